@@ -1,0 +1,96 @@
+#pragma once
+
+#include "base/Handle.h"
+#include "engine/routines/Routine.h"
+
+#include <vector>
+
+namespace Engine {
+
+class Object;
+
+/// A piece of behaviour on an `Object`, which the engine calls through the hooks below.
+///
+/// The constructor only stores its arguments: it runs before the component has an owner, and also for a template's
+/// inert instance. An exception that escapes a hook is logged and ends that call alone.
+class Component : public Tracked {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    Object& Owner() const { return *_owner; }
+
+    bool IsEnabled() const { return _isEnabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    /// Takes this component off its object at the end of the frame.
+    void Destroy();
+    /// Whether it or its object goes at the end of the frame.
+    bool IsDestroying() const;
+
+    /// Runs the first step at once and gives the routine back. It runs until it ends, is stopped, or the object is
+    /// deactivated or destroyed; disabling the component does not stop it. On an inactive object it is an error.
+    Routine StartRoutine(Routine routine);
+    /// The same as `routine.Stop()`; harmless on a null or finished one.
+    void StopRoutine(const Routine& routine) { routine.Stop(); }
+    void StopAllRoutines();
+
+protected:
+    /// Once, as soon as the object is active, whether or not the component is enabled.
+    virtual void OnCreate() {}
+    /// Whenever it becomes active and enabled; the first time straight after `OnCreate`.
+    virtual void OnEnable() {}
+    /// Once, before the first update.
+    virtual void OnStart() {}
+    /// Whenever it stops being active and enabled, destruction included.
+    virtual void OnDisable() {}
+    /// Only if `OnCreate` ran. Whatever is destroyed along with it can still be reached.
+    virtual void OnDestroy() {}
+
+    /// These three reach every created component of an active object.
+    virtual void OnPause(bool /*paused*/) {}
+    virtual void OnFocus(bool /*focused*/) {}
+    virtual void OnQuit() {}
+
+    /// The object's place in the world changed for the first time since it was last read. Only mark things stale here.
+    virtual void OnMoved() {}
+    /// The object or one of its ancestors has a new parent. Only mark things stale here.
+    virtual void OnParentChanged() {}
+    /// A child came, went, changed places, or was activated or deactivated. Only mark things stale here.
+    virtual void OnChildrenChanged() {}
+
+private:
+    friend class Object;
+    friend class Runtime;
+    friend class ComponentIndex;
+
+    // A component that does not override these is called once, and never again.
+    virtual void OnUpdate() { _update.isWanted = false; }
+    virtual void OnLateUpdate() { _lateUpdate.isWanted = false; }
+
+    /// Brings the hooks in line with the flags: creates, enables or disables as needed.
+    void Refresh();
+
+    struct Listing {
+        bool isWanted = true;
+        bool isListed = false;
+    };
+
+    Object* _owner = nullptr;
+    std::vector<Routine> _routines;
+    std::uint64_t _serial = 0;
+    std::size_t _indexPosition = 0;
+    Listing _update;
+    Listing _lateUpdate;
+    bool _isEnabled = true;
+    bool _isCreated = false;
+    bool _isAwake = false;
+    bool _isStarted = false;
+    bool _isDestroying = false;
+    bool _isDestroyed = false;
+};
+
+} // namespace Engine

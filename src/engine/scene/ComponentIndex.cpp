@@ -1,0 +1,53 @@
+#include "engine/scene/ComponentIndex.h"
+
+#include "base/Immortal.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+ComponentIndex& ComponentIndex::Get() {
+    static Immortal<ComponentIndex> index;
+    return *index;
+}
+
+void ComponentIndex::Add(Component& component) {
+    Bucket& bucket = BucketOf(component);
+    component._serial = _nextSerial++;
+    component._indexPosition = bucket.size();
+    bucket.push_back(&component);
+}
+
+void ComponentIndex::Remove(Component& component) {
+    Bucket& bucket = BucketOf(component);
+    bucket.back()->_indexPosition = component._indexPosition;
+    bucket[component._indexPosition] = bucket.back();
+    bucket.pop_back();
+}
+
+std::vector<Component*> ComponentIndex::Find(Test isOfType, Inactive inactive) {
+    std::vector<Verdict>& verdicts = _verdicts[isOfType];
+    verdicts.resize(_buckets.size());
+
+    std::vector<Component*> found;
+    for (std::size_t i = 0; i < _buckets.size(); ++i) {
+        if (verdicts[i] == Verdict::Unknown && !_buckets[i].empty())
+            verdicts[i] = isOfType(_buckets[i].front()) ? Verdict::Matches : Verdict::Differs;
+        if (verdicts[i] != Verdict::Matches)
+            continue;
+        for (Component* component : _buckets[i]) {
+            const Object& owner = component->Owner();
+            if (owner.IsActiveInHierarchy() || (inactive == Inactive::Include && owner.OwningScene()))
+                found.push_back(component);
+        }
+    }
+    std::ranges::sort(found, {}, &Component::_serial);
+    return found;
+}
+
+ComponentIndex::Bucket& ComponentIndex::BucketOf(const Component& component) {
+    const auto [entry, isNew] = _bucketNumbers.try_emplace(typeid(component), _buckets.size());
+    return isNew ? _buckets.emplace_back() : _buckets[entry->second];
+}
+
+} // namespace Engine

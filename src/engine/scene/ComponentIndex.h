@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+#include <typeindex>
+#include <unordered_map>
+
+namespace Engine {
+
+/// Every component, sorted by its class, so that finding those of a type does not look at the others.
+class ComponentIndex {
+public:
+    using Test = bool (*)(Component*);
+
+    static ComponentIndex& Get();
+
+    void Add(Component& component);
+    void Remove(Component& component);
+    /// Those in scenes whose class passes the test, oldest first.
+    std::vector<Component*> Find(Test isOfType, Inactive inactive);
+
+private:
+    using Bucket = std::vector<Component*>;
+    enum class Verdict : char { Unknown, Matches, Differs };
+
+    Bucket& BucketOf(const Component& component);
+
+    std::vector<Bucket> _buckets;
+    std::unordered_map<std::type_index, std::size_t> _bucketNumbers;
+    /// For each test, what it said of each bucket.
+    std::unordered_map<Test, std::vector<Verdict>> _verdicts;
+    std::uint64_t _nextSerial = 0;
+};
+
+/// The components of a class or its subclasses in all scenes, oldest first, created or not.
+template <class T>
+std::vector<T*> FindAll(Inactive inactive = Inactive::Skip) {
+    std::vector<T*> found;
+    for (Component* component :
+         ComponentIndex::Get().Find([](Component* c) { return !!dynamic_cast<T*>(c); }, inactive))
+        found.push_back(dynamic_cast<T*>(component));
+    return found;
+}
+
+template <class T>
+T* Find(Inactive inactive = Inactive::Skip) {
+    const std::vector<T*> found = FindAll<T>(inactive);
+    return found.empty() ? nullptr : found.front();
+}
+
+} // namespace Engine

@@ -1,0 +1,128 @@
+#include "engine/scene/Scenes.h"
+
+#include "base/Errors.h"
+#include "base/Immortal.h"
+#include "base/Log.h"
+#include "engine/scene/Runtime.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace Engine::Scenes {
+namespace {
+
+struct Request final : AsyncOperation {
+    bool IsDone() const override { return isDone; }
+
+    void (*carryOut)(const std::string& name) = nullptr;
+    std::string name;
+    bool isDone = false;
+};
+
+struct Stage {
+    Stage() { persistent.Open(); }
+
+    std::map<std::string, Builder, std::less<>> builders;
+    std::vector<std::shared_ptr<Request>> requests;
+    std::vector<std::unique_ptr<Scene>> loaded;
+    Scene persistent{"Persistent"};
+    Handle<Scene> active;
+};
+
+Stage& TheStage() {
+    static Immortal<Stage> stage;
+    return *stage;
+}
+
+std::shared_ptr<AsyncOperation> Ask(void (*carryOut)(const std::string&), std::string name) {
+    const auto request = TheStage().requests.emplace_back(std::make_shared<Request>());
+    request->carryOut = carryOut;
+    request->name = std::move(name);
+    return request;
+}
+
+void LoadNow(const std::string& name) {
+    Scene& scene = *TheStage().loaded.emplace_back(std::make_unique<Scene>(name));
+    TheStage().builders.at(name)(scene);
+    scene.Open();
+}
+
+void UnloadNow(const std::string& name) {
+    auto& loaded = TheStage().loaded;
+    const auto found = std::ranges::find(loaded, name, &Scene::Name);
+    if (found == loaded.end()) {
+        Log::Error("The scene '{}' cannot be unloaded, because it is not loaded.", name);
+        return;
+    }
+    // It leaves the list first, so that nothing made by its dying objects lands in it.
+    const std::unique_ptr<Scene> scene = std::move(*found);
+    loaded.erase(found);
+    if (TheStage().active == scene.get())
+        TheStage().active = nullptr;
+    Runtime::Get().DestroyNow(scene->Roots());
+}
+
+} // namespace
+
+void Register(std::string name, Builder build) {
+    TheStage().builders[std::move(name)] = std::move(build);
+}
+
+bool IsRegistered(std::string_view name) {
+    return TheStage().builders.contains(name);
+}
+
+std::shared_ptr<AsyncOperation> Load(std::string name) {
+    if (!IsRegistered(name))
+        throw ArgumentError(fmt::format("There is no scene named '{}'.", name));
+    return Ask(LoadNow, std::move(name));
+}
+
+std::shared_ptr<AsyncOperation> Unload(std::string name) {
+    return Ask(UnloadNow, std::move(name));
+}
+
+Scene* Find(std::string_view name) {
+    const auto found = std::ranges::find(TheStage().loaded, name, &Scene::Name);
+    return found != TheStage().loaded.end() ? found->get() : nullptr;
+}
+
+std::vector<Scene*> All() {
+    std::vector<Scene*> scenes;
+    for (const auto& scene : TheStage().loaded)
+        scenes.push_back(scene.get());
+    scenes.push_back(&Persistent());
+    return scenes;
+}
+
+Scene& Active() {
+    Stage& stage = TheStage();
+    if (stage.active)
+        return *stage.active;
+    return stage.loaded.empty() ? stage.persistent : *stage.loaded.front();
+}
+
+void SetActive(Scene& scene) {
+    TheStage().active = scene;
+}
+
+Scene& Persistent() {
+    return TheStage().persistent;
+}
+
+void ProcessRequests() {
+    for (const auto& request : std::exchange(TheStage().requests, {})) {
+        Log::Guard([&] { request->carryOut(request->name); });
+        request->isDone = true;
+    }
+}
+
+void UnloadAll() {
+    TheStage().requests.clear();
+    while (!TheStage().loaded.empty())
+        UnloadNow(std::string(TheStage().loaded.back()->Name()));
+    Runtime::Get().DestroyNow(Persistent().Roots());
+}
+
+} // namespace Engine::Scenes
