@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 /// Base of the exceptions that our own code throws. They mark mistakes in code or content, and malformed input.
 class Error : public std::runtime_error {
@@ -24,3 +25,40 @@ class ArgumentError : public Error {
 public:
     using Error::Error;
 };
+
+/// Text or bytes are not in the form that they should have.
+class FormatError : public Error {
+public:
+    using Error::Error;
+};
+
+/// A number does not fit its type.
+class OverflowError : public Error {
+public:
+    using Error::Error;
+};
+
+class DivideByZeroError : public Error {
+public:
+    using Error::Error;
+};
+
+/// A value is of another kind than the one asked for.
+class InvalidCastError : public Error {
+public:
+    using Error::Error;
+};
+
+class KeyNotFoundError : public Error {
+public:
+    using Error::Error;
+};
+
+/// The operation has no meaning for this class or this value.
+class NotImplementedError : public Error {
+public:
+    using Error::Error;
+};
+
+/// The message, followed by those of the errors nested in it.
+std::string Describe(const std::exception& error);

@@ -1,5 +1,6 @@
 #include "base/Log.h"
 
+#include "base/Errors.h"
 #include "base/Immortal.h"
 #include "base/TypeName.h"
 
@@ -62,7 +63,7 @@ void Exception(std::exception_ptr exception) {
     try {
         std::rethrow_exception(exception);
     } catch (const std::exception& error) {
-        Write(Level::Exception, fmt::format("{}: {}", TypeName(typeid(error)), error.what()));
+        Write(Level::Exception, fmt::format("{}: {}", TypeName(typeid(error)), Describe(error)));
     } catch (...) {
         Write(Level::Exception, "An exception of an unknown type was thrown.");
     }

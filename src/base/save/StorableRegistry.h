@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/save/SaveValue.h"
+
+#include <typeinfo>
+
+/// The storable classes, under the names that files know them by. The names are written out here and never taken from
+/// the compiler, so a class can move or be renamed without losing what was saved.
+namespace Save::StorableRegistry {
+
+using Factory = StorablePtr (*)();
+
+void Register(std::string fullName, const std::type_info& type, Factory create);
+
+template <std::derived_from<IStorable> T>
+void Register(std::string fullName) {
+    Register(std::move(fullName), typeid(T), []() -> StorablePtr { return std::make_shared<T>(); });
+}
+
+/// Lets records that were written under a former name be read. Throws for an empty alias or one that is taken.
+void AddAlias(std::string alias, std::string fullName);
+
+/// A new object of the class of that name or alias; null when there is none.
+StorablePtr Create(std::string_view name);
+/// Throws `FormatError` for a class that was never registered.
+const std::string& NameOf(const IStorable& object);
+
+} // namespace Save::StorableRegistry
