@@ -14,3 +14,6 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET cairo librsvg-2.0)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi)
 pkg_check_modules(Toml REQUIRED IMPORTED_TARGET tomlplusplus)
+
+# SDL asks for feature macros that C++ has anyway, and that would keep the precompiled header from being used.
+set_property(TARGET PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")

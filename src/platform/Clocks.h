@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/DateTime.h"
+
+namespace Platform {
+
+/// The only source of time, and the device's time zone.
+class Clocks : public TimeZone {
+public:
+    /// Since the program started. It never goes back, whatever is done to the date.
+    virtual double RealSeconds() const = 0;
+    virtual DateTime UtcNow() const = 0;
+
+    DateTime LocalNow() const { return UtcNow().ToLocal(*this); }
+};
+
+} // namespace Platform

@@ -1,0 +1,16 @@
+#include "platform/Files.h"
+
+namespace Platform {
+
+FileProblem ProblemOf(const std::exception& error) {
+    if (const auto* fileError = dynamic_cast<const FileError*>(&error))
+        return fileError->Problem();
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& cause) {
+        return ProblemOf(cause);
+    }
+    return FileProblem::Other;
+}
+
+} // namespace Platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/Errors.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+using Path = std::filesystem::path;
+
+enum class FileProblem { Other, NotFound, DiskFull, AccessDenied };
+
+class FileError : public Error {
+public:
+    FileError(const std::string& message, FileProblem problem) : Error(message), _problem(problem) {}
+    FileProblem Problem() const { return _problem; }
+
+private:
+    FileProblem _problem;
+};
+
+/// What is wrong with the disk according to an error or those nested in it; `Other` when none of them says.
+FileProblem ProblemOf(const std::exception& error);
+
+/// The file system. Every operation either succeeds wholly or throws `FileError`.
+class Files {
+public:
+    virtual ~Files() = default;
+
+    /// Where the player's data is kept.
+    virtual const Path& DataFolder() const = 0;
+    /// Where the baked content is; read only.
+    virtual const Path& ContentFolder() const = 0;
+
+    virtual bool Exists(const Path& path) = 0;
+    /// The names of the files in a folder, sorted; none when there is no such folder.
+    virtual std::vector<std::string> List(const Path& folder) = 0;
+    virtual std::string Read(const Path& file) = 0;
+
+    /// With all missing parents.
+    virtual void CreateFolder(const Path& folder) = 0;
+    /// Creates or overwrites the file, and returns once its bytes are on the disk.
+    virtual void Write(const Path& file, std::string_view bytes) = 0;
+    /// Replaces any file at `to` in one step.
+    virtual void Move(const Path& from, const Path& to) = 0;
+    /// A missing file is no error.
+    virtual void Delete(const Path& file) = 0;
+
+    /// Whenever it is interrupted, `file` holds either all its old bytes or all the new ones.
+    void Replace(const Path& file, const Path& temporary, std::string_view bytes) {
+        Write(temporary, bytes);
+        Move(temporary, file);
+    }
+};
+
+} // namespace Platform

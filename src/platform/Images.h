@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/canvas/Bitmap.h"
+
+#include <optional>
+#include <string>
+
+namespace Platform {
+
+/// Between picture files and pixels.
+class Images {
+public:
+    virtual ~Images() = default;
+
+    /// Nothing for bytes that are not a PNG or JPEG picture of a sane size.
+    virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
+    /// Without its transparency.
+    virtual std::string EncodePng(const Bitmap& bitmap) = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,60 @@
+#include "platform/Settings.h"
+
+#include "base/Log.h"
+#include "platform/Services.h"
+
+#include <toml++/toml.h>
+
+namespace Platform {
+namespace {
+
+constexpr std::string_view FileName = "settings.toml";
+
+template <class Visitor>
+void ForEachLeaf(const toml::table& table, const std::string& prefix, const Visitor& visit) {
+    for (const auto& [name, node] : table) {
+        const std::string key = prefix + std::string(name.str());
+        if (node.is_table())
+            ForEachLeaf(*node.as_table(), key + '.', visit);
+        else
+            visit(key, node);
+    }
+}
+
+} // namespace
+
+Settings::Settings() {
+    Files& files = Get<Files>();
+    Read(files.ContentFolder() / FileName, true);
+    if (files.Exists(files.DataFolder() / FileName))
+        Read(files.DataFolder() / FileName, false);
+}
+
+const std::string& Settings::operator[](std::string_view key) const {
+    const auto found = _values.find(key);
+    if (found == _values.end())
+        throw KeyNotFoundError(fmt::format("There is no setting '{}'.", key));
+    return found->second;
+}
+
+void Settings::Read(const Path& file, bool declaresKeys) {
+    const auto report = [&](const toml::source_region& where, std::string_view problem) {
+        Log::Error("{}:{}: {}", file.string(), where.begin.line, problem);
+    };
+    try {
+        ForEachLeaf(toml::parse(Get<Files>().Read(file)), "", [&](const std::string& key, const toml::node& node) {
+            if (!declaresKeys && !_values.contains(key))
+                report(node.source(), fmt::format("there is no setting '{}'", key));
+            else if (!node.is_string())
+                report(node.source(), fmt::format("'{}' must be a text in quotes", key));
+            else
+                _values[key] = node.as_string()->get();
+        });
+    } catch (const toml::parse_error& error) {
+        report(error.source(), error.description());
+    } catch (const FileError& error) {
+        Log::Error(error.what());
+    }
+}
+
+} // namespace Platform

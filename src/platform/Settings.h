@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Files.h"
+
+#include <map>
+
+namespace Platform {
+
+/// The addresses, tokens and identifiers of an installation: the content's `settings.toml`, overridden by a file of
+/// that name in the data folder. Whatever is wrong in either is logged with its file and line, and left out.
+class Settings {
+public:
+    Settings();
+
+    /// `key` is dotted, as in "links.privacy_policy". Throws for a key that the content's file does not declare.
+    const std::string& operator[](std::string_view key) const;
+
+private:
+    void Read(const Path& file, bool declaresKeys);
+
+    std::map<std::string, std::string, std::less<>> _values;
+};
+
+} // namespace Platform

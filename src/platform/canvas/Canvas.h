@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/Affine.h"
+#include "base/Handle.h"
+#include "platform/canvas/Bitmap.h"
+
+namespace Platform {
+
+enum class Filter { Smooth, Nearest };
+
+/// Pixels that a canvas can draw. They never change, so a canvas may keep what it has made of them under their id.
+class Texture : public Tracked {
+public:
+    explicit Texture(Bitmap pixels, Filter filter = Filter::Smooth) : _pixels(std::move(pixels)), _filter(filter) {}
+
+    const Bitmap& Pixels() const { return _pixels; }
+    Filter Filtering() const { return _filter; }
+
+private:
+    Bitmap _pixels;
+    Filter _filter;
+};
+
+/// The one thing that a canvas draws: part of a texture, or a plain colour, on a parallelogram.
+struct Quad {
+    /// Null for a plain colour.
+    const Texture* texture = nullptr;
+    PixelRect source;
+    /// Takes the source, as a unit square with its top left corner at zero, to the window's pixels.
+    Affine placement;
+    Pixel tint = 0xFFFFFFFF;
+    PixelRect clip;
+
+    /// The pixels that it covers when upright; otherwise a rectangle around them.
+    PixelRect Bounds() const {
+        const Rect bounds = placement.MapBounds({0, 0, 1, 1});
+        return PixelRect::Nearest(placement.IsUpright() ? bounds : bounds.Expanded(1));
+    }
+};
+
+/// Everything that one frame shows, back to front.
+struct Frame {
+    PixelSize size;
+    Pixel background = 0xFF000000;
+    std::vector<Quad> quads;
+};
+
+} // namespace Platform

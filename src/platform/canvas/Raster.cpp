@@ -1,0 +1,117 @@
+#include "platform/canvas/Raster.h"
+
+#include <pixman.h>
+
+#include <memory>
+
+namespace Platform::Raster {
+namespace {
+
+struct ImageDeleter {
+    void operator()(pixman_image_t* image) const { pixman_image_unref(image); }
+};
+using Image = std::unique_ptr<pixman_image_t, ImageDeleter>;
+
+/// A view of the pixels, not a copy. Sampling it never reads outside `area`, so atlas neighbours cannot bleed in.
+Image View(const Bitmap& bitmap, const PixelRect& area, pixman_format_code_t format = PIXMAN_a8r8g8b8) {
+    return Image(pixman_image_create_bits(format, area.width, area.height,
+                                          const_cast<Pixel*>(&bitmap.At(area.x, area.y)),
+                                          bitmap.Width() * static_cast<int>(sizeof(Pixel))));
+}
+
+Image Solid(Pixel pixel) {
+    const auto channel = [&](int shift) { return static_cast<std::uint16_t>((pixel >> shift & 0xFF) * 0x101); };
+    const pixman_color_t color{channel(16), channel(8), channel(0), channel(24)};
+    return Image(pixman_image_create_solid_fill(&color));
+}
+
+void Composite(pixman_op_t operation, const Image& source, int x, int y, const Image& mask, Bitmap& target,
+               const PixelRect& area) {
+    pixman_image_composite32(operation, source.get(), mask.get(), View(target, area).get(), x, y, 0, 0, 0, 0,
+                             area.width, area.height);
+}
+
+/// `toSource` takes the target's pixels to the image's. Fails for a map beyond pixman's fixed-point range.
+bool SampleThrough(const Image& image, const Affine& toSource, Filter filter) {
+    const pixman_f_transform exact{{{toSource.xAxis.x, toSource.yAxis.x, toSource.origin.x},
+                                    {toSource.xAxis.y, toSource.yAxis.y, toSource.origin.y},
+                                    {0, 0, 1}}};
+    pixman_transform_t fixed;
+    if (!pixman_transform_from_pixman_f_transform(&fixed, &exact))
+        return false;
+    pixman_image_set_filter(image.get(), filter == Filter::Smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
+                            nullptr, 0);
+    return pixman_image_set_transform(image.get(), &fixed);
+}
+
+Bitmap Stretch(const Bitmap& bitmap, const PixelRect& source, PixelSize size, Vector2 direction, Filter filter) {
+    const Vector2 from = source.Size().ToVector();
+    const Vector2 to = size.ToVector();
+    const Vector2 corner(direction.x < 0 ? from.x : 0, direction.y < 0 ? from.y : 0);
+    const Image image = View(bitmap, source);
+    pixman_image_set_repeat(image.get(), PIXMAN_REPEAT_PAD);
+    Bitmap result(size);
+    if (SampleThrough(image, Affine::From(corner, 0, Vector2(from.x / to.x, from.y / to.y) * direction), filter))
+        Composite(PIXMAN_OP_SRC, image, 0, 0, nullptr, result, result.Bounds());
+    return result;
+}
+
+} // namespace
+
+void Fill(Bitmap& target, const PixelRect& area, Pixel color) {
+    Composite(PIXMAN_OP_OVER, Solid(color), 0, 0, nullptr, target, area);
+}
+
+void Blend(Bitmap& target, const PixelRect& area, const Bitmap& source, int x, int y, std::uint8_t alpha,
+           bool isOpaque) {
+    const bool isCopy = isOpaque && alpha == 0xFF;
+    Composite(isCopy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, View(source, source.Bounds()), area.x - x, area.y - y,
+              alpha == 0xFF ? nullptr : Solid(Pixel{alpha} << 24), target, area);
+}
+
+void Warp(Bitmap& target, const PixelRect& area, const Quad& quad) {
+    // A plain colour is drawn as a white picture of about its own size, whose sampled edges come out smooth.
+    const auto sideOf = [](Vector2 axis) { return std::clamp(Math::CeilToInt(axis.Length()), 1, 512); };
+    const Bitmap white =
+        quad.texture ? Bitmap() : Bitmap({sideOf(quad.placement.xAxis), sideOf(quad.placement.yAxis)}, 0xFFFFFFFF);
+    const PixelRect source = quad.texture ? quad.source : white.Bounds();
+    const Image image = View(quad.texture ? quad.texture->Pixels() : white, source);
+    if (quad.placement.IsUpright())
+        pixman_image_set_repeat(image.get(), PIXMAN_REPEAT_PAD);
+
+    const Affine toSource = Affine::From({}, 0, source.Size().ToVector()) * quad.placement.Inverse() *
+                            Affine::From(area.ToRect().Min(), 0, {1, 1});
+    if (!SampleThrough(image, toSource, quad.texture ? quad.texture->Filtering() : Filter::Smooth))
+        return;
+
+    const bool isFadeOnly = quad.tint == (quad.tint >> 24) * 0x01010101;
+    const Image mask = quad.tint == 0xFFFFFFFF ? nullptr : Solid(quad.tint);
+    if (isFadeOnly)
+        return Composite(PIXMAN_OP_OVER, image, 0, 0, mask, target, area);
+
+    // Laying over with a mask per channel would also tint what shows through, so the tint is applied on its own first.
+    Bitmap tinted(area.Size());
+    pixman_image_set_component_alpha(mask.get(), true);
+    Composite(PIXMAN_OP_SRC, image, 0, 0, mask, tinted, tinted.Bounds());
+    Blend(target, area, tinted, area.x, area.y, 0xFF, false);
+}
+
+Bitmap Resample(const Texture& texture, const PixelRect& source, PixelSize size, bool flipX, bool flipY) {
+    const Bitmap* bitmap = &texture.Pixels();
+    if (source.Size() == size && !flipX && !flipY)
+        return bitmap->Crop(source);
+
+    // Bilinear sampling sees two pixels each way, so a picture is halved until that is enough.
+    Bitmap halved;
+    PixelRect area = source;
+    const auto halve = [](int from, int to) { return from > 2 * to ? (from + 1) / 2 : from; };
+    while (texture.Filtering() == Filter::Smooth && (area.width > 2 * size.width || area.height > 2 * size.height)) {
+        halved = Stretch(*bitmap, area, {halve(area.width, size.width), halve(area.height, size.height)}, {1, 1},
+                         Filter::Smooth);
+        bitmap = &halved;
+        area = halved.Bounds();
+    }
+    return Stretch(*bitmap, area, size, Vector2(flipX ? -1 : 1, flipY ? -1 : 1), texture.Filtering());
+}
+
+} // namespace Platform::Raster

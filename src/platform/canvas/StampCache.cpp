@@ -1,0 +1,66 @@
+#include "platform/canvas/StampCache.h"
+
+#include "base/Hash.h"
+#include "platform/canvas/Raster.h"
+
+namespace Platform {
+namespace {
+
+constexpr std::size_t Budget = 24 << 20;
+/// What the table itself spends on an entry, so that a flood of tiny stamps counts too.
+constexpr std::size_t EntryBytes = 128;
+
+std::size_t CostOf(const StampCache::Stamp& stamp) {
+    return stamp.pixels.Pixels().size_bytes() + EntryBytes;
+}
+
+/// The tint's colour at full opacity, so that a fade keeps using one stamp.
+Pixel ColorOf(Pixel tint) {
+    const Pixel alpha = std::max<Pixel>(tint >> 24, 1);
+    const auto channel = [&](int shift) { return std::min<Pixel>((tint >> shift & 0xFF) * 255 / alpha, 255) << shift; };
+    return 0xFF000000 | channel(16) | channel(8) | channel(0);
+}
+
+} // namespace
+
+std::size_t StampCache::KeyHash::operator()(const Key& key) const {
+    return Hash::Of(key);
+}
+
+const StampCache::Stamp& StampCache::Get(const Quad& quad, PixelSize size) {
+    const bool flipX = quad.placement.xAxis.x < 0;
+    const bool flipY = quad.placement.yAxis.y < 0;
+    const Key key{quad.texture->Id(), quad.source, size, ColorOf(quad.tint), flipX * 1u + flipY * 2u};
+    const auto [entry, isNew] = _stamps.try_emplace(key);
+    Stamp& stamp = entry->second;
+    if (isNew) {
+        stamp.pixels = Raster::Resample(*quad.texture, quad.source, size, flipX, flipY);
+        if (key.color != 0xFFFFFFFF)
+            for (Pixel& pixel : stamp.pixels.Pixels())
+                pixel = Modulate(pixel, key.color);
+        stamp.isOpaque = std::ranges::all_of(stamp.pixels.Pixels(), [](Pixel pixel) { return pixel >= 0xFF000000; });
+        _bytes += CostOf(stamp);
+    }
+    stamp.lastUse = _frame;
+    return stamp;
+}
+
+void StampCache::Trim() {
+    const std::int64_t frame = _frame++;
+    if (_bytes <= std::max(_limit, Budget))
+        return;
+
+    std::vector<decltype(_stamps)::iterator> byAge;
+    for (auto entry = _stamps.begin(); entry != _stamps.end(); ++entry)
+        if (entry->second.lastUse != frame)
+            byAge.push_back(entry);
+    std::ranges::sort(byAge, {}, [](const auto& entry) { return entry->second.lastUse; });
+    for (auto entry = byAge.begin(); entry != byAge.end() && _bytes > Budget / 2; ++entry) {
+        _bytes -= CostOf((*entry)->second);
+        _stamps.erase(*entry);
+    }
+    // A large window may need more than the budget for a single frame; it should not be trimmed on every one.
+    _limit = _bytes + Budget / 2;
+}
+
+} // namespace Platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/canvas/Canvas.h"
+
+#include <unordered_map>
+
+namespace Platform {
+
+/// Sprites as they appear on the screen: scaled, mirrored and coloured. Drawing one again, anywhere, is then a plain
+/// blend, several times cheaper than sampling.
+class StampCache {
+public:
+    struct Stamp {
+        Bitmap pixels;
+        bool isOpaque = false;
+        std::int64_t lastUse = 0;
+    };
+
+    /// The stamp of an upright quad, without the alpha of its tint. Good until `Trim`.
+    const Stamp& Get(const Quad& quad, PixelSize size);
+    /// Between frames: drops what has gone unused the longest, once there is too much.
+    void Trim();
+
+private:
+    struct Key {
+        ObjectId texture;
+        PixelRect source;
+        PixelSize size;
+        Pixel color;
+        std::uint32_t flips;
+
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    std::unordered_map<Key, Stamp, KeyHash> _stamps;
+    std::size_t _bytes = 0;
+    std::size_t _limit = 0;
+    std::int64_t _frame = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,123 @@
+#include "platform/desktop/PosixFiles.h"
+
+#include "platform/desktop/Descriptor.h"
+
+#include <fmt/format.h>
+#include <pwd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+FileProblem ProblemFor(int code) {
+    switch (code) {
+    case ENOENT: return FileProblem::NotFound;
+    case ENOSPC:
+    case EDQUOT: return FileProblem::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS: return FileProblem::AccessDenied;
+    default: return FileProblem::Other;
+    }
+}
+
+void Check(bool succeeded, std::string_view action, const Path& path, const int& code = errno) {
+    if (const int cause = code; !succeeded)
+        throw FileError(
+            fmt::format("Could not {} '{}': {}", action, path.string(), std::generic_category().message(cause)),
+            ProblemFor(cause));
+}
+
+/// Repeats a read or write that a signal has interrupted.
+template <class Call>
+ssize_t Persist(Call call) {
+    ssize_t result = 0;
+    do
+        result = call();
+    while (result < 0 && errno == EINTR);
+    return result;
+}
+
+} // namespace
+
+PosixFiles::PosixFiles(Path dataFolder)
+    : _dataFolder(std::move(dataFolder)),
+      _contentFolder(fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/calvoria") {}
+
+Path PosixFiles::UsersDataFolder() {
+    const auto variable = [](const char* name) { return Path(std::getenv(name) ? std::getenv(name) : ""); };
+    Path dataHome = variable("XDG_DATA_HOME");
+    if (!dataHome.is_absolute()) {
+        const passwd* user = ::getpwuid(::getuid());
+        dataHome = (variable("HOME").empty() && user ? user->pw_dir : variable("HOME")) / ".local/share";
+    }
+    return dataHome / "Orvane/Calvoria";
+}
+
+bool PosixFiles::Exists(const Path& path) {
+    std::error_code error;
+    const bool exists = fs::exists(path, error);
+    Check(!error, "look for", path, error.value());
+    return exists;
+}
+
+std::vector<std::string> PosixFiles::List(const Path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error))
+        if (std::error_code ignored; entry->is_regular_file(ignored))
+            names.push_back(entry->path().filename());
+    Check(!error || error.value() == ENOENT, "list", folder, error.value());
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string PosixFiles::Read(const Path& file) {
+    const Descriptor descriptor(file, O_RDONLY);
+    Check(descriptor.IsOpen(), "open", file);
+    std::string bytes;
+    std::array<char, 1 << 16> buffer;
+    while (const ssize_t count = Persist([&] { return ::read(descriptor.Number(), buffer.data(), buffer.size()); })) {
+        Check(count > 0, "read", file);
+        bytes.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
+void PosixFiles::CreateFolder(const Path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    Check(!error, "create", folder, error.value());
+}
+
+void PosixFiles::Write(const Path& file, std::string_view bytes) {
+    Descriptor descriptor(file, O_WRONLY | O_CREAT | O_TRUNC);
+    Check(descriptor.IsOpen(), "open", file);
+    while (!bytes.empty()) {
+        const ssize_t count = Persist([&] { return ::write(descriptor.Number(), bytes.data(), bytes.size()); });
+        Check(count > 0, "write", file);
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    Check(::fsync(descriptor.Number()) == 0, "flush", file);
+    Check(descriptor.Close(), "close", file);
+}
+
+void PosixFiles::Move(const Path& from, const Path& to) {
+    Check(::rename(from.c_str(), to.c_str()) == 0, "move", from);
+    // The new name survives a power cut only once its folder is on the disk too. Not every file system can promise
+    // that.
+    const Descriptor folder(fs::absolute(to).parent_path(), O_RDONLY | O_DIRECTORY);
+    Check(!folder.IsOpen() || ::fsync(folder.Number()) == 0 || errno == EINVAL, "flush", to);
+}
+
+void PosixFiles::Delete(const Path& file) {
+    Check(::unlink(file.c_str()) == 0 || errno == ENOENT, "delete", file);
+}
+
+} // namespace Platform
