@@ -25,6 +25,8 @@ public:
     bool IsEnabled() const { return _isEnabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    /// Whether `OnCreate` has been called.
+    bool IsCreated() const { return _isCreated; }
 
     /// Takes this component off its object at the end of the frame.
     void Destroy();

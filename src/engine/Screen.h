@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/Affine.h"
+
+/// The window as the game sees it: in pixels, from the bottom left corner, with y up.
+namespace Engine::Screen {
+
+Vector2 Size();
+Rect Bounds();
+float Dpi();
+
+/// Between the screen's pixels and the window's, which count from the top. It is its own inverse.
+Affine Flip();
+
+} // namespace Engine::Screen
