@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/content/Island.h"
+#include "game/content/TomlValue.h"
+
+namespace Content {
+
+/// Which component repeats a terrain piece, if any.
+enum class Tiler { None, Sprite, Masked, Beach, Water };
+
+/// One object of an island's terrain: a sprite renderer and perhaps a tiler, whose `reverseY` is set, so that rows run
+/// down the screen. All other tiler settings keep their defaults.
+struct TerrainPiece {
+    std::string sprite;
+    Vector2 position;
+    /// Its drawing order among the terrain, which as a whole lies below everything else.
+    int order = 0;
+    Tiler tiler = Tiler::None;
+    int tilesX = 1;
+    int tilesY = 1;
+    /// For the masked tiler; a dot is a hole.
+    std::string mask;
+};
+
+/// The sea, ground and coast of an island, which cover its bounds, from the file `terrain/<Name>.toml` that the baker
+/// writes. Their sprites have an atlas to themselves, `terrain/<Name>`.
+std::vector<TerrainPiece> LoadTerrain(const ReadFile& read, Island island);
+
+/// The text of such a file.
+std::string FormatTerrain(const std::vector<TerrainPiece>& pieces);
+
+} // namespace Content
