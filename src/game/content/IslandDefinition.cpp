@@ -43,14 +43,16 @@ std::vector<BlockDefinition> BlocksOf(const CellMap& map, float sceneryPerCell) 
             int land = 0;
             int water = 0;
             for (int i = 0; i < BlockSize * BlockSize; ++i) {
-                const SurfaceType surface = map.SurfaceAt({u * BlockSize + i % BlockSize, v * BlockSize + i / BlockSize});
+                const SurfaceType surface =
+                    map.SurfaceAt({u * BlockSize + i % BlockSize, v * BlockSize + i / BlockSize});
                 land += IsLandOrBeach(surface);
                 water += surface == SurfaceType::Water;
             }
             if (land + water > 0)
-                blocks.push_back({.index = {u, v},
-                                  .automaticUnlock = land + water < SliverCells,
-                                  .sceneryItems = Math::RoundToInt(land * sceneryPerCell + water * SceneryPerWaterCell)});
+                blocks.push_back(
+                    {.index = {u, v},
+                     .automaticUnlock = land + water < SliverCells,
+                     .sceneryItems = Math::RoundToInt(land * sceneryPerCell + water * SceneryPerWaterCell)});
         }
     }
     return blocks;
@@ -63,13 +65,15 @@ void RequireConnected(const std::vector<BlockDefinition>& blocks, const std::str
         (block.initiallyUnlocked ? reached : rest).push_back(block.index);
     for (std::size_t i = 0; i < reached.size(); ++i) {
         const Cell from = reached[i];
-        for (const Cell next : {Cell{from.u + 1, from.v}, {from.u - 1, from.v}, {from.u, from.v + 1}, {from.u, from.v - 1}})
+        for (const Cell next :
+             {Cell{from.u + 1, from.v}, {from.u - 1, from.v}, {from.u, from.v + 1}, {from.u, from.v - 1}})
             if (std::erase(rest, next) > 0)
                 reached.push_back(next);
     }
     if (!rest.empty())
-        throw ContentError(mapFile, rest[0].v * BlockSize + 1,
-                           fmt::format("block [{}, {}] cannot be reached from the starting land", rest[0].u, rest[0].v));
+        throw ContentError(
+            mapFile, rest[0].v * BlockSize + 1,
+            fmt::format("block [{}, {}] cannot be reached from the starting land", rest[0].u, rest[0].v));
 }
 
 void ReadStartingLand(const TomlValue& list, IslandDefinition& island) {
@@ -165,8 +169,8 @@ IslandDefinition LoadIsland(const ReadFile& read, Island which) {
 
     // The table `look` is the baker's.
     const TomlValue file = TomlValue::Load(read, fmt::format("islands/{}.toml", NameOf(which)));
-    file.AllowOnly({"startingBlocks", "baseHappiness", "sceneryPerCell", "precipitation", "mapPosition", "clouds", "look",
-                    "site", "landmark"});
+    file.AllowOnly({"startingBlocks", "baseHappiness", "sceneryPerCell", "precipitation", "mapPosition", "clouds",
+                    "look", "site", "landmark"});
     island.bounds = BoundsOf(island.map);
     island.blocks = BlocksOf(island.map, file["sceneryPerCell"].Float());
     ReadStartingLand(file["startingBlocks"], island);

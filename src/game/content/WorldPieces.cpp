@@ -21,7 +21,8 @@ std::vector<RoadDefinition> ReadRoads(const TomlValue& file) {
     std::vector<RoadDefinition> roads;
     for (const TomlValue& table : file.Members()) {
         table.AllowOnly({"kinds", "alignsWith", "surface", "foreground"});
-        RoadDefinition road{.name = table.Key(), .surface = table["surface"].OneOf<SurfaceType>(KVBEnums::SurfaceTypeNames)};
+        RoadDefinition road{.name = table.Key(),
+                            .surface = table["surface"].OneOf<SurfaceType>(KVBEnums::SurfaceTypeNames)};
         for (const TomlValue& kind : table["kinds"].Items())
             road.type |= ReadRoadKind(kind);
         if (table["kinds"].Items().size() > 1)
@@ -74,6 +75,7 @@ VehicleDefinition ReadVehicle(const TomlValue& table) {
     VehicleDefinition vehicle{.name = table.Key(),
                               .roadType = ReadRoadKind(table["on"]),
                               .isTaxi = table.BoolOr("taxi", false),
+                              .canMoveOnBridges = table["on"].String() != "River",
                               .minSpeed = table["speed"].Pair().x,
                               .maxSpeed = table["speed"].Pair().y,
                               .sprites = ReadSprites(table)};

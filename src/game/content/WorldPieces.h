@@ -47,13 +47,15 @@ struct VehicleSprites {
     float framesPerSecond = 0;
 };
 
-/// A car, walker or river boat; all may use crossings.
+/// A car, walker or river boat.
 struct VehicleDefinition {
     std::string name;
     /// The kind bit of what it travels on.
     int roadType = 0;
     /// Otherwise civilian.
     bool isTaxi = false;
+    /// Boats turn back at bridges, which are too low for them.
+    bool canMoveOnBridges = true;
     /// Cells a second.
     float minSpeed = 0;
     float maxSpeed = 0;

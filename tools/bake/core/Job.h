@@ -46,10 +46,18 @@ struct Sound {
     std::vector<std::int16_t> samples;
 };
 
+/// A file that the game reads as it is, such as the layout of the sprites made with it.
+struct DataFile {
+    /// Below the output folder.
+    std::string path;
+    std::string bytes;
+};
+
 /// What a job makes.
 struct Output {
     std::vector<Sprite> sprites;
     std::vector<Sound> sounds;
+    std::vector<DataFile> files;
 };
 
 /// The sprites of the groups that a job uses, by name, as their jobs made them.

@@ -141,6 +141,7 @@ Output Baker::Collect(const Group& group) const {
         Output output = _cache.LoadOutput(task.key);
         std::ranges::move(output.sprites, std::back_inserter(all.sprites));
         std::ranges::move(output.sounds, std::back_inserter(all.sounds));
+        std::ranges::move(output.files, std::back_inserter(all.files));
     }
     return all;
 }

@@ -31,10 +31,11 @@ void Bundle::Append(const Bundle& other) {
     }
     pages.insert(pages.end(), other.pages.begin(), other.pages.end());
     sounds.insert(sounds.end(), other.sounds.begin(), other.sounds.end());
+    dataFiles.insert(dataFiles.end(), other.dataFiles.begin(), other.dataFiles.end());
 }
 
 std::vector<std::string> Bundle::Files() const {
-    std::vector<std::string> files;
+    std::vector<std::string> files = dataFiles;
     for (const PageEntry& page : pages)
         files.push_back(page.file);
     for (const SoundEntry& sound : sounds)

@@ -39,9 +39,10 @@ struct Bundle {
     std::vector<PageEntry> pages;
     std::vector<SpriteEntry> sprites;
     std::vector<SoundEntry> sounds;
+    std::vector<std::string> dataFiles;
 
     void Append(const Bundle& other);
-    /// The pages' and the sounds' files.
+    /// The pages' and the sounds' files, and the data files.
     std::vector<std::string> Files() const;
     /// The text of `index.txt`. Throws if a name is unusable or used twice.
     std::string Index() const;

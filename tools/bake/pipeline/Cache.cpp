@@ -11,7 +11,7 @@
 namespace Bake {
 
 // Cached outputs outlive changes to the pipeline, so a change to how they are stored needs a new version.
-constexpr std::string_view FormatVersion = "1";
+constexpr std::string_view FormatVersion = "2";
 
 static void Transfer(Archive& archive, Image& image) {
     std::string bytes = archive.IsReading() ? "" : EncodeQoi(image);
@@ -28,8 +28,12 @@ static void Transfer(Archive& archive, Sound& sound) {
     archive(sound.name, sound.channels, sound.samples);
 }
 
+static void Transfer(Archive& archive, DataFile& file) {
+    archive(file.path, file.bytes);
+}
+
 static void Transfer(Archive& archive, Output& output) {
-    archive(output.sprites, output.sounds);
+    archive(output.sprites, output.sounds, output.files);
 }
 
 static void Transfer(Archive& archive, PageEntry& page) {
@@ -46,7 +50,7 @@ static void Transfer(Archive& archive, SoundEntry& sound) {
 }
 
 static void Transfer(Archive& archive, Bundle& bundle) {
-    archive(bundle.pages, bundle.sprites, bundle.sounds);
+    archive(bundle.pages, bundle.sprites, bundle.sounds, bundle.dataFiles);
 }
 
 std::string CacheKey(const std::vector<std::string_view>& inputs) {

@@ -104,6 +104,10 @@ Bundle Pack(const std::string& group, const Output& output, const FileSink& sink
         const double seconds = static_cast<double>(sound.samples.size()) / sound.channels / Sound::SampleRate;
         bundle.sounds.push_back({sound.name, file, seconds});
     }
+    for (const DataFile& file : output.files) {
+        sink(file.path, file.bytes);
+        bundle.dataFiles.push_back(file.path);
+    }
     return bundle;
 }
 
