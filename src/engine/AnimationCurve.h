@@ -29,6 +29,7 @@ public:
     float Evaluate(float time) const;
 
     const std::vector<Key>& Keys() const { return _keys; }
+    WrapMode PostWrapMode() const { return _after; }
     void SetWrapModes(WrapMode before, WrapMode after);
 
 private:

@@ -105,7 +105,8 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
     if (keepWorldPlacement) {
         const Affine local = target.LocalToWorld().Inverse() * LocalToWorld();
         const float mirror = Math::Sign(local.Determinant());
-        SetLocalPosition({local.origin, _depth - target._depth});
+        SetLocalPosition({local.origin, target.ToLocalDepth(_depth)});
+        SetLocalTilt({});
         SetLocalScale({local.xAxis.Length() * mirror, local.yAxis.Length()});
         SetLocalRotation(std::atan2(-local.yAxis.x, local.yAxis.y) * Math::RadiansToDegrees);
     }
@@ -171,6 +172,16 @@ void Object::SetLocalRotation(float degrees) {
         InvalidatePlacement();
 }
 
+void Object::SetLocalTilt(Vector2 degrees) {
+    if (std::exchange(_tilt, degrees) != degrees)
+        InvalidatePlacement();
+}
+
+void Object::SetLocalDepthScale(float scale) {
+    if (std::exchange(_depthScale, scale) != scale)
+        InvalidatePlacement();
+}
+
 Vector3 Object::Position() const {
     const Vector2 origin = LocalToWorld().origin;
     return {origin, _depth};
@@ -178,13 +189,15 @@ Vector3 Object::Position() const {
 
 void Object::SetPosition(Vector3 position) {
     const Vector2 local = _parent->ToLocal(position.XY());
-    SetLocalPosition({local, position.z - _parent->_depth});
+    SetLocalPosition({local, _parent->ToLocalDepth(position.z)});
 }
 
 const Affine& Object::LocalToWorld() const {
     if (std::exchange(_isPlacementStale, false) && _parent) {
-        _localToWorld = _parent->LocalToWorld() * Affine::From(_position.XY(), _rotation, _scale);
-        _depth = _parent->_depth + _position.z;
+        const Vector2 tilt = _tilt * Math::DegreesToRadians;
+        const Vector2 scale = tilt == Vector2() ? _scale : _scale * Vector2(std::cos(tilt.y), std::cos(tilt.x));
+        _localToWorld = _parent->LocalToWorld() * Affine::From(_position.XY(), _rotation, scale);
+        _depth = _parent->_depth + _position.z * _parent->_depthScale;
     }
     return _localToWorld;
 }

@@ -92,8 +92,14 @@ public:
     /// In degrees, anticlockwise.
     float LocalRotation() const { return _rotation; }
     void SetLocalRotation(float degrees);
+    /// Turns about its own x and y axes, in degrees, which foreshorten it like a card being flipped.
+    Vector2 LocalTilt() const { return _tilt; }
+    void SetLocalTilt(Vector2 degrees);
+    /// Stretches the depths of its children.
+    float LocalDepthScale() const { return _depthScale; }
+    void SetLocalDepthScale(float scale);
 
-    /// In the world. Depths add up along the tree, unscaled.
+    /// In the world. Depths add up along the tree.
     Vector3 Position() const;
     void SetPosition(Vector3 position);
     const Affine& LocalToWorld() const;
@@ -203,6 +209,8 @@ private:
     std::vector<Object*> Subtree(Inactive inactive) const;
     void RefreshActivity();
     void UpdateActivityFlags(std::vector<Component*>& affected);
+    /// The local depth that puts a child at `depth` in the world.
+    float ToLocalDepth(float depth) const { return _depthScale == 0 ? 0 : (depth - _depth) / _depthScale; }
     void InvalidatePlacement();
     void Notify(void (Component::*hook)()) const;
 
@@ -217,6 +225,8 @@ private:
     Vector3 _position;
     Vector2 _scale{1, 1};
     float _rotation = 0;
+    Vector2 _tilt;
+    float _depthScale = 1;
     mutable Affine _localToWorld;
     mutable float _depth = 0;
     mutable bool _isPlacementStale = true;
