@@ -14,6 +14,8 @@ public:
 
     /// Nothing for bytes that are not a PNG or JPEG picture of a sane size.
     virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
+    /// The same for the QOI pictures that the baker writes.
+    virtual std::optional<Bitmap> DecodeAtlasPage(std::string_view bytes) = 0;
     /// Without its transparency.
     virtual std::string EncodePng(const Bitmap& bitmap) = 0;
 };

@@ -12,16 +12,9 @@ constexpr int LongestSide = 8192;
 
 using Stream = Sdl::Owned<SDL_RWops, SDL_RWclose>;
 
-} // namespace
-
-std::optional<Bitmap> SdlImages::Decode(std::string_view bytes) {
+std::optional<Bitmap> DecodeWith(SDL_Surface* (*decoder)(SDL_RWops*), std::string_view bytes) {
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    if (!stream)
-        return std::nullopt;
-    // Pictures also come from servers, which get no say in which of the library's many decoders runs.
-    const Sdl::Surface loaded(IMG_isPNG(stream.get())   ? IMG_LoadPNG_RW(stream.get())
-                              : IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get())
-                                                        : nullptr);
+    const Sdl::Surface loaded(stream ? decoder(stream.get()) : nullptr);
     if (!loaded || loaded->w > LongestSide || loaded->h > LongestSide)
         return std::nullopt;
     const Sdl::Surface converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
@@ -33,6 +26,17 @@ std::optional<Bitmap> SdlImages::Decode(std::string_view bytes) {
                       SDL_PIXELFORMAT_ARGB8888, bitmap.Pixels().data(), bitmap.Width() * 4);
     bitmap.Premultiply();
     return bitmap;
+}
+
+} // namespace
+
+std::optional<Bitmap> SdlImages::Decode(std::string_view bytes) {
+    // Pictures also come from servers, which get no say in which of the library's many decoders runs.
+    return DecodeWith(bytes.starts_with("\x89PNG") ? IMG_LoadPNG_RW : IMG_LoadJPG_RW, bytes);
+}
+
+std::optional<Bitmap> SdlImages::DecodeAtlasPage(std::string_view bytes) {
+    return DecodeWith(IMG_LoadQOI_RW, bytes);
 }
 
 std::string SdlImages::EncodePng(const Bitmap& bitmap) {

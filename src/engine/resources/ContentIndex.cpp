@@ -1,0 +1,107 @@
+#include "engine/resources/ContentIndex.h"
+
+#include "base/Log.h"
+#include "base/text/ParsingUtils.h"
+#include "base/text/Text.h"
+#include "platform/Images.h"
+#include "platform/Services.h"
+
+namespace Engine {
+namespace {
+
+/// Takes the fields off a line, one at a time.
+class Fields {
+public:
+    explicit Fields(std::string_view line) : _rest(line) {}
+
+    std::string_view Word() {
+        const auto [word, rest] = Text::SplitAtFirst(_rest, ' ');
+        _rest = rest;
+        return word;
+    }
+    int Whole() { return ParsingUtils::ParseInt(Word()); }
+    float Number() { return ParsingUtils::ParseFloat(Word()); }
+    Vector2 Pair() { return {Number(), Number()}; }
+    std::string_view Rest() const { return _rest; }
+
+private:
+    std::string_view _rest;
+};
+
+} // namespace
+
+ContentIndex::ContentIndex(const Platform::Path& folder)
+    : _text(Platform::Get<Platform::Files>().Read(folder / "index.txt")) {
+    for (const std::string_view line : Text::Split(_text, '\n')) {
+        Fields fields(line);
+        const std::string_view kind = fields.Word();
+        const std::string name(fields.Word());
+        if (kind == "page")
+            _pages.push_back(
+                std::make_shared<Page>(Page{folder / name, {fields.Whole(), fields.Whole()}, fields.Whole()}));
+        else if (kind == "sprite")
+            _sprites.Add(name, {fields.Rest()});
+        else if (kind == "sound")
+            _clips.Add(name, {name, folder / fields.Word(), fields.Number()});
+    }
+}
+
+Sprite ContentIndex::FindSprite(std::string_view name) {
+    SpriteEntry* entry = _sprites.Find(name);
+    if (entry && !entry->sprite)
+        entry->sprite = ReadSprite(name, entry->fields);
+    return entry ? entry->sprite : Sprite();
+}
+
+AudioClip ContentIndex::FindClip(std::string_view name) const {
+    const AudioClip* clip = _clips.Find(name);
+    return clip ? *clip : AudioClip();
+}
+
+void ContentIndex::UnloadPages() {
+    for (const auto& page : _pages)
+        page->texture.reset();
+}
+
+TexturePtr ContentIndex::Page::Load() {
+    if (texture)
+        return texture;
+    std::optional<Platform::Bitmap> pixels;
+    try {
+        pixels = Platform::Get<Platform::Images>().DecodeAtlasPage(Platform::Get<Platform::Files>().Read(file));
+    } catch (const Platform::FileError& error) {
+        Log::Error(error.what());
+    }
+    if (!pixels || pixels->Size() != size) {
+        Log::Error("The atlas page '{}' is damaged.", file.string());
+        pixels.emplace(size);
+    }
+    return texture = std::make_shared<Texture>(std::move(*pixels));
+}
+
+Sprite ContentIndex::ReadSprite(std::string_view name, std::string_view text) const {
+    Fields fields(text);
+    Sprite::Data data{.name = std::string(name), .size = fields.Pair()};
+    // The index counts from the top.
+    const Affine flip = Affine::From({0, data.size.y}, 0, {1, -1});
+    data.pivot = flip.MapPoint(fields.Pair());
+    const Platform::PixelRect trim{fields.Whole(), fields.Whole(), fields.Whole(), fields.Whole()};
+    for (float* edge : {&data.border.left, &data.border.top, &data.border.right, &data.border.bottom})
+        *edge = fields.Number();
+
+    for (int i = 0; i < 2; ++i) {
+        const std::shared_ptr<Page> page = _pages.at(static_cast<std::size_t>(fields.Whole()));
+        const Platform::PixelRect source{fields.Whole(), fields.Whole(), trim.width * page->density,
+                                         trim.height * page->density};
+        if (!source.IsEmpty())
+            data.versions.push_back({[page] { return page->Load(); }, source, flip.MapBounds(trim.ToRect())});
+    }
+
+    // The canvas finds out for itself what is opaque.
+    fields.Word();
+    for (int corners = fields.Whole(); corners > 0; --corners)
+        data.outline.push_back(flip.MapPoint(fields.Pair()));
+    return Sprite(std::move(data));
+}
+
+} // namespace Engine

@@ -1,0 +1,110 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/Screen.h"
+#include "engine/render/Camera.h"
+
+namespace Engine::UI {
+namespace {
+
+template <class Function>
+void ForEachElement(const Object& object, Function function) {
+    // By index, since an element may give its object the rectangle that it lacks.
+    for (int i = 0; i < object.ComponentCount(); ++i)
+        if (auto* element = dynamic_cast<Element*>(&object.Components()[i]); element && element->IsEnabled())
+            function(*element);
+}
+
+void VisitTree(const Object& object, Brush brush, const Affine& worldToWindow,
+               const Delegate<void(Element&, const Brush&)>& visit) {
+    brush.toWindow = worldToWindow * object.LocalToWorld();
+    ForEachElement(object, [&](const Element& element) { element.Prepare(brush); });
+    if (brush.tint.a <= 0 || brush.clip.IsEmpty() || brush.toWindow.Determinant() == 0)
+        return;
+    ForEachElement(object, [&](Element& element) { visit(element, brush); });
+    for (const Object& child : object.Children())
+        if (child.IsActive())
+            VisitTree(child, brush, worldToWindow, visit);
+}
+
+void RaycastTree(Object& object, Vector2 worldPoint, std::vector<Object*>& hits) {
+    const Vector2 point = object.ToLocal(worldPoint);
+    bool isAdmitted = object.IsActive() && object.LocalToWorld().Determinant() != 0;
+    bool isHit = false;
+    ForEachElement(object, [&](const Element& element) {
+        isAdmitted = isAdmitted && element.Admits(point);
+        isHit = isHit || element.IsHitAt(point);
+    });
+    if (!isAdmitted)
+        return;
+    for (Object& child : object.Children() | std::views::reverse)
+        RaycastTree(child, worldPoint, hits);
+    if (isHit)
+        hits.push_back(&object);
+}
+
+} // namespace
+
+std::vector<Canvas*> Canvas::FrontToBack() {
+    std::vector<Canvas*> canvases(Roster<Canvas>::All().begin(), Roster<Canvas>::All().end());
+    std::erase_if(canvases,
+                  [](const Canvas* canvas) { return canvas->DrawSpace() == Space::World && !Camera::Main(); });
+    std::ranges::sort(canvases, std::greater(), &Canvas::SortKey);
+    return canvases;
+}
+
+void Canvas::FitAll() {
+    for (Canvas* canvas : Roster<Canvas>::All())
+        canvas->Fit();
+}
+
+float Canvas::ScaleFactor() const {
+    return _scaleFactor.value_or(std::min(Screen::Size().x / ReferenceSize.x, Screen::Size().y / ReferenceSize.y));
+}
+
+void Canvas::SetScaleFactor(std::optional<float> scale) {
+    _scaleFactor = scale;
+    Fit();
+}
+
+Affine Canvas::ToScreen() const {
+    return DrawSpace() == Space::World && Camera::Main() ? Camera::Main()->ToScreen() : Affine();
+}
+
+void Canvas::Raycast(Vector2 screenPoint, std::vector<Object*>& hits) const {
+    RaycastTree(Owner(), ToScreen().Inverse().MapPoint(screenPoint), hits);
+}
+
+void Canvas::Visit(const Delegate<void(Element&, const Brush&)>& visit) const {
+    VisitTree(Owner(), {.clip = Platform::PixelRect::Nearest(Screen::Bounds())}, Screen::Flip() * ToScreen(), visit);
+}
+
+void Canvas::Draw(DrawList& list, const Brush&) {
+    Visit([&](Element& element, const Brush& brush) { element.Paint(list, brush); });
+}
+
+void Canvas::OnEnable() {
+    Renderer::OnEnable();
+    _seat.Take(*this);
+    Fit();
+}
+
+void Canvas::OnDisable() {
+    Renderer::OnDisable();
+    _seat.Leave();
+}
+
+Rect Canvas::LocalBounds() const {
+    // Its elements can be anywhere, and each is culled on its own.
+    return Rect().Expanded(1e9f);
+}
+
+void Canvas::Fit() {
+    if (DrawSpace() != Space::Screen)
+        return;
+    const float scale = ScaleFactor();
+    RectOf(Owner()).SetAnchors({}, {}).SetSizeDelta(Screen::Size() / scale);
+    Owner().SetLocalScale({scale, scale});
+    Owner().SetPosition(Screen::Size() / 2);
+}
+
+} // namespace Engine::UI
