@@ -1,0 +1,156 @@
+#include "platform/canvas/SoftwareCanvas.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+using namespace Platform;
+
+namespace {
+
+constexpr Pixel Black = 0xFF000000;
+constexpr Pixel Red = 0xFFFF0000;
+constexpr Pixel Blue = 0xFF0000FF;
+constexpr Pixel White = 0xFFFFFFFF;
+constexpr PixelSize WindowSize{200, 150};
+
+Bitmap Picture(PixelSize size, std::vector<Pixel> pixels) {
+    Bitmap bitmap(size);
+    std::ranges::copy(pixels, bitmap.Pixels().begin());
+    return bitmap;
+}
+
+Quad Place(const Texture* texture, Vector2 corner, Vector2 size, Pixel tint = White, float degrees = 0) {
+    return {texture, texture ? texture->Pixels().Bounds() : PixelRect(), Affine::From(corner, degrees, size), tint,
+            PixelRect::Of(WindowSize)};
+}
+
+Bitmap Drawn(const Frame& frame) {
+    SoftwareCanvas canvas;
+    canvas.Draw(frame);
+    return canvas.Pixels();
+}
+
+int Difference(Pixel a, Pixel b) {
+    int most = 0;
+    for (const int shift : {0, 8, 16, 24})
+        most = std::max(most, std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)));
+    return most;
+}
+
+MATCHER_P(IsNear, pixel, fmt::format("is about {:08X}", pixel)) {
+    *result_listener << fmt::format("which is {:08X}", arg);
+    return Difference(arg, pixel) <= 2;
+}
+
+TEST(SoftwareCanvas, MirrorsAndClips) {
+    const Texture texture(Picture({2, 2}, {Red, Blue, White, White}));
+    Quad clipped = Place(&texture, {20, 0}, {2, 2});
+    clipped.clip = {21, 0, 5, 1};
+    const Bitmap pixels = Drawn({WindowSize, Black, {Place(&texture, {2, 2}, {-2, -2}), clipped}});
+    EXPECT_EQ(pixels.Crop({0, 0, 2, 2}), Picture({2, 2}, {White, White, Blue, Red}));
+    EXPECT_EQ(pixels.Crop({20, 0, 2, 2}), Picture({2, 2}, {Black, Blue, Black, Black}));
+}
+
+TEST(SoftwareCanvas, TintsWhatIsDrawnButNotWhatShowsThrough) {
+    const Texture white(Bitmap({16, 16}, White));
+    const Pixel halfRed = ToPixel({1, 0, 0, 0.5f});
+    for (const Texture* texture : {&white, static_cast<const Texture*>(nullptr)})
+        for (const float degrees : {0.0f, 10.0f})
+            EXPECT_THAT(Drawn({WindowSize, Blue, {Place(texture, {10, 10}, {40, 40}, halfRed, degrees)}}).At(25, 30),
+                        IsNear(0xFF80007F))
+                << degrees;
+}
+
+TEST(SoftwareCanvas, ScalingShowsNothingOfAtlasNeighbours) {
+    Bitmap page({48, 48}, Red);
+    for (int y = 16; y < 32; ++y)
+        std::fill_n(&page.At(16, y), 16, Blue);
+    const Texture texture(std::move(page));
+    for (const int side : {3, 11, 50, 5000}) {
+        Quad quad = Place(&texture, {}, PixelSize{side, side}.ToVector());
+        quad.source = {16, 16, 16, 16};
+        const PixelRect shown = quad.Bounds().Intersection(quad.clip);
+        EXPECT_EQ(Drawn({WindowSize, Black, {quad}}).Crop(shown), Bitmap(shown.Size(), Blue)) << side;
+    }
+}
+
+TEST(SoftwareCanvas, ShrinkingAveragesFineDetailAway) {
+    Bitmap stripes({96, 96}, Black);
+    for (int y = 0; y < 96; y += 2)
+        std::fill_n(&stripes.At(0, y), 96, White);
+    const Texture texture(std::move(stripes));
+    for (const int side : {48, 32, 13}) {
+        const Bitmap pixels = Drawn({WindowSize, Red, {Place(&texture, {}, PixelSize{side, side}.ToVector())}});
+        EXPECT_THAT(pixels.Crop({0, 0, side, side}).Pixels(), testing::Each(IsNear(0xFF808080))) << side;
+    }
+}
+
+TEST(SoftwareCanvas, TilesMeetWithoutGapsOrOverlapsAtAnyScale) {
+    const Texture tile(Bitmap({10, 10}, 0x80808080));
+    for (const float side : {3.3f, 7.5f, 10.01f, 23.7f}) {
+        Frame frame{WindowSize, Black, {}};
+        for (float i = 0; i * side < 210; ++i)
+            frame.quads.push_back(Place(&tile, {i * side - 2.5f, 0}, {side, 150}));
+        EXPECT_EQ(Drawn(frame), Bitmap(WindowSize, 0xFF808080)) << side;
+    }
+}
+
+TEST(SoftwareCanvas, RedrawsOnlyAroundWhatChanged) {
+    Frame frame{WindowSize, Black, {Place(nullptr, {}, {200, 150}, Blue), Place(nullptr, {5, 5}, {8, 8}, Red)}};
+    SoftwareCanvas canvas;
+    canvas.Draw(frame);
+    EXPECT_TRUE(canvas.Draw(frame).empty());
+    frame.quads[1].placement.origin.x += 0.2f;
+    EXPECT_TRUE(canvas.Draw(frame).empty());
+    frame.quads[1].placement.origin.x += 3;
+    EXPECT_THAT(canvas.Draw(frame), testing::ElementsAre(PixelRect{0, 0, 32, 32}));
+}
+
+TEST(SoftwareCanvas, RedrawingInPartsGivesTheSamePictureAsDrawingAfresh) {
+    std::mt19937 random(1);
+    const auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
+    const auto around = [&](int limit) { return static_cast<float>(below(limit * 20) - limit * 10) / 10; };
+    const auto newTexture = [&] {
+        // Clear, translucent and solid stretches, as sprites have.
+        Bitmap bitmap({24, 20});
+        const bool isOpaque = below(3) == 0;
+        for (int i = 0; Pixel & pixel : bitmap.Pixels()) {
+            const float alpha = isOpaque ? 1 : static_cast<float>(i++ / 7 % 3) / 2;
+            pixel = ToPixel(Color::FromRgb(static_cast<std::uint32_t>(below(1 << 24)), alpha));
+        }
+        return Texture(std::move(bitmap));
+    };
+    std::array<std::optional<Texture>, 4> textures{newTexture(), newTexture(), newTexture(), newTexture()};
+    const auto newQuad = [&] {
+        Quad quad = Place(below(5) ? &*textures[random() % 4] : nullptr, {100 + around(120), 75 + around(90)},
+                          {around(120), around(120)}, below(2) ? White : 0x80604020, below(5) ? 0 : around(180));
+        if (below(4) == 0)
+            quad.clip = {below(100), below(75), 100, 75};
+        return quad;
+    };
+
+    Frame frame{WindowSize, Black, {}};
+    std::generate_n(std::back_inserter(frame.quads), 24, newQuad);
+    SoftwareCanvas canvas;
+    for (int step = 0; step < 400; ++step) {
+        Quad& quad = frame.quads[random() % frame.quads.size()];
+        switch (below(7)) {
+        case 0: quad = newQuad(); break;
+        case 1: quad.placement.origin += Vector2(around(3), around(3)); break;
+        case 2: std::swap(quad, frame.quads.back()); break;
+        case 3: quad.tint ^= quad.tint == White ? 0x7F7F7F7F : 0; break;
+        case 4: textures[random() % 4].emplace(newTexture()); break;
+        case 5: quad.placement.origin += std::exchange(quad.placement.xAxis, -quad.placement.xAxis); break;
+        default: frame.size.width = below(8) ? frame.size.width : 150 + below(50);
+        }
+        canvas.Draw(frame);
+        const Bitmap fresh = Drawn(frame);
+        // Turned quads are sampled in fixed point from the corner of each area, which may round differently.
+        ASSERT_TRUE(std::ranges::equal(canvas.Pixels().Pixels(), fresh.Pixels(),
+                                       [](Pixel a, Pixel b) { return Difference(a, b) <= 6; }))
+            << "at step " << step;
+    }
+}
+
+} // namespace
