@@ -119,12 +119,11 @@ void Plan(Planner& planner) {
         const toml::table recipes = Parse(text, file);
         for (const auto& [name, recipe] : recipes) {
             const Score score = ReadScore(std::string(name.str()), recipe, instruments);
-            planner.Add({.name = score.name,
-                         .group = "sound-" + file.stem().string(),
-                         .input = instrumentsText + text,
-                         .run = [score](Output& output, const SpriteLibrary&) {
-                             output.sounds.push_back(Synthesise(score));
-                         }});
+            planner.Add(
+                {.name = score.name,
+                 .group = "sound-" + file.stem().string(),
+                 .input = instrumentsText + text,
+                 .run = [score](Output& output, const SpriteLibrary&) { output.sounds.push_back(Synthesise(score)); }});
         }
     }
 }

@@ -61,7 +61,8 @@ struct Score {
 };
 
 /// Reads notes such as "C4 F#4:2 - C4+E4+G4:4 |": a pitch or a chord, or "-" for a rest, each with its length in steps
-/// unless that is 1. Throws on a word that is none of these, and on a bar line that is not on a multiple of `bar` steps.
+/// unless that is 1. Throws on a word that is none of these, and on a bar line that is not on a multiple of `bar`
+/// steps.
 std::vector<Note> ParseNotes(const std::string& text, double bar);
 
 } // namespace Bake::Audio
