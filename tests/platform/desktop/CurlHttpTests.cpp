@@ -1,0 +1,142 @@
+#include "platform/desktop/CurlHttp.h"
+#include "support/LoopbackServer.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace {
+
+using namespace Platform;
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+using Reply = Support::LoopbackServer::Reply;
+using testing::HasSubstr;
+
+class CurlHttpTest : public testing::Test {
+protected:
+    void PollUntil(const std::function<bool()>& isDone) {
+        for (const auto deadline = std::chrono::steady_clock::now() + 20s; !isDone();) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+            http.Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    HttpResponse Exchange(HttpRequest request) {
+        const auto transfer = http.Send(std::move(request));
+        EXPECT_FALSE(transfer->response) << "It has ended before the next frame.";
+        PollUntil([&] { return transfer->response.has_value(); });
+        return transfer->response.value();
+    }
+
+    Support::LoopbackServer server;
+    CurlHttp http;
+};
+
+TEST_F(CurlHttpTest, PostsAFormInOrderAndReadsTheReply) {
+    server.On("/api", Reply::Ok("a=1\n"));
+
+    const HttpResponse reply =
+        Exchange(HttpRequest::PostForm(server.Url("/api"), {{"z", "a&b=c"}, {"näme", "1+1 %"}, {"a", ""}, {"z", "2"}}));
+
+    EXPECT_TRUE(reply.IsSuccess());
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body, "a=1\n");
+    const auto request = server.Requests().at(0);
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.Header("content-type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(request.Form(), (HttpFields{{"z", "a&b=c"}, {"näme", "1+1 %"}, {"a", ""}, {"z", "2"}}));
+}
+
+TEST_F(CurlHttpTest, CarriesLargeBinaryBodiesBothWays) {
+    server.On("/echo", [](const auto& request) { return Reply::Ok(request.body); });
+    std::string bytes;
+    while (bytes.size() < 3'000'000)
+        bytes += "\0\xFF\r\n"s + std::to_string(bytes.size());
+
+    EXPECT_TRUE(Exchange(HttpRequest::Post(server.Url("/echo"), bytes, "application/octet-stream")).body == bytes);
+}
+
+TEST_F(CurlHttpTest, HeadReadsTheHeadersOfTheLastReplyOnly) {
+    server.On("/old", Reply::Status(302, "", {{"Location", "/time"}, {"Date", "stale"}}));
+    server.On("/time", Reply::Ok("", {{"date", "Mon, 04 Jan 2027 12:00:00 GMT"}}));
+
+    EXPECT_EQ(Exchange(HttpRequest::Head(server.Url("/old"))).Header("Date"), "Mon, 04 Jan 2027 12:00:00 GMT");
+    EXPECT_EQ(server.Requests().at(1).method, "HEAD");
+}
+
+TEST_F(CurlHttpTest, AHeaderValueCannotStartAnotherHeader) {
+    HttpRequest request = HttpRequest::Get(server.Url());
+    request.headers = {{"X-Player", "Ada\r\nX-Admin: yes"}};
+
+    Exchange(request);
+
+    EXPECT_EQ(server.Requests().at(0).Header("X-Player"), "Ada");
+    EXPECT_EQ(server.Requests().at(0).Header("X-Admin"), std::nullopt);
+}
+
+TEST_F(CurlHttpTest, AnErrorStatusFailsButKeepsItsBody) {
+    server.On("/", Reply::Status(503, "try later"));
+
+    const HttpResponse reply = Exchange(HttpRequest::Get(server.Url()));
+
+    EXPECT_THAT(reply.error, HasSubstr("503"));
+    EXPECT_EQ(reply.status, 503);
+    EXPECT_EQ(reply.body, "try later");
+}
+
+TEST_F(CurlHttpTest, NothingOfABrokenExchangeIsHandedOn) {
+    server.On("/garbage", Reply::Raw("\x01\x02 not HTTP at all"));
+    server.On("/hang-up", Reply::Raw(""));
+    server.On("/cut-short", Reply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nhalf"));
+    server.On("/too-large", Reply::Ok(std::string(1001, 'x')));
+    server.On("/loop", Reply::Status(302, "", {{"Location", "/loop"}}));
+    server.On("/to-a-file", Reply::Status(302, "", {{"Location", "file:///proc/self/comm"}}));
+
+    for (const std::string& url :
+         {server.Url("/garbage"), server.Url("/hang-up"), server.Url("/cut-short"), server.Url("/too-large"),
+          server.Url("/loop"), server.Url("/to-a-file"), "file:///proc/self/comm"s, "http://127.0.0.1:1/"s, ""s}) {
+        SCOPED_TRACE(url);
+        HttpRequest request = HttpRequest::Get(url);
+        request.maxReplyBytes = 1000;
+
+        const HttpResponse reply = Exchange(request);
+
+        EXPECT_FALSE(reply.IsSuccess());
+        EXPECT_EQ(reply.status, 0);
+        EXPECT_EQ(reply.body, "");
+    }
+}
+
+TEST_F(CurlHttpTest, AnAddressWithoutASchemeGoesNowhere) {
+    // What a path makes when it is put behind a service address that is not set.
+    const std::string address = server.Url("/api").substr("http://"s.size());
+
+    EXPECT_FALSE(Exchange(HttpRequest::Get(address)).IsSuccess());
+    EXPECT_THAT(server.Requests(), testing::IsEmpty());
+}
+
+TEST_F(CurlHttpTest, ASilentServerTimesOut) {
+    server.On("/", Reply::Silence());
+    HttpRequest request = HttpRequest::Get(server.Url());
+    request.timeoutSeconds = 0.1;
+
+    EXPECT_THAT(Exchange(request).error, HasSubstr("Timeout"));
+}
+
+TEST_F(CurlHttpTest, AStalledRequestHoldsUpNoOtherAndEndsWhenReleased) {
+    server.On("/slow", Reply::Silence());
+    server.On("/quick", Reply::Ok("done"));
+    auto stalled = http.Send(HttpRequest::Get(server.Url("/slow")));
+    PollUntil([&] { return server.Requests().size() == 1; });
+
+    EXPECT_EQ(Exchange(HttpRequest::Get(server.Url("/quick"))).body, "done");
+    EXPECT_FALSE(stalled->response);
+    EXPECT_GE(server.WaitingClients(), 1);
+
+    stalled.reset();
+    PollUntil([&] { return server.WaitingClients() == 0; });
+}
+
+} // namespace
