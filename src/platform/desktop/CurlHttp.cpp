@@ -16,6 +16,8 @@ public:
         Set(CURLOPT_PRIVATE, this);
         Set(CURLOPT_URL, _request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        // Left to guess, curl would take a bare path such as "api.php" for a host and look it up.
+        Set(CURLOPT_DEFAULT_PROTOCOL, "none");
         Set(CURLOPT_REDIR_PROTOCOLS_STR, _request.url.starts_with("https:") ? "https" : "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, 8L);
@@ -33,6 +35,8 @@ public:
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body.size()));
             Set(CURLOPT_POSTFIELDS, _request.body.data());
         }
+        // Asking leave to send a large body costs a second with servers that do not know the question.
+        _headers.reset(curl_slist_append(nullptr, "Expect:"));
         for (const auto& [name, value] : _request.headers) {
             // A line break would start a header of its own.
             const std::string line = name + ": " + value;
