@@ -5,11 +5,21 @@
 namespace fs = std::filesystem;
 
 namespace Bake {
+namespace {
 
 constexpr std::string_view Marker = ".baked";
 
+/// Everything in the folder but the fonts, which the build links there.
+std::vector<fs::path> ListBakedFiles(const fs::path& folder) {
+    std::vector<fs::path> files = ListFiles(folder);
+    std::erase_if(files, [](const fs::path& file) { return *file.begin() == "fonts"; });
+    return files;
+}
+
+} // namespace
+
 OutputFolder::OutputFolder(fs::path folder) : _folder(std::move(folder)) {
-    if (!fs::exists(_folder / Marker) && !ListFiles(_folder).empty())
+    if (!fs::exists(_folder / Marker) && !ListBakedFiles(_folder).empty())
         throw std::runtime_error(_folder.string() + " is neither empty nor a folder of baked content");
     Write(Marker, "");
 }
@@ -37,7 +47,7 @@ void OutputFolder::Link(const fs::path& file, const fs::path& original) {
 }
 
 void OutputFolder::RemoveOthers() const {
-    for (const fs::path& file : ListFiles(_folder))
+    for (const fs::path& file : ListBakedFiles(_folder))
         if (!_files.contains(file))
             fs::remove(_folder / file);
 }
