@@ -42,12 +42,6 @@ std::shared_ptr<AsyncOperation> Ask(void (*carryOut)(const std::string&), std::s
     return request;
 }
 
-void LoadNow(const std::string& name) {
-    Scene& scene = *TheStage().loaded.emplace_back(std::make_unique<Scene>(name));
-    TheStage().builders.at(name)(scene);
-    scene.Open();
-}
-
 void UnloadNow(const std::string& name) {
     auto& loaded = TheStage().loaded;
     const auto found = std::ranges::find(loaded, name, &Scene::Name);
@@ -81,6 +75,12 @@ std::shared_ptr<AsyncOperation> Load(std::string name) {
 
 std::shared_ptr<AsyncOperation> Unload(std::string name) {
     return Ask(UnloadNow, std::move(name));
+}
+
+void LoadNow(const std::string& name) {
+    Scene& scene = *TheStage().loaded.emplace_back(std::make_unique<Scene>(name));
+    TheStage().builders.at(name)(scene);
+    scene.Open();
 }
 
 Scene* Find(std::string_view name) {

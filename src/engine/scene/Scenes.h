@@ -15,6 +15,8 @@ bool IsRegistered(std::string_view name);
 /// Adds the scene to those that are loaded. Throws for a name that is not registered.
 std::shared_ptr<AsyncOperation> Load(std::string name);
 std::shared_ptr<AsyncOperation> Unload(std::string name);
+/// Loads a registered scene within the call, for the rare caller that cannot wait a frame.
+void LoadNow(const std::string& name);
 
 /// The loaded scene of that name, if there is one.
 Scene* Find(std::string_view name);
