@@ -58,8 +58,8 @@ std::shared_ptr<IRoutine> EngineScheduler::StartRoutine(Routine routine) {
         return nullptr;
     }
     if (routine.IsRunning())
-        throw SchedulerException(
-            fmt::format("You are calling StartRoutine on a routine '{}' that was already started.", routine.Identity()));
+        throw SchedulerException(fmt::format("You are calling StartRoutine on a routine '{}' that was already started.",
+                                             routine.Identity()));
     return std::make_shared<RoutineWrapper>(*_executor, std::move(routine));
 }
 

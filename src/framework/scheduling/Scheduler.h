@@ -14,7 +14,8 @@ public:
     explicit SchedulerException(const std::string& message = "The scheduler was misused.") : Error(message) {}
 };
 
-/// The game clock's driver of routines. It survives scene switches, so a routine that uses a scene object names an owner.
+/// The game clock's driver of routines. It survives scene switches, so a routine that uses a scene object names an
+/// owner.
 ///
 /// A routine yields a `double` to wait for that game time, another routine to wait for its end, or an asynchronous
 /// operation; anything else, `Seconds` included, waits for the next pass. A pass resumes those that wait for nothing,

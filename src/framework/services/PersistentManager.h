@@ -13,7 +13,9 @@ struct PersistentManager {
 
     template <class T>
     static constexpr bool HasAttribute() {
-        return requires { T::Persistence.LoadAtRuntime; };
+        return requires {
+            T::Persistence.LoadAtRuntime;
+        };
     }
     template <class T>
     static constexpr bool IsLoadAtRuntime() {

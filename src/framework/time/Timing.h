@@ -8,8 +8,8 @@ enum class DeltaTimeType { Unscaled, Animation, Game };
 
 } // namespace KVBEnums
 
-/// The game clock: seconds since the game began, at a speed that can change. It is worked out from the wall clock, so it
-/// runs on while the program is closed, and its state is a record in the game's save.
+/// The game clock: seconds since the game began, at a speed that can change. It is worked out from the wall clock, so
+/// it runs on while the program is closed, and its state is a record in the game's save.
 namespace TALMO::Scheduling::Timing {
 
 inline constexpr std::string_view StorageKey = "Timing";

@@ -98,7 +98,8 @@ void RoutineRunner::Forget() {
 
 void RoutineRunner::ReportUnusable(Operation operation) const {
     constexpr std::array Names{"StartRoutine", "StopRoutine", "InvokeInternal", "InvokeInternal", "CancelInvoke"};
-    Log::Warning("IRoutineRunner is already destroyed when trying to {}", Names.at(static_cast<std::size_t>(operation)));
+    Log::Warning("IRoutineRunner is already destroyed when trying to {}",
+                 Names.at(static_cast<std::size_t>(operation)));
 }
 
 Routine RoutineRunner::RunInvoke(PendingInvoke invoke) {
