@@ -3,6 +3,7 @@
 #include "bake/core/Files.h"
 #include "bake/pipeline/Baker.h"
 #include "bake/pipeline/Sheet.h"
+#include "bake/preview/IslandPicture.h"
 
 #include <fmt/core.h>
 
@@ -11,12 +12,15 @@
 namespace {
 
 constexpr auto Usage = "usage: bake [--content DIR] [--out DIR] [--cache DIR] [--threads N] [--verbose]\n"
-                       "            [--sheet FILE.png [--prefix NAME]... [--zoom Z] [--backdrop RRGGBB]]";
+                       "            [--sheet FILE.png [--prefix NAME]... [--zoom Z] [--backdrop RRGGBB]]\n"
+"            [--island NAME FILE.png [--zoom Z [--at U V]]]";
 
 struct Options {
     Bake::Settings settings{CONTENT_SOURCE, CONTENT_OUTPUT, BAKE_CACHE, std::thread::hardware_concurrency()};
     std::filesystem::path sheetFile;
     Bake::SheetSettings sheet;
+    std::filesystem::path islandFile;
+    Bake::Preview::IslandPictureSettings island;
 };
 
 Bake::Pixel ParseColor(const std::string& text) {
@@ -47,7 +51,11 @@ Options Parse(std::span<char*> arguments) {
         else if (option == "--prefix")
             options.sheet.prefixes.push_back(value());
         else if (option == "--zoom")
-            options.sheet.zoom = std::stod(value());
+            options.island.zoom = options.sheet.zoom = std::stod(value());
+        else if (option == "--island")
+ std::tie(options.island.island, options.islandFile) = std::tuple{value(), value()};
+ else if (option == "--at")
+ options.island.center = Vector2{std::stof(value()), std::stof(value())};
         else if (option == "--backdrop")
             options.sheet.backdrop = ParseColor(value());
         else
@@ -68,6 +76,8 @@ int main(int count, char** arguments) {
         const Bake::Bundle bundle = Bake::Baker(options.settings, Bake::AllSources()).Run();
         if (!options.sheetFile.empty())
             Bake::WriteFile(options.sheetFile, Bake::DrawSheet(bundle, options.settings.output, options.sheet));
+        if (!options.islandFile.empty())
+ Bake::WriteFile(options.islandFile, Bake::Preview::DrawIsland(bundle, options.settings.output, options.island));
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -44,9 +44,9 @@ std::vector<RoadDefinition> ReadRoads(const TomlValue& file) {
 std::vector<SceneryDefinition> ReadScenery(const TomlValue& file) {
     std::vector<SceneryDefinition> scenery;
     for (const TomlValue& table : file.Members()) {
-        table.AllowOnly({"surface", "islands", "model"});
+        table.AllowOnly({"surface", "islands", "shadow", "tappable", "model"});
         const SceneryDefinition item{.name = table.Key(),
-                                     .sprite = "scenery/" + table.Key(),
+                                     .sprite = "world/" + table.Key(),
                                      .surface = table["surface"].OneOf<SurfaceType>(KVBEnums::SurfaceTypeNames)};
         if (!table.Find("islands"))
             scenery.push_back(item);
@@ -66,12 +66,12 @@ VehicleSprites ReadSprites(const TomlValue& table) {
     for (std::size_t direction = 0; direction < DirectionNames.size(); ++direction)
         for (int frame = 0; frame < count; ++frame)
             sprites.frames[direction].push_back(
-                fmt::format("vehicles/{}_{}_{}", table.Key(), DirectionNames[direction], frame));
+                fmt::format("world/{}/{}{}", table.Key(), DirectionNames[direction], count > 1 ? fmt::format("/{}", frame) : ""));
     return sprites;
 }
 
 VehicleDefinition ReadVehicle(const TomlValue& table) {
-    table.AllowOnly({"on", "taxi", "speed", "lane", "frames", "framesPerSecond", "model"});
+    table.AllowOnly({"on", "taxi", "speed", "lane", "directions", "shadow", "floor", "frames", "framesPerSecond", "model"});
     VehicleDefinition vehicle{.name = table.Key(),
                               .roadType = ReadRoadKind(table["on"]),
                               .isTaxi = table.BoolOr("taxi", false),
@@ -87,7 +87,7 @@ VehicleDefinition ReadVehicle(const TomlValue& table) {
 }
 
 PathVehicleDefinition ReadPathVehicle(const TomlValue& table) {
-    table.AllowOnly({"speed", "dockedTime", "awayTime", "rotorFrames", "frames", "framesPerSecond", "model"});
+    table.AllowOnly({"speed", "dockedTime", "awayTime", "rotorFrames", "size", "directions", "shadow", "floor", "frames", "framesPerSecond", "model"});
     PathVehicleDefinition vehicle{.name = table.Key(),
                                   .speed = table["speed"].Float(),
                                   .dockedTime = table["dockedTime"].Float(),
@@ -96,7 +96,7 @@ PathVehicleDefinition ReadPathVehicle(const TomlValue& table) {
     if (vehicle.speed <= 0)
         table["speed"].Fail("'speed' must be above 0");
     for (int frame = 0; frame < table.IntOr("rotorFrames", 0); ++frame)
-        vehicle.blades.push_back(fmt::format("vehicles/rotor_{}", frame));
+        vehicle.blades.push_back(fmt::format("world/Rotor/{}", frame));
     return vehicle;
 }
 
