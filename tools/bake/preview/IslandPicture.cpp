@@ -37,23 +37,6 @@ std::vector<Vector2> CopiesOf(const Content::TerrainPiece& piece, Vector2 sprite
     return copies;
 }
 
-/// A building with a fixed place gets no surface, so that the town puts it nowhere else.
-std::vector<BuildingLook> ReadBuildings(const std::filesystem::path& output, const Content::ReadFile& read) {
-    std::vector<BuildingLook> buildings;
-    for (const auto& file : ListFiles(output / "buildings")) {
-        const auto root = Content::TomlValue::Load(read, "buildings/" + file.string());
-        for (const Content::TomlValue& entry : root.Members()) {
-            const Content::TomlValue& size = entry["size"];
-            const Content::TomlValue* surface = entry.Find("surface");
-            buildings.push_back({entry.Key(),
-                                 size.IsList() ? Content::Cell{size.Items(2)[0].Int(), size.Items(2)[1].Int()}
-                                               : Content::Cell{size.Int(), size.Int()},
-                                 surface ? surface->OneOf<KVBEnums::SurfaceType>(KVBEnums::SurfaceTypeNames) : KVBEnums::SurfaceType::Grass});
-        }
-    }
-    return buildings;
-}
-
 } // namespace
 
 std::string DrawIsland(const Bundle& bundle, const std::filesystem::path& output, const IslandPictureSettings& settings) {
@@ -63,7 +46,7 @@ std::string DrawIsland(const Bundle& bundle, const std::filesystem::path& output
     const Content::ReadFile read = [&](const std::string& path) { return ReadFile(output / path); };
     const auto island = Content::LoadIsland(read, static_cast<Island>(name - IslandNames.begin()));
     const auto pieces = Content::LoadWorldPieces(read);
-    const SampleTown town(island, pieces, ReadBuildings(output, read));
+    const SampleTown town(island, pieces, Content::BuildingCatalogue::Load(read));
 
     const Vector2 center = settings.center ? Content::PositionOf(settings.center->x, settings.center->y) : town.Center();
     const Rect view = settings.zoom ? Rect::FromCenter(center, PictureSize / *settings.zoom) : island.bounds;

@@ -21,7 +21,7 @@ const auto& Pick(const auto& items, Cell cell, int seed) {
 } // namespace
 
 SampleTown::SampleTown(const Content::IslandDefinition& island, const Content::WorldPieces& pieces,
-                       const std::vector<BuildingLook>& buildings)
+                       const Content::BuildingCatalogue& buildings)
     : _island(island), _pieces(pieces), _taken(island.map.Size().u * island.map.Size().v) {
     const Cell first = std::ranges::find_if(island.blocks, &Content::BlockDefinition::initiallyUnlocked)->index;
     _center = {(first.u + 1) * BlockSize, (first.v + 1) * BlockSize};
@@ -57,11 +57,11 @@ int SampleTown::RoadAt(Cell cell) const {
     return alongU | alongV;
 }
 
-bool SampleTown::Fits(Cell anchor, const BuildingLook& building) const {
-    for (int i = 0; i < building.size.u * building.size.v; ++i) {
-        const Cell cell{anchor.u - i % building.size.u, anchor.v - i / building.size.u};
+bool SampleTown::Fits(Cell anchor, const Content::BuildingDefinition& building) const {
+    for (int i = 0; i < building.gridSizeU * building.gridSizeV; ++i) {
+        const Cell cell{anchor.u - i % building.gridSizeU, anchor.v - i / building.gridSizeU};
         const auto surface = _island.map.SurfaceAt(cell);
-        const bool suits = surface == building.surface || (building.surface == KVBEnums::SurfaceType::AnyTypeOfLand && IsLand(surface));
+        const bool suits = surface == building.requiredGridType || (building.requiredGridType == KVBEnums::SurfaceType::AnyTypeOfLand && IsLand(surface));
         if (!suits || _taken[cell.v * _island.map.Size().u + cell.u] || RoadAt(cell) != 0)
             return false;
     }
@@ -75,11 +75,11 @@ void SampleTown::Place(const std::string& sprite, Cell anchor, Cell size, bool i
             _taken[cell.v * _island.map.Size().u + cell.u] = true;
 }
 
-void SampleTown::AddSites(const std::vector<BuildingLook>& buildings) {
+void SampleTown::AddSites(const Content::BuildingCatalogue& buildings) {
     constexpr int South = 2;
     for (const Content::SiteDefinition& site : _island.sites) {
-        if (const auto building = std::ranges::find(buildings, site.building, &BuildingLook::name); building != buildings.end())
-            Place("buildings/" + site.building, site.cell, building->size);
+        if (const Content::BuildingDefinition* building = buildings.Find(site.building))
+            Place(building->sprite, site.cell, {building->gridSizeU, building->gridSizeV});
         if (const Content::PathVehicleDefinition* vehicle = _pieces.FindPathVehicle(site.vehicle)) {
             const float order = site.cell.u + site.cell.v;
             _figures.push_back({vehicle->sprites.frames[South][0], site.route[0].XY(), order});
@@ -107,13 +107,15 @@ void SampleTown::AddRoad(Cell cell) {
     }
 }
 
-void SampleTown::AddBuilding(Cell cell, const std::vector<BuildingLook>& buildings) {
-    std::vector<const BuildingLook*> choices;
-    for (const BuildingLook& building : buildings)
-        if (Fits(cell, building))
+void SampleTown::AddBuilding(Cell cell, const Content::BuildingCatalogue& buildings) {
+    std::vector<const Content::BuildingDefinition*> choices;
+    for (const Content::BuildingDefinition& building : buildings.All())
+        if (!building.activatable && Fits(cell, building))
             choices.push_back(&building);
-    if (!choices.empty())
-        Place("buildings/" + Pick(choices, cell, 3)->name, cell, Pick(choices, cell, 3)->size);
+    if (choices.empty())
+ return;
+const Content::BuildingDefinition& building = *Pick(choices, cell, 3);
+Place(building.sprite, cell, {building.gridSizeU, building.gridSizeV});
 }
 
 void SampleTown::AddScenery(Cell cell) {

@@ -1,16 +1,10 @@
 #pragma once
 
+#include "game/content/BuildingCatalogue.h"
 #include "game/content/IslandDefinition.h"
 #include "game/content/WorldPieces.h"
 
 namespace Bake::Preview {
-
-/// What the sample town needs to know of a building.
-struct BuildingLook {
-    std::string name;
-    Content::Cell size;
-    KVBEnums::SurfaceType surface;
-};
 
 /// A sprite that stands on an island.
 struct Figure {
@@ -26,7 +20,7 @@ struct Figure {
 class SampleTown {
 public:
     SampleTown(const Content::IslandDefinition& island, const Content::WorldPieces& pieces,
-               const std::vector<BuildingLook>& buildings);
+               const Content::BuildingCatalogue& buildings);
 
     /// In the order of drawing.
     const std::vector<Figure>& Figures() const { return _figures; }
@@ -36,12 +30,12 @@ private:
     bool IsTown(Content::Cell cell) const;
     /// The kind bits that the street plan puts there.
     int RoadAt(Content::Cell cell) const;
-    bool Fits(Content::Cell anchor, const BuildingLook& building) const;
+    bool Fits(Content::Cell anchor, const Content::BuildingDefinition& building) const;
     void Place(const std::string& sprite, Content::Cell anchor, Content::Cell size, bool isMirrored = false);
 
-    void AddSites(const std::vector<BuildingLook>& buildings);
+    void AddSites(const Content::BuildingCatalogue& buildings);
     void AddRoad(Content::Cell cell);
-    void AddBuilding(Content::Cell cell, const std::vector<BuildingLook>& buildings);
+    void AddBuilding(Content::Cell cell, const Content::BuildingCatalogue& buildings);
     void AddScenery(Content::Cell cell);
 
     const Content::IslandDefinition& _island;
