@@ -13,7 +13,7 @@ namespace {
 
 constexpr auto Usage = "usage: bake [--content DIR] [--out DIR] [--cache DIR] [--threads N] [--verbose]\n"
                        "            [--sheet FILE.png [--prefix NAME]... [--zoom Z] [--backdrop RRGGBB]]\n"
-"            [--island NAME FILE.png [--zoom Z [--at U V]]]";
+                       "            [--island NAME FILE.png [--zoom Z [--at U V]]]";
 
 struct Options {
     Bake::Settings settings{CONTENT_SOURCE, CONTENT_OUTPUT, BAKE_CACHE, std::thread::hardware_concurrency()};
@@ -53,9 +53,9 @@ Options Parse(std::span<char*> arguments) {
         else if (option == "--zoom")
             options.island.zoom = options.sheet.zoom = std::stod(value());
         else if (option == "--island")
- std::tie(options.island.island, options.islandFile) = std::tuple{value(), value()};
- else if (option == "--at")
- options.island.center = Vector2{std::stof(value()), std::stof(value())};
+            std::tie(options.island.island, options.islandFile) = std::tuple{value(), value()};
+        else if (option == "--at")
+            options.island.center = Vector2{std::stof(value()), std::stof(value())};
         else if (option == "--backdrop")
             options.sheet.backdrop = ParseColor(value());
         else
@@ -77,7 +77,8 @@ int main(int count, char** arguments) {
         if (!options.sheetFile.empty())
             Bake::WriteFile(options.sheetFile, Bake::DrawSheet(bundle, options.settings.output, options.sheet));
         if (!options.islandFile.empty())
- Bake::WriteFile(options.islandFile, Bake::Preview::DrawIsland(bundle, options.settings.output, options.island));
+            Bake::WriteFile(options.islandFile,
+                            Bake::Preview::DrawIsland(bundle, options.settings.output, options.island));
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

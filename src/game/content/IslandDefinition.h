@@ -75,7 +75,7 @@ struct IslandDefinition {
     int baseHappiness = 0;
     CloudsDefinition clouds;
     Precipitation precipitation = Precipitation::None;
-    /// The middle of the island's picture on the world map, from the map's centre, on a screen of 1280 x 720.
+    /// The middle of the island's picture on the world map, from the map's centre. All fit into 1200 x 660.
     Vector2 mapPosition;
 
     /// Null when the building does not stand on this island.

@@ -65,13 +65,14 @@ VehicleSprites ReadSprites(const TomlValue& table) {
     const int count = table.Find("frames") ? table["frames"].Int(1, 16) : 1;
     for (std::size_t direction = 0; direction < DirectionNames.size(); ++direction)
         for (int frame = 0; frame < count; ++frame)
-            sprites.frames[direction].push_back(
-                fmt::format("world/{}/{}{}", table.Key(), DirectionNames[direction], count > 1 ? fmt::format("/{}", frame) : ""));
+            sprites.frames[direction].push_back(fmt::format("world/{}/{}{}", table.Key(), DirectionNames[direction],
+                                                            count > 1 ? fmt::format("/{}", frame) : ""));
     return sprites;
 }
 
 VehicleDefinition ReadVehicle(const TomlValue& table) {
-    table.AllowOnly({"on", "taxi", "speed", "lane", "directions", "shadow", "floor", "frames", "framesPerSecond", "model"});
+    table.AllowOnly(
+        {"on", "taxi", "speed", "lane", "directions", "shadow", "floor", "frames", "framesPerSecond", "model"});
     VehicleDefinition vehicle{.name = table.Key(),
                               .roadType = ReadRoadKind(table["on"]),
                               .isTaxi = table.BoolOr("taxi", false),
@@ -87,7 +88,8 @@ VehicleDefinition ReadVehicle(const TomlValue& table) {
 }
 
 PathVehicleDefinition ReadPathVehicle(const TomlValue& table) {
-    table.AllowOnly({"speed", "dockedTime", "awayTime", "rotorFrames", "size", "directions", "shadow", "floor", "frames", "framesPerSecond", "model"});
+    table.AllowOnly({"speed", "dockedTime", "awayTime", "rotorFrames", "size", "directions", "shadow", "floor",
+                     "frames", "framesPerSecond", "model"});
     PathVehicleDefinition vehicle{.name = table.Key(),
                                   .speed = table["speed"].Float(),
                                   .dockedTime = table["dockedTime"].Float(),

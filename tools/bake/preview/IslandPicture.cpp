@@ -39,7 +39,8 @@ std::vector<Vector2> CopiesOf(const Content::TerrainPiece& piece, Vector2 sprite
 
 } // namespace
 
-std::string DrawIsland(const Bundle& bundle, const std::filesystem::path& output, const IslandPictureSettings& settings) {
+std::string DrawIsland(const Bundle& bundle, const std::filesystem::path& output,
+                       const IslandPictureSettings& settings) {
     const auto name = std::ranges::find(IslandNames, settings.island);
     if (name == IslandNames.end())
         throw std::runtime_error(fmt::format("the islands are {}", Text::Join(IslandNames, ", ")));
@@ -48,7 +49,8 @@ std::string DrawIsland(const Bundle& bundle, const std::filesystem::path& output
     const auto pieces = Content::LoadWorldPieces(read);
     const SampleTown town(island, pieces, Content::BuildingCatalogue::Load(read));
 
-    const Vector2 center = settings.center ? Content::PositionOf(settings.center->x, settings.center->y) : town.Center();
+    const Vector2 center =
+        settings.center ? Content::PositionOf(settings.center->x, settings.center->y) : town.Center();
     const Rect view = settings.zoom ? Rect::FromCenter(center, PictureSize / *settings.zoom) : island.bounds;
     Stage stage(bundle, output, view, PictureSize.x / view.width);
 

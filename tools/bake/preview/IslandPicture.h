@@ -18,6 +18,7 @@ struct IslandPictureSettings {
 };
 
 /// The bytes of a PNG file, drawn from the output folder as the game would load it.
-std::string DrawIsland(const Bundle& bundle, const std::filesystem::path& output, const IslandPictureSettings& settings);
+std::string DrawIsland(const Bundle& bundle, const std::filesystem::path& output,
+                       const IslandPictureSettings& settings);
 
 } // namespace Bake::Preview

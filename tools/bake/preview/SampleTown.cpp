@@ -61,7 +61,8 @@ bool SampleTown::Fits(Cell anchor, const Content::BuildingDefinition& building) 
     for (int i = 0; i < building.gridSizeU * building.gridSizeV; ++i) {
         const Cell cell{anchor.u - i % building.gridSizeU, anchor.v - i / building.gridSizeU};
         const auto surface = _island.map.SurfaceAt(cell);
-        const bool suits = surface == building.requiredGridType || (building.requiredGridType == KVBEnums::SurfaceType::AnyTypeOfLand && IsLand(surface));
+        const bool suits = surface == building.requiredGridType ||
+                           (building.requiredGridType == KVBEnums::SurfaceType::AnyTypeOfLand && IsLand(surface));
         if (!suits || _taken[cell.v * _island.map.Size().u + cell.u] || RoadAt(cell) != 0)
             return false;
     }
@@ -69,7 +70,8 @@ bool SampleTown::Fits(Cell anchor, const Content::BuildingDefinition& building) 
 }
 
 void SampleTown::Place(const std::string& sprite, Cell anchor, Cell size, bool isMirrored) {
-    _figures.push_back({sprite, PositionOf(anchor.u + 1, anchor.v + 1), anchor.u + anchor.v + 1.0f - size.u, isMirrored});
+    _figures.push_back(
+        {sprite, PositionOf(anchor.u + 1, anchor.v + 1), anchor.u + anchor.v + 1.0f - size.u, isMirrored});
     for (int i = 0; i < size.u * size.v; ++i)
         if (const Cell cell{anchor.u - i % size.u, anchor.v - i / size.u}; _island.map.Contains(cell))
             _taken[cell.v * _island.map.Size().u + cell.u] = true;
@@ -94,7 +96,8 @@ void SampleTown::AddRoad(Cell cell) {
     int mask = 0;
     for (int arm = 0; arm < 4; ++arm) {
         const Vector2 step = Content::VehicleSprites::Directions[arm];
-        if (RoadAt({cell.u + static_cast<int>(step.x), cell.v + static_cast<int>(step.y)}) & road.type & road.interactionMask)
+        if (RoadAt({cell.u + static_cast<int>(step.x), cell.v + static_cast<int>(step.y)}) & road.type &
+            road.interactionMask)
             mask |= 1 << arm;
     }
     _figures.push_back({road.sprites[mask], PositionOf(cell.u + 1, cell.v + 1), RoadOrder});
@@ -113,9 +116,9 @@ void SampleTown::AddBuilding(Cell cell, const Content::BuildingCatalogue& buildi
         if (!building.activatable && Fits(cell, building))
             choices.push_back(&building);
     if (choices.empty())
- return;
-const Content::BuildingDefinition& building = *Pick(choices, cell, 3);
-Place(building.sprite, cell, {building.gridSizeU, building.gridSizeV});
+        return;
+    const Content::BuildingDefinition& building = *Pick(choices, cell, 3);
+    Place(building.sprite, cell, {building.gridSizeU, building.gridSizeV});
 }
 
 void SampleTown::AddScenery(Cell cell) {

@@ -16,7 +16,8 @@ Stage::Stage(const Bundle& bundle, std::filesystem::path output, Rect view, floa
 }
 
 const SpriteEntry& Stage::Find(const std::string& sprite) const {
-    return Has(sprite) ? *_sprites.at(sprite) : throw std::runtime_error(fmt::format("there is no sprite '{}'", sprite));
+    return Has(sprite) ? *_sprites.at(sprite)
+                       : throw std::runtime_error(fmt::format("there is no sprite '{}'", sprite));
 }
 
 Vector2 Stage::SizeOf(const std::string& sprite) const {
@@ -39,7 +40,8 @@ void Stage::Draw(const std::string& name, Vector2 position, Vector2 scale) {
     const PageEntry& page = _bundle.pages[place.page];
     if (!_pages.contains(place.page))
         _pages[place.page] = DecodeQoi(ReadFile(_output / page.file));
-    const Image image = _pages[place.page].Cropped({place.x, place.y, trim.width * page.density, trim.height * page.density});
+    const Image image =
+        _pages[place.page].Cropped({place.x, place.y, trim.width * page.density, trim.height * page.density});
     const Surface source(image);
 
     cairo_t* context = _picture.Context();

@@ -83,7 +83,10 @@ Color RoadAt(Vector2 point, int mask) {
     if (across > 0.505f)
         return Color::Clear;
     if (across > Carriageway) {
-        const float light = across < Carriageway + 0.035f ? 0.1f : across > 0.48f ? -0.1f : IsStripe(along, 0.25f, 0.016f) ? -0.07f : 0;
+        const float light = across < Carriageway + 0.035f    ? 0.1f
+                            : across > 0.48f                 ? -0.1f
+                            : IsStripe(along, 0.25f, 0.016f) ? -0.07f
+                                                             : 0;
         return Speckled(Lit(Pavement, light), point, 0.012f);
     }
     if (Locate(Below(point, -1.1f), mask).across > Carriageway)
@@ -96,7 +99,8 @@ Color RoadAt(Vector2 point, int mask) {
         isMarked |= mask >> arm & 1 && std::abs(Dot(point, Arms[arm]) - 0.41f) < 0.065f && std::abs(sideways) < 0.29f &&
                     IsStripe(sideways, 0.125f, 0.065f);
     }
-    const Color asphalt = Speckled(Lit(Asphalt, -0.09f * Ramp(Carriageway - 0.08f, Carriageway, across)), point, 0.022f);
+    const Color asphalt =
+        Speckled(Lit(Asphalt, -0.09f * Ramp(Carriageway - 0.08f, Carriageway, across)), point, 0.022f);
     return isMarked ? Mix(asphalt, Marking, 0.88f) : asphalt;
 }
 
@@ -105,15 +109,18 @@ Color WalkwayAt(Vector2 point, int mask) {
     if (across > Footway + 0.045f)
         return Color::FromRgb(0x2C3C28, 0.16f * Ramp(Footway + 0.09f, Footway, across));
     if (across > Footway)
-        return Lit(Flagstone * Color{0.9f, 0.8f, 0.76f}, Locate(Below(point, 0.7f), mask).across > Footway + 0.045f ? -0.18f : 0);
+        return Lit(Flagstone * Color{0.9f, 0.8f, 0.76f},
+                   Locate(Below(point, 0.7f), mask).across > Footway + 0.045f ? -0.18f : 0);
     const Vector2 stone = point * 6;
     const bool isJoint = IsStripe(stone.x, 1, 0.11f) || IsStripe(stone.y, 1, 0.11f);
-    return Lit(Flagstone, isJoint ? -0.08f : Chance(Wrap(Floor(stone.x), 6), Wrap(Floor(stone.y), 6), 1) * 0.09f - 0.03f);
+    return Lit(Flagstone,
+               isJoint ? -0.08f : Chance(Wrap(Floor(stone.x), 6), Wrap(Floor(stone.y), 6), 1) * 0.09f - 0.03f);
 }
 
 Color RiverAt(Vector2 point, int mask) {
     const auto [across, along] = Locate(point, mask);
-    const float block = Chance(Wrap(Floor(along * 6), 3), 0, 2) * 0.08f - (IsStripe(along, 1 / 6.0f, 0.018f) ? 0.14f : 0.04f);
+    const float block =
+        Chance(Wrap(Floor(along * 6), 3), 0, 2) * 0.08f - (IsStripe(along, 1 / 6.0f, 0.018f) ? 0.14f : 0.04f);
     if (across > Stream + 0.085f)
         return Color::FromRgb(0x2C3C28, 0.18f * Ramp(0.5f, Stream + 0.06f, across));
     if (across > Stream)
@@ -122,7 +129,8 @@ Color RiverAt(Vector2 point, int mask) {
     if (surface > Stream)
         return Lit(Masonry, block - 0.26f);
     const Color water = Mix(Color::FromRgb(0x2FA9DC), Color::FromRgb(0x5FD0E6), Ramp(0.05f, Stream, surface));
-    const float glint = Band(Noise(point * 7, 3, 7, 7), 0.04f, 0.14f) * 0.2f + Ramp(Stream - 0.05f, Stream, surface) * 0.35f;
+    const float glint =
+        Band(Noise(point * 7, 3, 7, 7), 0.04f, 0.14f) * 0.2f + Ramp(Stream - 0.05f, Stream, surface) * 0.35f;
     return Mix(water, Color::White, glint);
 }
 
@@ -136,7 +144,9 @@ Sprite Draw(std::string name, auto&& colorAt) {
         const Vector2 cells = (pixel / Samples - Middle) * Vector2(0.01f, 0.02f);
         return colorAt(Vector2(cells.y + cells.x, cells.y - cells.x));
     });
-    return {.name = std::move(name), .image = image.Resized(Size.x * Density, Size.y * Density), .pivot = {Middle.x, Middle.y + 25}};
+    return {.name = std::move(name),
+            .image = image.Resized(Size.x * Density, Size.y * Density),
+            .pivot = {Middle.x, Middle.y + 25}};
 }
 
 } // namespace

@@ -23,7 +23,8 @@ Ground::Ground(KVBEnums::SurfaceType surface, Tones tones) : _surface(surface), 
 }
 
 Color Ground::At(Vector2 position) const {
-    return _pixels[Wrap(Floor(position.y / GroundPixel), Height) * Width + Wrap(Floor(position.x / GroundPixel), Width)];
+    return _pixels[Wrap(Floor(position.y / GroundPixel), Height) * Width +
+                   Wrap(Floor(position.x / GroundPixel), Width)];
 }
 
 float Ground::Noise(Vector2 position, float size, int seed) const {
@@ -63,13 +64,17 @@ Color Ground::Pattern(Vector2 p) const {
     switch (_surface) {
     case Grass:
     case Jungle: tone += 0.12f * Ramp(0.16f, 0.24f, patches) - 0.1f * Ramp(-0.3f, -0.38f, patches); break;
-    case Beach: light += 0.02f * Ramp(-0.2f, 0.5f, broad) * (Math::PingPong(waves(20, 56, patches * 5), 0.5f) * 4 - 1); break;
+    case Beach:
+        light += 0.02f * Ramp(-0.2f, 0.5f, broad) * (Math::PingPong(waves(20, 56, patches * 5), 0.5f) * 4 - 1);
+        break;
     case Desert:
     case Snow: {
         // A long slope up to the crest and a short one in shade behind it.
         const float dune = waves(2, 6, broad * 1.1f + Noise(p, 190, 6) * 0.16f);
         const float strength = Ramp(-0.6f, 0.4f, Noise(p, 500, 7));
-        tone += 0.12f + strength * (dune < 0.8f ? Ramp(0, 0.8f, dune) * 0.3f : Ramp(0.8f, 0.83f, dune) * (Ramp(0.8f, 1, dune) * 0.32f - 0.62f) + 0.3f);
+        tone +=
+            0.12f + strength * (dune < 0.8f ? Ramp(0, 0.8f, dune) * 0.3f
+                                            : Ramp(0.8f, 0.83f, dune) * (Ramp(0.8f, 1, dune) * 0.32f - 0.62f) + 0.3f);
         if (_surface == Desert)
             light += 0.016f * (Math::PingPong(waves(24, 60, patches * 6), 0.5f) * 4 - 1);
         break;
@@ -81,14 +86,16 @@ Color Ground::Pattern(Vector2 p) const {
         const auto [border, slabTone] = Slabs(bent, size);
         const float cracked = Ramp(-0.35f, 0.35f, Noise(p, 380, 8));
         tone += slabTone * 0.36f * cracked;
-        light += cracked * (0.06f * Ramp(0.06f, 0, Slabs(bent - Vector2(0, 3), size).first) - 0.16f * Ramp(0.06f, 0, border));
+        light += cracked *
+                 (0.06f * Ramp(0.06f, 0, Slabs(bent - Vector2(0, 3), size).first) - 0.16f * Ramp(0.06f, 0, border));
         break;
     }
     default: light += Noise(p, 24, 6) * 0.025f; break;
     }
     Color color = Math::LerpUnclamped(_tones.dark, _tones.light, tone);
     if (_surface == Soil || _surface == Rock)
-        color = Mix(color, Color::FromRgb(0x7C9A48), 0.42f * Ramp(0.3f, 0.62f, Noise(p, 250, 9) * 0.7f + Noise(p, 50, 10) * 0.3f + grain * 0.1f));
+        color = Mix(color, Color::FromRgb(0x7C9A48),
+                    0.42f * Ramp(0.3f, 0.62f, Noise(p, 250, 9) * 0.7f + Noise(p, 50, 10) * 0.3f + grain * 0.1f));
     return Lit(color, light);
 }
 

@@ -20,21 +20,30 @@ constexpr float CliffHeight = 74;
 constexpr float OpenSea = 6.5f;
 /// Cells from the waterline within which there is surf.
 constexpr float SurfReach = 1.5f;
+/// The same for surf that is crisp enough to need fine pixels.
+constexpr float SharpReach = 0.85f;
 /// Cells from a border within which two grounds mingle.
 constexpr float MingleReach = 1.3f;
 
-bool IsLowShore(const Content::IslandDefinition& island, Cell cell) {
-    return island.map.GroundAt(cell) == SurfaceType::Beach ||
-           std::ranges::find(island.sites, cell, &Content::SiteDefinition::cell) != island.sites.end();
+/// Whether the cell is the one under the middle of a quay's front. A site whose anchor is on land is no quay.
+bool IsQuay(const Content::IslandDefinition& island, Cell cell) {
+    const Cell anchor{cell.u + 1, cell.v};
+    return !IsLandOrBeach(island.map.GroundAt(anchor)) &&
+           std::ranges::find(island.sites, anchor, &Content::SiteDefinition::cell) != island.sites.end();
 }
 
 } // namespace
 
 Landscape::Landscape(const Content::IslandDefinition& island, Look look, float relief)
     : _look(std::move(look)), _relief(relief), _seed(static_cast<int>(island.island) * 50),
-      _land(island.map.Size(), [&](Cell cell) { return IsLandOrBeach(island.map.GroundAt(cell)); }, 0.7f),
-      _lagoons(island.map.Size(), [&](Cell cell) { return island.map.GroundAt(cell) == SurfaceType::Water; }, 1),
-      _lowShores(island.map.Size(), [&](Cell cell) { return IsLowShore(island, cell); }, 0.7f) {
+      _land(
+          island.map.Size(), [&](Cell cell) { return IsLandOrBeach(island.map.GroundAt(cell)); }, 0.7f),
+      _lagoons(
+          island.map.Size(), [&](Cell cell) { return island.map.GroundAt(cell) == SurfaceType::Water; }, 1),
+      _beaches(
+          island.map.Size(), [&](Cell cell) { return island.map.GroundAt(cell) == SurfaceType::Beach; }, 0.7f),
+      _quays(
+          island.map.Size(), [&](Cell cell) { return IsQuay(island, cell); }, 0.4f) {
     const Cell size = island.map.Size();
     for (int i = 0; i < size.u * size.v; ++i) {
         const SurfaceType surface = island.map.GroundAt({i % size.u, i / size.u});
@@ -43,7 +52,8 @@ Landscape::Landscape(const Content::IslandDefinition& island, Look look, float r
         if (!_look.grounds.contains(surface))
             throw std::runtime_error(fmt::format("the island's look has no tones for {}", NameOf(surface)));
         _grounds.try_emplace(surface, surface, _look.grounds.at(surface));
-        _regions.push_back({surface, Field(size, [&](Cell cell) { return island.map.GroundAt(cell) == surface; }, 0.7f)});
+        _regions.push_back({surface, Field(
+                                         size, [&](Cell cell) { return island.map.GroundAt(cell) == surface; }, 0.7f)});
     }
     _grounds.try_emplace(SurfaceType::Beach, SurfaceType::Beach, _look.grounds.at(SurfaceType::Beach));
 }
@@ -59,7 +69,7 @@ Landscape::Contents Landscape::Survey(Rect area) const {
             const Shore shore = ShoreAt({x, y});
             const Vector2 below(x, y - shore.height);
             const float offshore = Offshore(below);
-            isSoft = isSoft && offshore > SurfReach && shore.inland < -1;
+            isSoft = isSoft && offshore > SharpReach && shore.inland < -1;
             isOpenSea = isOpenSea && Depth(below, offshore) >= OpenSea;
             if (plain && plain->field.At(GridPointAt({x, y})) < MingleReach)
                 plain = nullptr;
@@ -118,12 +128,17 @@ Landscape::Shore Landscape::ShoreAt(Vector2 position) const {
     const float land = _land.At(p);
     if (land > 2 || land < -12 * _relief)
         return {land + Overhang, 0, 0};
-    const float low = _lowShores.At(p);
-    const float wish = Noise(p / 15, _seed + 1) * 0.5f + _look.cliffs * 1.6f - 0.8f;
-    const float cliff = Ramp(-0.12f, 0.12f, wish) * Ramp(-2.5f, -8, low) * Ramp(-1.5f, -6, _lagoons.At(p));
+    // Cliffs favour the coasts that face the viewer; on the far side they would only hide their own surf.
+    const float facing = (_land.At(p - Vector2(2, 2)) - _land.At(p + Vector2(2, 2))) / 5.6f;
+    const float wish = Noise(p / 13, _seed + 1) * 0.45f + facing * 0.35f + _look.cliffs * 2 - 1.1f;
+    const float beach = _beaches.At(p);
+    const float room = std::min({Ramp(-2.5f, -7, beach), Ramp(-3, -8, _quays.At(p)), Ramp(-1.5f, -5, _lagoons.At(p))});
+    const float cliff = _look.cliffs > 0 ? Ramp(-0.12f, 0.12f, wish) * room : 0;
+    const float tallest =
+        CliffHeight * (1 + Noise(p / 6, _seed + 4) * 0.2f) * Math::Lerp(0.08f, 1.0f, Ramp(-0.75f, 0.2f, facing));
     const float crags = std::abs(Noise(p * 1.1f, _seed + 2)) * 0.42f + std::abs(Noise(p * 2.9f, _seed + 3)) * 0.1f;
     const float fringe = 0.08f + Noise(p * 0.9f, _seed + 2) * 0.12f + Noise(p * 4, _seed + 3) * 0.045f;
-    const float height = Math::Lerp(BankHeight * Ramp(-1.2f, -2.5f, low), CliffHeight * (1 + Noise(p / 6, _seed + 4) * 0.2f), cliff);
+    const float height = Math::Lerp(BankHeight * Ramp(-1.2f, -2.5f, beach), tallest, cliff);
     return {land + Overhang + Math::Lerp(fringe, crags, cliff), cliff, height * _relief};
 }
 
@@ -132,7 +147,8 @@ float Landscape::Offshore(Vector2 position) const {
     const Shore shore = ShoreAt(position);
     // Sand spreads where it covers no water that can be built on.
     const float room = Ramp(-0.5f, -4, _lagoons.At(p));
-    const float sand = 0.95f + Noise(p / 2.5f, _seed + 5) * 0.2f + room * (0.75f + Noise(p / 7, _seed + 6) * 0.7f) * std::sqrt(_relief);
+    const float spread = room * (0.6f + Noise(p / 6, _seed + 6) * 0.75f) * std::sqrt(_relief);
+    const float sand = (0.85f + Noise(p / 2.2f, _seed + 5) * 0.36f + spread) * Ramp(-1.8f, -5.5f, _quays.At(p));
     return Math::Lerp(-_land.At(p) - Overhang - sand, -shore.inland + 0.03f, Ramp(0.1f, 0.85f, shore.cliff));
 }
 
@@ -150,7 +166,9 @@ Color Landscape::Plateau(Vector2 position, const Shore& shore) const {
     } first, second;
     for (const auto& [surface, field] : _regions) {
         const int seed = _seed + 10 + static_cast<int>(surface);
-        Claim claim{field.At(p) + Noise(p * 1.1f, seed) * 0.3f + Noise(p * 3.7f, seed) * 0.16f + Noise(p * 9, seed) * 0.08f, surface};
+        Claim claim{field.At(p) + Noise(p * 1.1f, seed) * 0.3f + Noise(p * 3.7f, seed) * 0.16f +
+                        Noise(p * 9, seed) * 0.08f,
+                    surface};
         if (claim.strength > first.strength)
             std::swap(claim, first);
         if (claim.strength > second.strength)
@@ -179,7 +197,8 @@ Color Landscape::Face(Vector2 brink, float drop, const Shore& shore) const {
     const float strata = p.y / 17 + Noise({p.x / 90, p.y / 60}, _seed + 20) * 0.8f;
     const float ledge = strata - Floor(strata);
     float light = -0.16f + facing * 0.2f - fall * 0.12f + (Chance(Floor(strata), 0, _seed) - 0.5f) * 0.12f;
-    light += 0.07f * Ramp(0.25f, 0, ledge) - 0.09f * Ramp(0.78f, 1, ledge) + Noise({p.x / 7, p.y / 30}, _seed + 21) * 0.045f;
+    light +=
+        0.07f * Ramp(0.25f, 0, ledge) - 0.09f * Ramp(0.78f, 1, ledge) + Noise({p.x / 7, p.y / 30}, _seed + 21) * 0.045f;
     Color color = Lit(_look.cliff, light);
     color = Mix(color, Lit(color, -0.3f), Ramp(0.78f, 0.92f, fall) * shore.cliff);
 
@@ -210,7 +229,8 @@ Color Landscape::Water(Vector2 position, float offshore, float depth) const {
         color = Mix(color, _look.sea, 0.2f * Ramp(0.45f, 0.7f, reef) * shallow);
         color = Mix(color, _look.shallows, Ramp(1.9f, -0.2f, depth));
         const Vector2 wobbled = p * 1.5f + Vector2(Noise(p * 2, _seed + 33), Noise(p * 2, _seed + 34)) * 0.45f;
-        color = Mix(color, _look.shallows, 0.2f * shallow * shallow * Ramp(0.16f, 0, std::abs(Noise(wobbled, _seed + 35))));
+        color =
+            Mix(color, _look.shallows, 0.2f * shallow * shallow * Ramp(0.16f, 0, std::abs(Noise(wobbled, _seed + 35))));
     }
     color = Mix(color, Mix(_look.lagoon, Color::White, 0.25f), Ripples(position) * (1 - shallow));
 
@@ -218,7 +238,7 @@ Color Landscape::Water(Vector2 position, float offshore, float depth) const {
         const Vector2 p = GridPointAt(position);
         const float swell = offshore + Noise(p * 1.3f, _seed + 36) * 0.11f + Noise(p * 4.5f, _seed + 37) * 0.035f;
         const float wash = Ramp(0.2f, 0.14f, swell) * 0.88f + Ramp(0.5f, 0.1f, swell) * 0.18f;
-        const float breaker = Band(swell - 0.62f, 0.075f * Noise(p * 0.6f, _seed + 38) + 0.02f, 0.06f) * 0.7f;
+        const float breaker = Band(swell - 0.62f, 0.065f * Noise(p * 0.8f, _seed + 38) + 0.03f, 0.06f) * 0.7f;
         const float distant = Band(swell - 1.15f, 0.06f * Noise(p * 0.7f, _seed + 39), 0.07f) * 0.4f;
         color = Mix(color, Color::White, wash + breaker + distant);
     }

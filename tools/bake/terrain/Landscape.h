@@ -66,8 +66,8 @@ private:
     int _seed;
     Field _land;
     Field _lagoons;
-    /// Beaches and quays, which keep cliffs away.
-    Field _lowShores;
+    Field _beaches;
+    Field _quays;
     std::vector<Region> _regions;
     std::map<KVBEnums::SurfaceType, Ground> _grounds;
 };

@@ -29,7 +29,8 @@ Vector2 ToWorld(Vector2 position) {
 /// Every tile that the bounds touch.
 Area TilesOver(Rect bounds) {
     const int left = Math::FloorToInt(bounds.x / TileSize.x), top = Math::FloorToInt(-bounds.YMax() / TileSize.y);
-    return {left, top, Math::CeilToInt(bounds.XMax() / TileSize.x) - left, Math::CeilToInt(-bounds.y / TileSize.y) - top};
+    return {left, top, Math::CeilToInt(bounds.XMax() / TileSize.x) - left,
+            Math::CeilToInt(-bounds.y / TileSize.y) - top};
 }
 
 } // namespace
@@ -77,7 +78,8 @@ void Mosaic::ChooseTiles() {
 
 void Mosaic::AddTiles() {
     // The rows of nothing but sea along the top need no mask.
-    const auto firstOther = std::ranges::find_if(_tileSurfaces, [](auto surface) { return surface != SurfaceType::Water; });
+    const auto firstOther =
+        std::ranges::find_if(_tileSurfaces, [](auto surface) { return surface != SurfaceType::Water; });
     const int seaRows = static_cast<int>(firstOther - _tileSurfaces.begin()) / _tiles.width;
 
     std::string emptyMask;
@@ -93,7 +95,8 @@ void Mosaic::AddTiles() {
         const int column = tile % _tiles.width, row = tile / _tiles.width;
         // A ground's pattern spans several tiles, each a sprite with its own mask.
         const Vector2 period = isSea ? Landscape::SeaPeriod : Ground::Period;
-        const Vector2 corner(Math::Repeat(TileCorner(column, row).x, period.x), Math::Repeat(TileCorner(column, row).y, period.y));
+        const Vector2 corner(Math::Repeat(TileCorner(column, row).x, period.x),
+                             Math::Repeat(TileCorner(column, row).y, period.y));
         const std::string name = fmt::format("{}_{}_{}", NameOf(surface), corner.x / TileSize.x, corner.y / TileSize.y);
         if (!tilers.contains(name)) {
             const float pixel = isSea ? 1 : GroundPixel;
@@ -155,8 +158,9 @@ void Mosaic::AddSeaDressing() {
     std::vector<Rect> taken;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         const Pattern& pattern = patterns[attempt < Attempts / 40 ? 0 : 1];
-        const Vector2 at = TileCorner(Paint::Chance(attempt, 0, 1) * _tiles.width, Paint::Chance(attempt, 0, 2) * _tiles.height) +
-                           Vector2(Paint::Chance(attempt, 0, 3), Paint::Chance(attempt, 0, 4)) * TileSize;
+        const Vector2 at =
+            TileCorner(Paint::Chance(attempt, 0, 1) * _tiles.width, Paint::Chance(attempt, 0, 2) * _tiles.height) +
+            Vector2(Paint::Chance(attempt, 0, 3), Paint::Chance(attempt, 0, 4)) * TileSize;
         const auto fits = [&](Vector2 copy) {
             const Rect room = Rect::FromCenter(at + copy, Room);
             return IsOpenSea(room) && std::ranges::none_of(taken, [&](Rect other) { return other.Overlaps(room); });
@@ -175,7 +179,8 @@ bool Mosaic::IsOpenSea(Rect area) const {
 
 /// Its pivot is its top left corner.
 std::string Mosaic::AddSprite(std::string_view name, Image image) {
-    _output.sprites.push_back({.name = fmt::format("terrain/{}/{}", _name, name), .image = std::move(image), .density = 1});
+    _output.sprites.push_back(
+        {.name = fmt::format("terrain/{}/{}", _name, name), .image = std::move(image), .density = 1});
     return _output.sprites.back().name;
 }
 

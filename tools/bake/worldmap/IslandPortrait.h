@@ -1,0 +1,12 @@
+#pragma once
+
+#include "bake/terrain/IslandSource.h"
+#include "game/content/WorldPieces.h"
+
+namespace Bake::Worldmap {
+
+/// An island in miniature: its true outline, with cliffs, trees, landmarks and a village far larger than life.
+Sprite PaintPortrait(const Terrain::IslandSource& island, const std::vector<Content::SceneryDefinition>& scenery,
+                     const SpriteLibrary& library);
+
+} // namespace Bake::Worldmap
