@@ -10,6 +10,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CALVORIA_CONTENT_DIR ${CMAKE_BINARY_DIR}/share/calvoria)
 
 option(CALVORIA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(CALVORIA_DEVELOPMENT "A development build, which says so and restarts a session after a minute away" OFF)
 
 find_program(CCACHE ccache)
 if(CCACHE)

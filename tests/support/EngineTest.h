@@ -1,30 +1,28 @@
 #pragma once
 
+#include "engine/Application.h"
 #include "engine/Time.h"
 #include "engine/scene/Runtime.h"
 #include "platform/Services.h"
-#include "support/FakeAudio.h"
-#include "support/FakeWindow.h"
-#include "support/LogCapture.h"
+#include "support/HeadlessEngine.h"
 
 #include <gmock/gmock.h>
 
 namespace Support {
 
-/// For tests of components: a window, silent audio, and frames that are as long as the test says.
-class EngineTest : public testing::Test {
+/// A test with a running engine and an empty data folder. It ends as the game does, and fails on any logged error that
+/// it has neither taken nor allowed.
+class EngineTest : public testing::Test, public HeadlessEngine {
 protected:
+    using HeadlessEngine::HeadlessEngine;
+
+    ~EngineTest() override { EXPECT_THAT(log.Unexpected(), testing::IsEmpty()); }
+
     /// While the derived fixture's fields, which components may refer to, are still there.
-    void TearDown() override { Engine::Runtime::Get().Quit(); }
-
-    static void RunFrame(double seconds = 1.0 / 60) {
-        Engine::Time::Advance(seconds);
-        Engine::Runtime::Get().Update();
+    void TearDown() override {
+        files.StopFailing();
+        Engine::Application::Shutdown();
     }
-
-    LogCapture log;
-    FakeWindow& window = Platform::Install<Platform::Window, FakeWindow>();
-    FakeAudio& audio = Platform::Install<Platform::Audio, FakeAudio>();
 };
 
 } // namespace Support

@@ -2,43 +2,41 @@
 
 #include "base/Log.h"
 
-#include <gtest/gtest.h>
-
-#include <mutex>
 #include <string>
 #include <vector>
 
 namespace Support {
 
-/// Collects the log. An error or exception that the test has not taken by the end fails it.
+/// Keeps what is logged while it lives, and tells which errors nobody expected.
 class LogCapture : public Tracked {
 public:
-    LogCapture() { Log::AddListener(Bind(this, &LogCapture::OnEntry)); }
-    LogCapture(const LogCapture&) = delete;
-    ~LogCapture() {
-        Log::RemoveListener(Bind(this, &LogCapture::OnEntry));
-        for (const auto& [level, text] : _entries)
-            if (level != Log::Level::Info && level != Log::Level::Warning)
-                ADD_FAILURE() << Log::NameOf(level) << ": " << text;
-    }
+    struct Line {
+        Log::Level level;
+        std::string text;
+    };
 
-    /// The texts written since the last call, at any level.
-    std::vector<std::string> Take() {
-        const std::lock_guard lock(_mutex);
-        std::vector<std::string> texts;
-        for (auto& entry : std::exchange(_entries, {}))
-            texts.push_back(std::move(entry.second));
-        return texts;
-    }
+    LogCapture() { Log::AddListener(Bind(this, &LogCapture::Hear)); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    ~LogCapture() { Log::RemoveListener(Bind(this, &LogCapture::Hear)); }
+
+    const std::vector<Line>& Lines() const { return _lines; }
+    /// How many lines of any level contain the text.
+    int Count(std::string_view text) const;
+
+    /// The texts written since the last call, at any level; none of them counts as unexpected any more.
+    std::vector<std::string> Take();
+
+    /// Errors that contain the text, whether logged before or after, are as they should be.
+    void Allow(std::string text) { _allowed.push_back(std::move(text)); }
+    /// The errors, assertions and exceptions that are not allowed.
+    std::vector<std::string> Unexpected() const;
 
 private:
-    void OnEntry(const Log::Entry& entry) {
-        const std::lock_guard lock(_mutex);
-        _entries.emplace_back(entry.level, entry.text);
-    }
+    void Hear(const Log::Entry& entry) { _lines.push_back({entry.level, std::string(entry.text)}); }
 
-    std::mutex _mutex;
-    std::vector<std::pair<Log::Level, std::string>> _entries;
+    std::vector<Line> _lines;
+    std::vector<std::string> _allowed;
 };
 
 } // namespace Support

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/desktop/PosixFiles.h"
+
+#include <optional>
+
+namespace Support {
+
+/// Real files, whose operations can be made to fail.
+class FailingFiles final : public Platform::PosixFiles {
+public:
+    using PosixFiles::PosixFiles;
+    using Path = Platform::Path;
+
+    /// Lets `count` operations succeed and fails the next, and with `forGood` all after it too, which is how a crash
+    /// looks to the disk. A write that fails leaves half of its bytes behind.
+    void FailAfter(int count, Platform::FileProblem problem, bool forGood) {
+        _plan = {count, problem, forGood};
+        _hasFailed = false;
+    }
+    void StopFailing() { _plan.reset(); }
+    bool HasFailed() const { return _hasFailed; }
+
+    bool Exists(const Path& path) override { return Attempt(), PosixFiles::Exists(path); }
+    std::vector<std::string> List(const Path& folder) override { return Attempt(), PosixFiles::List(folder); }
+    std::string Read(const Path& file) override { return Attempt(), PosixFiles::Read(file); }
+    void CreateFolder(const Path& folder) override { return Attempt(), PosixFiles::CreateFolder(folder); }
+    void Move(const Path& from, const Path& to) override { return Attempt(), PosixFiles::Move(from, to); }
+    void Delete(const Path& file) override { return Attempt(), PosixFiles::Delete(file); }
+    void Write(const Path& file, std::string_view bytes) override {
+        if (_plan && _plan->remaining == 0)
+            PosixFiles::Write(file, bytes.substr(0, bytes.size() / 2));
+        return Attempt(), PosixFiles::Write(file, bytes);
+    }
+
+private:
+    struct Plan {
+        int remaining;
+        Platform::FileProblem problem;
+        bool forGood;
+    };
+
+    void Attempt() {
+        if (!_plan)
+            return;
+        const int remaining = _plan->remaining--;
+        if (remaining == 0 || (remaining < 0 && _plan->forGood)) {
+            _hasFailed = true;
+            throw Platform::FileError("The disk was told to fail.", _plan->problem);
+        }
+    }
+
+    std::optional<Plan> _plan;
+    bool _hasFailed = false;
+};
+
+} // namespace Support

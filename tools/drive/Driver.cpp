@@ -1,0 +1,158 @@
+#include "drive/Driver.h"
+
+#include "app/Start.h"
+#include "base/text/ParsingUtils.h"
+#include "base/text/Text.h"
+#include "engine/Application.h"
+#include "engine/Screen.h"
+#include "engine/ui/controls/Control.h"
+#include "support/Sight.h"
+
+namespace Drive {
+namespace {
+
+namespace Sight = Support::Sight;
+
+std::string_view Unquoted(std::string_view text) {
+    return text.size() >= 2 && text.starts_with('"') && text.ends_with('"') ? text.substr(1, text.size() - 2) : text;
+}
+
+std::optional<Vector2> ParsePixel(std::string_view text) {
+    const auto [first, second] = Text::SplitAtFirst(text, ',');
+    const std::optional<float> x = ParsingUtils::TryParseFloat(first);
+    const std::optional<float> y = ParsingUtils::TryParseFloat(second);
+    return x && y ? std::optional(Vector2(*x, *y)) : std::nullopt;
+}
+
+void Require(bool condition, std::string_view what, std::string_view problem) {
+    if (!condition)
+        throw Error(fmt::format("{} {}", what, problem));
+}
+
+} // namespace
+
+void Driver::Execute(std::string_view command, std::string_view argument) {
+    static const std::map<std::string_view, void (Driver::*)(std::string_view)> Commands{
+        {"wait", &Driver::Wait},     {"away", &Driver::Away},      {"tap", &Driver::Tap},   {"drag", &Driver::Drag},
+        {"wheel", &Driver::Wheel},   {"back", &Driver::Back},      {"type", &Driver::Type}, {"until", &Driver::Until},
+        {"expect", &Driver::Expect}, {"absent", &Driver::Absent},  {"see", &Driver::See},   {"shot", &Driver::Shot},
+        {"allow", &Driver::Allow},   {"setting", &Driver::Setting}};
+    Require(Commands.contains(command), command, "is not a command");
+    (this->*Commands.at(command))(argument);
+    CheckLog();
+}
+
+void Driver::Quit() {
+    if (!_engine)
+        return;
+    _engine->Post(Platform::Events::QuitRequested{});
+    _engine->Step();
+    Engine::Application::Shutdown();
+    CheckLog();
+}
+
+Support::HeadlessEngine& Driver::Game() {
+    if (!_engine) {
+        if (!_settings.empty())
+            Platform::PosixFiles(_options.dataFolder).Write(_options.dataFolder / "settings.toml", _settings);
+        _engine.emplace(_options);
+        for (const std::string& text : _allowed)
+            _engine->log.Allow(text);
+        App::Start();
+    }
+    return *_engine;
+}
+
+void Driver::CheckLog() const {
+    if (const auto errors = _engine ? _engine->log.Unexpected() : std::vector<std::string>(); !errors.empty())
+        throw Error("the game logged\n  " + Text::Join(errors, "\n  "));
+}
+
+Vector2 Driver::PixelOf(std::string_view what) {
+    // TODO(world): find "cell:U,V" through the island's grid and camera.
+    Game();
+    if (const std::optional<Vector2> pixel = ParsePixel(what)) {
+        Require(Engine::Screen::Bounds().Contains(*pixel), what, "is off the screen");
+        return *pixel;
+    }
+    const std::vector<Sight::Seen> found = Sight::Find(what);
+    Require(!found.empty(), what, "is not on the screen");
+    const auto free = std::ranges::find_if_not(found, Sight::IsCovered);
+    Require(free != found.end(), what, "is covered");
+    return free->area.Center();
+}
+
+bool Driver::IsSeen(std::string_view what) {
+    Game();
+    return !Sight::Find(what).empty();
+}
+
+void Driver::Wait(std::string_view seconds) {
+    Game().Wait(ParsingUtils::ParseDouble(seconds));
+}
+
+void Driver::Away(std::string_view seconds) {
+    Game().Away(ParsingUtils::ParseDouble(seconds));
+}
+
+void Driver::Tap(std::string_view what) {
+    Game().Tap(PixelOf(what));
+}
+
+void Driver::Drag(std::string_view fromAndTo) {
+    const std::size_t space = fromAndTo.find(' ', fromAndTo.starts_with('"') ? fromAndTo.find('"', 1) : 0);
+    Require(space != std::string_view::npos, "drag", "takes two places");
+    Game().Drag(PixelOf(fromAndTo.substr(0, space)), PixelOf(Text::Trim(fromAndTo.substr(space))));
+}
+
+void Driver::Wheel(std::string_view notches) {
+    Game().Wheel(ParsingUtils::ParseFloat(notches));
+}
+
+void Driver::Back(std::string_view) {
+    Game().Press(Platform::Key::Back);
+}
+
+void Driver::Type(std::string_view text) {
+    Game().Type(std::string(Unquoted(text)));
+}
+
+void Driver::Until(std::string_view what) {
+    // What a script waits for it usually taps next, so it should be within reach.
+    const bool isReady = Game().WaitUntil([&] { return !std::ranges::all_of(Sight::Find(what), Sight::IsCovered); });
+    CheckLog();
+    Require(isReady, what, IsSeen(what) ? "stayed covered" : "did not appear");
+}
+
+void Driver::Expect(std::string_view what) {
+    Require(IsSeen(what), what, "is not on the screen");
+}
+
+void Driver::Absent(std::string_view what) {
+    Require(!IsSeen(what), what, "is on the screen");
+}
+
+void Driver::See(std::string_view) {
+    Game();
+    for (const auto& [element, area, text] : Sight::All())
+        if (!text.empty() || dynamic_cast<const Engine::UI::Control*>(element))
+            fmt::print("{}\t\"{}\"\t{:.0f},{:.0f} {:.0f}x{:.0f}\n", element->Owner().Name(),
+                       Text::Replace(text, "\n", " "), area.x, area.y, area.width, area.height);
+}
+
+void Driver::Shot(std::string_view file) {
+    Game().SaveScreenshot(file);
+}
+
+void Driver::Allow(std::string_view text) {
+    _allowed.emplace_back(Unquoted(text));
+    if (_engine)
+        _engine->log.Allow(_allowed.back());
+}
+
+void Driver::Setting(std::string_view line) {
+    Require(!_engine, "setting", "must come before the game starts");
+    _settings += Text::Replace(line, "{data}", _options.dataFolder.string()) + '\n';
+}
+
+} // namespace Drive
