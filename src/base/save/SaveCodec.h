@@ -23,6 +23,14 @@ Value DeserializeObject(std::string_view bytes, Storables storables = Storables:
 /// The part of a stored type name that identifies the class.
 std::string_view GetTypeFullName(std::string_view typeName);
 
+/// The encoding of a dictionary as base64 text.
+std::string DictToString(const DictionaryPtr& dictionary);
+/// Null when null was encoded. Throws an `Error` for anything else that is not a dictionary.
+DictionaryPtr StringToDict(std::string_view text);
+
+/// Whether the value is of a kind that can be encoded, which all are but a storable of an unregistered class.
+bool VerifyType(const Value& value, bool throwException = false);
+
 /// A copy that shares no node with the original.
 Value CloneObject(const Value& value);
 DictionaryPtr CloneDictionary(const Dictionary& dictionary);

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/save/StorableRegistry.h"
 #include "base/save/Tags.h"
+#include "base/text/Base64.h"
 #include "base/text/Utf8.h"
 
 #include <bit>
@@ -163,6 +164,11 @@ private:
 
 Value DeserializeObject(std::string_view bytes, Storables storables) {
     return Decoder(bytes, storables).Read();
+}
+
+DictionaryPtr StringToDict(std::string_view text) {
+    const Value value = DeserializeObject(Base64::Decode(text));
+    return value.IsNull() ? nullptr : value.As<DictionaryPtr>();
 }
 
 std::string_view GetTypeFullName(std::string_view typeName) {

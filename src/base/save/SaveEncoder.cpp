@@ -1,7 +1,9 @@
 #include "base/save/SaveCodec.h"
 
+#include "base/TypeName.h"
 #include "base/save/StorableRegistry.h"
 #include "base/save/Tags.h"
+#include "base/text/Base64.h"
 
 #include <fmt/format.h>
 
@@ -122,6 +124,20 @@ std::string SerializeObject(const Value& value, Storables storables) {
     Encoder encoder(storables);
     encoder.Write(value);
     return encoder.Finish();
+}
+
+std::string DictToString(const DictionaryPtr& dictionary) {
+    return Base64::Encode(SerializeObject(dictionary));
+}
+
+bool VerifyType(const Value& value, bool throwException) {
+    const IStorable* object = value.Is<StorablePtr>() ? value.As<StorablePtr>().get() : nullptr;
+    if (!object || StorableRegistry::IsRegistered(*object))
+        return true;
+    if (throwException)
+        throw ArgumentError(
+            fmt::format("Value {} of type {} is not a storable type.", value.ToString(), TypeName(typeid(*object))));
+    return false;
 }
 
 Value CloneObject(const Value& value) {

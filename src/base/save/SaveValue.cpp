@@ -89,6 +89,8 @@ std::string_view Value::KindName(std::size_t index) {
 }
 
 bool operator==(const Value& a, const Value& b) {
+    if (a.Is<StorablePtr>() && b.Is<StorablePtr>())
+        return a.As<StorablePtr>()->IsEqualTo(*b.As<StorablePtr>());
     return a._value == b._value;
 }
 

@@ -30,6 +30,8 @@ public:
     /// `state` may be null, lack keys, or hold unknown ones.
     virtual void FromStorage(const DictionaryPtr& state) = 0;
     virtual DictionaryPtr ToStorage() const = 0;
+    /// For classes whose objects are values. Otherwise an object equals only itself.
+    virtual bool IsEqualTo(const IStorable& other) const { return this == &other; }
 };
 using StorablePtr = std::shared_ptr<IStorable>;
 
@@ -44,6 +46,10 @@ concept Simple = std::same_as<T, bool> || std::same_as<T, std::int8_t> || std::s
 template <class T>
 concept Node =
     std::same_as<T, Dictionary> || std::same_as<T, List> || std::same_as<T, Array> || std::derived_from<T, IStorable>;
+
+/// A storable that may go in and out of a tree as a copy, since no subclass can be sliced on the way.
+template <class T>
+concept CopiedStorable = std::derived_from<T, IStorable> && std::is_final_v<T>;
 
 /// One value of a save tree. It keeps its exact kind: a 32-bit integer is never read as a 64-bit one.
 class Value {
@@ -72,6 +78,8 @@ public:
         if (node)
             _value.emplace<Stored>(std::move(node));
     }
+    template <CopiedStorable T>
+    Value(T object) : Value(std::make_shared<T>(std::move(object))) {}
 
     bool IsNull() const { return _value.index() == 0; }
     template <class T>
@@ -95,6 +103,19 @@ public:
     std::shared_ptr<T> IfStorable() const {
         return Is<StorablePtr>() ? std::dynamic_pointer_cast<T>(*If<StorablePtr>()) : nullptr;
     }
+    /// Nothing for a value of another kind. `T` is a simple kind, a node pointer, a storable or a pointer to one.
+    template <class T>
+    std::optional<T> Try() const {
+        if constexpr (std::derived_from<T, IStorable>) {
+            const std::shared_ptr<T> object = IfStorable<T>();
+            return object ? std::optional<T>(*object) : std::nullopt;
+        } else if constexpr (std::convertible_to<T, StorablePtr>) {
+            const T object = IfStorable<typename T::element_type>();
+            return object ? std::optional<T>(object) : std::nullopt;
+        } else {
+            return Is<T>() ? std::optional<T>(*If<T>()) : std::nullopt;
+        }
+    }
     const Variant& Contents() const { return _value; }
 
     /// These convert between numbers, booleans and texts, rounding halves to even, and throw where they cannot.
@@ -109,11 +130,12 @@ public:
     std::string_view KindName() const { return KindName(_value.index()); }
     template <class T>
     static std::string_view KindNameOf() {
-        return KindName(IndexOf<T>(static_cast<Variant*>(nullptr)));
+        constexpr bool IsStorable = std::derived_from<T, IStorable> || std::convertible_to<T, StorablePtr>;
+        return KindName(IndexOf<std::conditional_t<IsStorable, StorablePtr, T>>(static_cast<Variant*>(nullptr)));
     }
     [[noreturn]] void ThrowNotA(std::string_view kind) const;
 
-    /// Of the same kind and equal; nodes are equal only to themselves.
+    /// Of the same kind and equal; dictionaries, lists and arrays are equal only to themselves.
     friend bool operator==(const Value& a, const Value& b);
 
 private:

@@ -43,6 +43,10 @@ StorablePtr Create(std::string_view name) {
     return create ? (*create)() : nullptr;
 }
 
+bool IsRegistered(const IStorable& object) {
+    return TheTables().names.Contains(typeid(object));
+}
+
 const std::string& NameOf(const IStorable& object) {
     if (const std::string* name = TheTables().names.Find(typeid(object)))
         return *name;

@@ -1,0 +1,85 @@
+#include "framework/storage/SaveFolder.h"
+
+#include "base/Log.h"
+#include "base/save/SaveCodec.h"
+#include "base/text/ParsingUtils.h"
+#include "platform/Services.h"
+
+#include <map>
+
+namespace TALMO::Storage {
+
+SaveFolder::SaveFolder(const Platform::Path& path)
+    : _files(Platform::Get<Platform::Files>()), _folder(_files.DataFolder() / path) {}
+
+std::string SaveFolder::FileName(std::int64_t version) {
+    return std::string(DataFilename) + (version == 0 ? "" : std::to_string(version));
+}
+
+std::vector<std::string> SaveFolder::ListSaveFiles() const {
+    std::vector<std::string> names;
+    try {
+        names = _files.List(_folder);
+    } catch (const std::exception& error) {
+        Log::Warning("Unable to get files from {}: {}", _folder.string(), Describe(error));
+    }
+
+    std::multimap<std::int64_t, std::string> byVersion;
+    std::string_view unparsable;
+    for (const std::string& name : names) {
+        if (!name.starts_with(DataFilename))
+            continue;
+        std::int64_t version = 0;
+        try {
+            if (name != DataFilename)
+                version = ParsingUtils::ParseLong(name.substr(DataFilename.size()));
+        } catch (const Error& error) {
+            Log::Warning("Unable to parse fileVersion of {}: {}", name, error.what());
+            unparsable = name;
+        }
+        byVersion.emplace(version, name);
+    }
+    if (!unparsable.empty())
+        Log::Error("Unable to parse fileVersion of {}", unparsable);
+
+    const auto sorted = byVersion | std::views::values;
+    return {sorted.begin(), sorted.end()};
+}
+
+Save::DictionaryPtr SaveFolder::LoadDictionary(const std::string& name, void (*check)(const Save::Dictionary&)) const {
+    const Platform::Path file = _folder / name;
+    try {
+        const Save::Value root = Save::DeserializeObject(_files.Read(file));
+        if (root.IsNull())
+            return nullptr;
+        check(*root.As<Save::DictionaryPtr>());
+        return root.As<Save::DictionaryPtr>();
+    } catch (const std::exception& error) {
+        if (Platform::ProblemOf(error) != Platform::FileProblem::NotFound)
+            Log::Error("Unable to load dictionary to {}: {}", file.string(), Describe(error));
+        return nullptr;
+    }
+}
+
+void SaveFolder::Create() const {
+    _files.CreateFolder(_folder);
+}
+
+void SaveFolder::SaveDictionary(const Save::DictionaryPtr& dictionary, const std::string& name) const {
+    _files.Replace(_folder / name, _folder / ("tmp_" + name), Save::SerializeObject(dictionary));
+}
+
+void SaveFolder::DeleteOldVersions(std::size_t count, std::string_view spared) const {
+    const std::vector<std::string> names = ListSaveFiles();
+    for (std::size_t i = 0; i + count < names.size(); ++i) {
+        const Platform::Path file = _folder / names[i];
+        try {
+            if (names[i] != spared)
+                _files.Delete(file);
+        } catch (const std::exception& error) {
+            Log::Warning("Unable to delete dictionary at {}: {}", file.string(), error.what());
+        }
+    }
+}
+
+} // namespace TALMO::Storage

@@ -1,0 +1,249 @@
+#include "framework/storage/Storage.h"
+
+#include "base/Immortal.h"
+#include "base/text/Text.h"
+#include "framework/storage/RetiredRecords.h"
+#include "framework/storage/SaveFolder.h"
+#include "platform/Clocks.h"
+#include "platform/Services.h"
+
+#include <charconv>
+#include <map>
+
+namespace TALMO::Storage {
+namespace {
+
+using Platform::Path;
+
+struct Shared {
+    Shared() { RegisterRetiredRecords(); }
+
+    std::map<StorageLifecycle, std::shared_ptr<Storage>> cache;
+    std::string player = "Player";
+    StorageWarning warning = StorageWarning::None;
+    Event<> newGame;
+};
+
+Shared& TheShared() {
+    static Immortal<Shared> shared;
+    return *shared;
+}
+
+Path PlayerPath(std::string_view player) {
+    // With its dots escaped too, no name can lead out of the folder.
+    return Path(Storage::RootFolder) / Text::Replace(Text::EscapeUrl(player), ".", "%2E");
+}
+
+Path PathOf(StorageLifecycle lifecycle) {
+    switch (lifecycle) {
+    case StorageLifecycle::Forever: return Storage::RootFolder;
+    case StorageLifecycle::Player: return PlayerPath(Storage::CurrentPlayer());
+    case StorageLifecycle::Game: return PlayerPath(Storage::CurrentPlayer()) / Storage::GameFolder;
+    case StorageLifecycle::Purchases: return Path(Storage::RootFolder) / Storage::PurchasesFolder;
+    default: return {};
+    }
+}
+
+std::int64_t ReadNumber(const Save::Dictionary& root, std::string_view key) {
+    const Save::Value* value = root.Find(key);
+    return value ? value->As<std::int64_t>() : 0;
+}
+
+DateTime ReadTime(const Save::Dictionary& root, std::string_view key) {
+    return DateTime(ReadNumber(root, key), DateTimeKind::Utc);
+}
+
+/// A tree whose bookkeeping is damaged could never be saved again, so it must not be loaded.
+void CheckBookkeeping(const Save::Dictionary& root) {
+    ReadTime(root, Storage::CreationTimestampKey);
+    if (const std::int64_t version = ReadNumber(root, Storage::VersionKey); version < 0 || version > INT32_MAX)
+        throw FormatError(fmt::format("{} is not a file number.", version));
+}
+
+} // namespace
+
+Storage::Storage(StorageLifecycle lifecycle) : _lifecycle(lifecycle), _path(PathOf(lifecycle)) {
+    if (!_path.empty())
+        Load();
+}
+
+std::shared_ptr<Storage> Storage::Get(StorageLifecycle lifecycle) {
+    if (lifecycle < StorageLifecycle::Forever)
+        return nullptr;
+    auto& cache = TheShared().cache;
+    if (const auto found = cache.find(lifecycle); found != cache.end())
+        return found->second;
+    return cache.emplace(lifecycle, std::shared_ptr<Storage>(new Storage(lifecycle))).first->second;
+}
+
+void Storage::SaveAll() {
+    const auto cached = TheShared().cache | std::views::values;
+    Save(std::vector(cached.begin(), cached.end()));
+}
+
+void Storage::Save(std::span<const std::shared_ptr<Storage>> storages) {
+    std::vector<Storage*> prepared;
+    const auto attempt = [](Storage& storage, void (Storage::*step)()) {
+        try {
+            (storage.*step)();
+            return true;
+        } catch (const std::exception& error) {
+            const Save::Value* version = storage._root->Find(VersionKey);
+            const std::string name = SaveFolder::FileName(version ? version->Try<std::int64_t>().value_or(0) : 0);
+            Log::Error("Unable to save dictionary to {}: {}", (storage._path / name).string(), Describe(error));
+            if (ExceptionMeansFullDisk(error))
+                TheShared().warning = StorageWarning::DiskFull;
+            return false;
+        }
+    };
+    // Every tree is brought up to date before any is written, since one's handlers may write to another.
+    for (const std::shared_ptr<Storage>& storage : storages)
+        if (storage && !storage->_path.empty() && attempt(*storage, &Storage::PrepareToSave))
+            prepared.push_back(storage.get());
+    for (Storage* storage : prepared)
+        attempt(*storage, &Storage::Write);
+}
+
+void Storage::SaveLifecycle(StorageLifecycle lifecycle) {
+    Save(std::array{Get(lifecycle)});
+}
+
+StorageWarning Storage::Warning() {
+    return TheShared().warning;
+}
+
+StorageWarning Storage::GetStorageWarning(const std::exception& error) {
+    switch (Platform::ProblemOf(error)) {
+    case Platform::FileProblem::DiskFull: return StorageWarning::DiskFull;
+    case Platform::FileProblem::AccessDenied: return StorageWarning::CreateDirectoryUnauthorizedException;
+    default: return StorageWarning::None;
+    }
+}
+
+bool Storage::ExceptionMeansFullDisk(const std::exception& error) {
+    return GetStorageWarning(error) == StorageWarning::DiskFull;
+}
+
+void Storage::NewGame() {
+    Get(StorageLifecycle::Game)->Delete();
+    TheShared().cache.erase(StorageLifecycle::Game);
+    NewGameEvent()();
+}
+
+Event<>& Storage::NewGameEvent() {
+    return TheShared().newGame;
+}
+
+void Storage::NewSession() {
+    TheShared().cache.erase(StorageLifecycle::Session);
+}
+
+void Storage::ClearStorageCache() {
+    TheShared().cache.clear();
+}
+
+const std::string& Storage::CurrentPlayer() {
+    return TheShared().player;
+}
+
+void Storage::ChangePlayer(std::string player, bool deleteOld) {
+    // A player without a name would share a folder, and so its files, with the installation.
+    if (player.empty())
+        throw ArgumentError("Player can't be null.");
+    if (deleteOld)
+        Get(StorageLifecycle::Player)->Delete();
+    TheShared().cache.erase(StorageLifecycle::Player);
+    TheShared().player = std::move(player);
+}
+
+bool Storage::HasStorageForPlayer(std::string_view player) {
+    return !SaveFolder(PlayerPath(player)).ListSaveFiles().empty();
+}
+
+bool Storage::EngineVersionIsAtLeast(std::string_view version, int major, int minor, int revision, int patch) {
+    std::array<int, 4> numbers{};
+    for (std::size_t i = 0; i < numbers.size() && (i < 3 || !version.empty()); ++i) {
+        if (i > 0) {
+            if (i < 3 && !version.starts_with('.'))
+                return true;
+            version.remove_prefix(1);
+        }
+        const auto [end, error] = std::from_chars(version.begin(), version.end(), numbers[i]);
+        if (error != std::errc() || version.starts_with('-'))
+            return true;
+        version = {end, version.end()};
+    }
+    return !version.empty() || numbers >= std::array{major, minor, revision, patch};
+}
+
+const Save::DictionaryPtr& Storage::RootNode() {
+    OnSync();
+    return _root;
+}
+
+Save::DictionaryPtr Storage::GetDictionary(std::string_view key) {
+    if (key.empty())
+        return Save::NewDictionary();
+    Save::Value& value = Root()[key];
+    if (!value.Is<Save::DictionaryPtr>())
+        value = Save::NewDictionary();
+    return value.As<Save::DictionaryPtr>();
+}
+
+DateTime Storage::CreationTimestamp() const {
+    return ReadTime(*_root, CreationTimestampKey);
+}
+
+DateTime Storage::UpdateTimestamp() const {
+    return ReadTime(*_root, UpdateTimestampKey);
+}
+
+std::int64_t Storage::Version() const {
+    return ReadNumber(*_root, VersionKey);
+}
+
+void Storage::Delete() {
+    if (!_path.empty())
+        SaveFolder(_path).DeleteOldVersions(0);
+}
+
+void Storage::Load() {
+    const SaveFolder folder(_path);
+    const std::vector<std::string> names = folder.ListSaveFiles();
+    for (const std::string& name : names | std::views::reverse) {
+        if (Save::DictionaryPtr root = folder.LoadDictionary(name, CheckBookkeeping)) {
+            _root = std::move(root);
+            return;
+        }
+        Log::Warning("Failed to load file! Will try to load a backup!");
+    }
+}
+
+void Storage::PrepareToSave() {
+    const std::string previousFile = SaveFolder::FileName(Version());
+    const DateTime now = Platform::Get<Platform::Clocks>().UtcNow();
+    const TimeSpan age = now - CreationTimestamp();
+    const bool startsNewFile = std::max(age, -age) >= TimestampGranularity;
+    if (startsNewFile) {
+        _root->Set(VersionKey, Version() + 1);
+        _root->Set(CreationTimestampKey, now.Ticks());
+    }
+    _root->Set(UpdateTimestampKey, now.Ticks());
+    OnSync();
+    // Behind many damaged files with higher numbers, the only good one can be among the oldest.
+    SaveFolder(_path).DeleteOldVersions(OldVersionCount - (startsNewFile ? 1 : 0), previousFile);
+}
+
+void Storage::Write() {
+    const SaveFolder folder(_path);
+    try {
+        folder.Create();
+    } catch (const std::exception& error) {
+        if (const StorageWarning warning = GetStorageWarning(error); warning != StorageWarning::None)
+            TheShared().warning = warning;
+        throw;
+    }
+    folder.SaveDictionary(_root, SaveFolder::FileName(Version()));
+}
+
+} // namespace TALMO::Storage
