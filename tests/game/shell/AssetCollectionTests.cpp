@@ -21,8 +21,9 @@ TEST_F(AssetCollectionTest, LeavesOutEmptyEntriesAndKeepsTheFirstOfAName) {
     EXPECT_EQ(Fruit::Instance()->GetAsset("pear"), pear);
     EXPECT_FALSE(Fruit::Instance()->GetAsset("plum"));
     EXPECT_FALSE(Fruit::Instance()->ContainsAsset("plum"));
-    EXPECT_THAT(log.Take(), testing::ElementsAre("There were missing elements or null elements in AssetCollection 'Fruit'",
-                                                 "Duplicate asset 'apple' in 'Fruit'"));
+    EXPECT_THAT(log.Take(),
+                testing::ElementsAre("There were missing elements or null elements in AssetCollection 'Fruit'",
+                                     "Duplicate asset 'apple' in 'Fruit'"));
 }
 
 } // namespace

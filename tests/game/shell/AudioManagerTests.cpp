@@ -71,7 +71,7 @@ TEST_F(AudioManagerTest, AnEffectWithoutASoundWarns) {
 
 TEST_F(AudioManagerTest, ARepeatingSoundDoesNotWaitForItsDelayAndEndsOnABadInterval) {
     auto& gulls = object.Add<KVBSoundOnRandomInterval>(Jingle, 1, 5);
-    const auto pass = [](int seconds) {
+    const auto pass = [this](int seconds) {
         for (int frame = 0; frame < seconds * 4; ++frame)
             RunFrame(0.25);
     };

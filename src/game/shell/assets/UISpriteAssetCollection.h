@@ -5,7 +5,35 @@
 
 namespace KVBEnums {
 
-enum class UISpriteType { GameIcon, FiveStarIcon, Info, ResidentialShop, Speedups, RoadButton, OVPMenuButton, ThumbsUp, Crane, Upgrade, TimeWarp, IncentivizedVideo, CashSmall, GoldSmallest, NormalShopItemBackground, GreyShopItemBackground, CashBig, GoldBig, CashRedBig, XP, VideoRewardIcon, CitizensIcon, JobsIcon, HappinessIcon, FestivalIcon, NewsletterIcon, CloudSaveIcon };
+enum class UISpriteType {
+    GameIcon,
+    FiveStarIcon,
+    Info,
+    ResidentialShop,
+    Speedups,
+    RoadButton,
+    OVPMenuButton,
+    ThumbsUp,
+    Crane,
+    Upgrade,
+    TimeWarp,
+    IncentivizedVideo,
+    CashSmall,
+    GoldSmallest,
+    NormalShopItemBackground,
+    GreyShopItemBackground,
+    CashBig,
+    GoldBig,
+    CashRedBig,
+    XP,
+    VideoRewardIcon,
+    CitizensIcon,
+    JobsIcon,
+    HappinessIcon,
+    FestivalIcon,
+    NewsletterIcon,
+    CloudSaveIcon
+};
 
 } // namespace KVBEnums
 

@@ -63,7 +63,7 @@ ParticlesAssetCollection::ParticlesAssetCollection()
     : DictionaryAssetCollection({
           {GoldFountain, Effect("GoldFountain", {Fountain("fx/coin", 12, {18, 26}), Glints()})},
           {CashFountain, Effect("CashFountain", {Fountain("fx/note", 10, {24, 32}), Glints()})},
-          {SceneryDestroy, Effect("SceneryDestroy", {Puff("fx/dust", 7, {44, 70}, Color::White),
-                                                     Fountain("fx/leaf", 6, {12, 18}),
-                                                     Fountain("fx/pebble", 4, {8, 13})})},
+          {SceneryDestroy,
+           Effect("SceneryDestroy", {Puff("fx/dust", 7, {44, 70}, Color::White), Fountain("fx/leaf", 6, {12, 18}),
+                                     Fountain("fx/pebble", 4, {8, 13})})},
       }) {}
