@@ -1,0 +1,94 @@
+#include "platform/desktop/InstanceLock.h"
+#include "support/FailingFiles.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace Platform;
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+class FilesTest : public testing::Test {
+protected:
+    static std::optional<FileProblem> ProblemWith(const std::function<void()>& operation) {
+        try {
+            operation();
+            return std::nullopt;
+        } catch (const FileError& error) {
+            return error.Problem();
+        }
+    }
+
+    Support::TemporaryFolder temporary;
+    const Path folder = temporary.Path();
+    Support::FailingFiles files{folder};
+};
+
+TEST_F(FilesTest, ReadsBackWhatWasLastWritten) {
+    const std::string large = "\0\xFF\r\n"s + std::string(200'000, 'x');
+    for (const std::string& bytes : {large, "shorter"s, ""s}) {
+        files.Write(folder / "file", bytes);
+        EXPECT_TRUE(files.Read(folder / "file") == bytes);
+    }
+}
+
+TEST_F(FilesTest, ListsFilesAloneAndInOrder) {
+    files.CreateFolder(folder / "a/deep/folder");
+    for (const char* name : {"c", "b", "gone", "B"})
+        files.Write(folder / name, "");
+    files.Delete(folder / "gone");
+    files.Delete(folder / "never there");
+
+    EXPECT_THAT(files.List(folder), ElementsAre("B", "b", "c"));
+    EXPECT_THAT(files.List(folder / "missing"), ElementsAre());
+}
+
+TEST_F(FilesTest, TellsWhatIsWrongWithTheDisk) {
+    files.Write(folder / "file", "");
+
+    EXPECT_EQ(ProblemWith([&] { files.Write("/dev/full", "bytes"); }), FileProblem::DiskFull);
+    // Not even root may read this one.
+    EXPECT_EQ(ProblemWith([&] { files.Read("/proc/sys/vm/drop_caches"); }), FileProblem::AccessDenied);
+    EXPECT_EQ(ProblemWith([&] { files.Read(folder / "missing"); }), FileProblem::NotFound);
+    EXPECT_EQ(ProblemWith([&] { files.Move(folder / "missing", folder / "file"); }), FileProblem::NotFound);
+    EXPECT_EQ(ProblemWith([&] { files.Read(folder); }), FileProblem::Other);
+    EXPECT_EQ(ProblemWith([&] { files.CreateFolder(folder / "file/below"); }), FileProblem::Other);
+}
+
+TEST_F(FilesTest, TheProblemIsFoundBehindAnErrorThatWrapsIt) {
+    try {
+        try {
+            files.Write("/dev/full", "bytes");
+        } catch (const FileError&) {
+            std::throw_with_nested(Error("Could not save."));
+        }
+        FAIL();
+    } catch (const Error& error) {
+        EXPECT_EQ(ProblemOf(error), FileProblem::DiskFull);
+    }
+}
+
+TEST_F(FilesTest, OnlyOneInstanceHoldsAFolderAtATime) {
+    std::optional<InstanceLock> first(folder);
+    EXPECT_FALSE(first->IsHeldElsewhere());
+    EXPECT_TRUE(InstanceLock(folder).IsHeldElsewhere());
+    EXPECT_TRUE(InstanceLock(folder).IsHeldElsewhere()) << "One that was turned away has released the lock.";
+    EXPECT_THAT(files.List(folder), ElementsAre());
+
+    first.reset();
+    EXPECT_FALSE(InstanceLock(folder).IsHeldElsewhere());
+}
+
+TEST(DataFolderTest, FollowsTheUsersDataHomeUnlessThatIsRelative) {
+    ::setenv("HOME", "/home/ada", 1);
+    for (const auto& [dataHome, expected] : {std::pair{"/data", "/data/Orvane/Calvoria"},
+                                             {"", "/home/ada/.local/share/Orvane/Calvoria"},
+                                             {"data", "/home/ada/.local/share/Orvane/Calvoria"}}) {
+        ::setenv("XDG_DATA_HOME", dataHome, 1);
+        EXPECT_EQ(PosixFiles::UsersDataFolder(), expected);
+    }
+}
+
+} // namespace
