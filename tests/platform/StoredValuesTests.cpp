@@ -2,7 +2,7 @@
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "support/FailingFiles.h"
-#include "support/LogWatch.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -16,7 +16,7 @@ using testing::HasSubstr;
 
 class PreferencesTest : public testing::Test {
 protected:
-    Support::LogWatch log;
+    Support::LogCapture log;
     Support::TemporaryFolder folder;
     Support::FailingFiles& files = Install<Files, Support::FailingFiles>(folder.Path());
 };
@@ -83,7 +83,7 @@ protected:
         return {};
     }
 
-    Support::LogWatch log;
+    Support::LogCapture log;
     Support::TemporaryFolder folder;
     Files& files = Install<Files, FilesWithOwnContent>(folder.Path());
 };

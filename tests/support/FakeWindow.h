@@ -2,6 +2,7 @@
 
 #include "platform/Window.h"
 #include "platform/canvas/SoftwareCanvas.h"
+#include "support/FakeClocks.h"
 
 #include <utility>
 
@@ -10,6 +11,9 @@ namespace Support {
 /// A window without a screen: it draws into memory, and delivers the events that it is sent.
 class FakeWindow final : public Platform::Window {
 public:
+    /// Sleeping moves the clocks on.
+    explicit FakeWindow(FakeClocks* clocks = nullptr) : _clocks(clocks) {}
+
     void Send(Platform::WindowEvent event) { _events.push_back(std::move(event)); }
     const Platform::Bitmap& Pixels() const { return _canvas.Pixels(); }
 
@@ -17,7 +21,10 @@ public:
     float Dpi() const override { return 96; }
     void Present(const Platform::Frame& frame) override { redrawn = _canvas.Draw(frame); }
     std::vector<Platform::WindowEvent> TakeEvents() override { return std::exchange(_events, {}); }
-    void Sleep(double, bool) override {}
+    void Sleep(double seconds, bool) override {
+        if (_clocks)
+            _clocks->Advance(seconds);
+    }
     void SetTextInput(std::optional<Platform::PixelRect> field) override { textInput = field; }
     std::string ClipboardText() override { return clipboard; }
     void Minimize() override { Send(Platform::Events::Minimized{true}); }
@@ -36,6 +43,7 @@ public:
     std::vector<std::string> shownErrors;
 
 private:
+    FakeClocks* _clocks;
     Platform::SoftwareCanvas _canvas;
     std::vector<Platform::WindowEvent> _events;
 };

@@ -4,7 +4,6 @@
 #include "platform/Preferences.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
-#include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/SdlImages.h"
 
 namespace Support {
@@ -12,15 +11,15 @@ namespace Support {
 using namespace Platform;
 
 HeadlessEngine::HeadlessEngine(const EngineOptions& options)
-    : clocks(Install<Clocks, FakeClocks>(options.now)), window(Install<Window, FakeWindow>()),
+    : clocks(Install<Clocks, FakeClocks>(options.now)), window(Install<Window, FakeWindow>(&clocks)),
       audio(Install<Audio, FakeAudio>()),
       // Identifiers drawn in one run must differ from those of the next.
       device(Install<Device, FakeDevice>(options.seed ^ static_cast<std::uint64_t>(options.now.Ticks()))),
-      files(Install<Files, FailingFiles>(options.dataFolder.empty() ? _temporaryFolder.Path() : options.dataFolder)) {
+      files(Install<Files, FailingFiles>(options.dataFolder.empty() ? _temporaryFolder.Path() : options.dataFolder)),
+      http(Install<Http, PacedHttp>()) {
     window.size = options.size;
     files.CreateFolder(files.DataFolder());
     Install<Images, SdlImages>();
-    Install<Http, CurlHttp>();
     Install<Preferences>();
     Install<Settings>();
     Engine::Random::Seed(options.seed);

@@ -6,6 +6,7 @@
 #include "support/FakeDevice.h"
 #include "support/FakeWindow.h"
 #include "support/LogCapture.h"
+#include "support/PacedHttp.h"
 #include "support/TemporaryFolder.h"
 
 namespace Support {
@@ -57,6 +58,7 @@ public:
     FakeAudio& audio;
     FakeDevice& device;
     FailingFiles& files;
+    PacedHttp& http;
 };
 
 } // namespace Support

@@ -23,6 +23,8 @@ namespace {
 using Request = LoopbackServer::Request;
 using Reply = LoopbackServer::Reply;
 
+std::atomic<int> silences = 0;
+
 /// Takes what stands before `separator` off the front of `text`; all of it when there is none.
 std::string_view TakeUntil(std::string_view& text, std::string_view separator) {
     const std::string_view front = text.substr(0, text.find(separator));
@@ -147,7 +149,9 @@ private:
         requests.push_back(request);
         const Handler handler = handlers[request.path];
         lock.unlock();
-        return handler ? handler(request) : Reply::Status(404);
+        Reply reply = handler ? handler(request) : Reply::Status(404);
+        silences += reply.bytes ? 0 : 1;
+        return reply;
     }
 
     Socket _listener{::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
@@ -206,6 +210,10 @@ void LoopbackServer::On(std::string path, Reply reply) {
 std::vector<Request> LoopbackServer::Requests() const {
     const std::scoped_lock lock(_worker->mutex);
     return _worker->requests;
+}
+
+int LoopbackServer::SilencesSoFar() {
+    return silences;
 }
 
 int LoopbackServer::WaitingClients() const {

@@ -52,6 +52,8 @@ public:
     std::vector<Request> Requests() const;
     /// Connections that their client has neither closed nor had an answer on.
     int WaitingClients() const;
+    /// How many requests all the servers of this process have met with silence.
+    static int SilencesSoFar();
 
 private:
     class Worker;

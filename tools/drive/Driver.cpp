@@ -33,10 +33,10 @@ void Require(bool condition, std::string_view what, std::string_view problem) {
 
 void Driver::Execute(std::string_view command, std::string_view argument) {
     static const std::map<std::string_view, void (Driver::*)(std::string_view)> Commands{
-        {"wait", &Driver::Wait},     {"away", &Driver::Away},      {"tap", &Driver::Tap},   {"drag", &Driver::Drag},
-        {"wheel", &Driver::Wheel},   {"back", &Driver::Back},      {"type", &Driver::Type}, {"until", &Driver::Until},
-        {"expect", &Driver::Expect}, {"absent", &Driver::Absent},  {"see", &Driver::See},   {"shot", &Driver::Shot},
-        {"allow", &Driver::Allow},   {"setting", &Driver::Setting}};
+        {"wait", &Driver::Wait},     {"away", &Driver::Away},       {"tap", &Driver::Tap},    {"drag", &Driver::Drag},
+        {"wheel", &Driver::Wheel},   {"back", &Driver::Back},       {"type", &Driver::Type},  {"until", &Driver::Until},
+        {"expect", &Driver::Expect}, {"absent", &Driver::Absent},   {"see", &Driver::See},    {"shot", &Driver::Shot},
+        {"allow", &Driver::Allow},   {"setting", &Driver::Setting}, {"serve", &Driver::Serve}};
     Require(Commands.contains(command), command, "is not a command");
     (this->*Commands.at(command))(argument);
     CheckLog();
@@ -153,6 +153,13 @@ void Driver::Allow(std::string_view text) {
 void Driver::Setting(std::string_view line) {
     Require(!_engine, "setting", "must come before the game starts");
     _settings += Text::Replace(line, "{data}", _options.dataFolder.string()) + '\n';
+    if (Text::Contains(line, "{server}"))
+        _settings = Text::Replace(_settings, "{server}", Server().Url(""));
+}
+
+void Driver::Serve(std::string_view pathAndBody) {
+    const auto [path, body] = Text::SplitAtFirst(pathAndBody, ' ');
+    Server().On(std::string(path), Support::LoopbackServer::Reply::Ok(Text::Replace(Text::Trim(body), "\\n", "\n")));
 }
 
 } // namespace Drive

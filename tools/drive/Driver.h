@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/HeadlessEngine.h"
+#include "support/LoopbackServer.h"
 
 namespace Drive {
 
@@ -17,6 +18,7 @@ public:
 
 private:
     Support::HeadlessEngine& Game();
+    Support::LoopbackServer& Server() { return _server ? *_server : _server.emplace(); }
     void CheckLog() const;
     Vector2 PixelOf(std::string_view what);
     bool IsSeen(std::string_view what);
@@ -35,10 +37,12 @@ private:
     void Shot(std::string_view file);
     void Allow(std::string_view text);
     void Setting(std::string_view line);
+    void Serve(std::string_view pathAndBody);
 
     Support::EngineOptions _options;
     std::vector<std::string> _allowed;
     std::string _settings;
+    std::optional<Support::LoopbackServer> _server;
     std::optional<Support::HeadlessEngine> _engine;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 
 namespace Platform {
 namespace {
@@ -15,16 +16,26 @@ TimeSpan ReadClock(clockid_t clock) {
 } // namespace
 
 // The boot-time clock also counts while the machine sleeps, which is time away for the player.
-PosixClocks::PosixClocks() : _start(ReadClock(CLOCK_BOOTTIME).TotalSeconds()) {
+PosixClocks::PosixClocks() : _start(Uptime().TotalSeconds()) {
     ::tzset();
 }
 
 double PosixClocks::RealSeconds() const {
-    return ReadClock(CLOCK_BOOTTIME).TotalSeconds() - _start;
+    return Uptime().TotalSeconds() - _start;
 }
 
 DateTime PosixClocks::UtcNow() const {
     return DateTime::UnixEpoch() + ReadClock(CLOCK_REALTIME);
+}
+
+TimeSpan PosixClocks::Uptime() const {
+    return ReadClock(CLOCK_BOOTTIME);
+}
+
+std::string PosixClocks::BootId() const {
+    std::string id;
+    std::ifstream("/proc/sys/kernel/random/boot_id") >> id;
+    return id;
 }
 
 TimeSpan PosixClocks::OffsetAt(DateTime utc) const {

@@ -14,6 +14,8 @@ public:
 
     double RealSeconds() const override;
     DateTime UtcNow() const override;
+    TimeSpan Uptime() const override;
+    std::string BootId() const override;
     TimeSpan OffsetAt(DateTime utc) const override;
 
 private:

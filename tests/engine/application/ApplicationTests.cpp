@@ -35,7 +35,7 @@ private:
     std::vector<std::string>& _heard;
 };
 
-class ApplicationTest : public Testing::EngineTest {
+class ApplicationTest : public Support::EngineTest {
 protected:
     std::vector<std::string> heard;
     Witness& witness = Object::Create("Witness").Add<Witness>(heard);

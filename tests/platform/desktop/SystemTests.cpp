@@ -23,10 +23,8 @@ TEST(ClocksTest, TheZoneFollowsSummerTime) {
 
 TEST(DeviceTest, TheLanguageComesFromTheFirstLocaleThatIsSet) {
     ::unsetenv("LC_MESSAGES");
-    for (const auto& [all, lang, expected] : {std::tuple{"", "pt_BR.UTF-8", "pt"},
-                                              {"de@euro", "en_US", "de"},
-                                              {"C.UTF-8", "fr_FR", ""},
-                                              {"", "", ""}}) {
+    for (const auto& [all, lang, expected] :
+         {std::tuple{"", "pt_BR.UTF-8", "pt"}, {"de@euro", "en_US", "de"}, {"C.UTF-8", "fr_FR", ""}, {"", "", ""}}) {
         ::setenv("LC_ALL", all, 1);
         ::setenv("LANG", lang, 1);
         EXPECT_EQ(PosixDevice().Language(), expected) << all << ", " << lang;
