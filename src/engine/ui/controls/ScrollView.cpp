@@ -65,7 +65,7 @@ void ScrollView::OnBeginDrag(const Pointer& pointer) {
 }
 
 void ScrollView::OnDrag(const Pointer& pointer) {
-    if (!_drag || _drag->pointer != pointer.id)
+    if (!_drag || _drag->pointer != pointer.id || !Responds())
         return;
     const float wanted = _drag->offset + Along(pointer.In(Viewport().Owner()), _axis);
     const float allowed = Confined(wanted);
@@ -88,8 +88,10 @@ void ScrollView::OnWheel(const Pointer& pointer) {
 
 void ScrollView::MoveTo(float position) {
     Vector2 place = _content->Owner().LocalPosition().XY();
-    Along(place, _axis) = position;
+    if (std::exchange(Along(place, _axis), position) == position)
+        return;
     _content->Owner().SetLocalPosition({place, _content->Owner().LocalPosition().z});
+    OnContentMoved();
 }
 
 ScrollView::Range ScrollView::Limits() const {

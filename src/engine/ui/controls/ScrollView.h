@@ -20,6 +20,7 @@ public:
     RectTransform& Viewport() const { return *_content->ParentRect(); }
     Axis ScrollAxis() const { return _axis; }
     void SetMovement(Movement movement) { _movement = movement; }
+    Handle<Slider> Bar() const { return _bar; }
     /// The bar's value is the normalized position.
     void SetBar(Handle<Slider> bar);
 
@@ -35,6 +36,8 @@ public:
 protected:
     void OnLateUpdate() override;
     void OnDisable() override;
+    /// At once, whenever the view has moved its content.
+    virtual void OnContentMoved() {}
 
 private:
     struct Drag {
