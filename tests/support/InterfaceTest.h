@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
 
-namespace Testing {
+namespace Support {
 
 /// A test with an empty screen canvas, on which a unit is a pixel at the default size.
 class InterfaceTest : public EngineTest {
@@ -43,7 +43,7 @@ protected:
     Engine::Object& root = Engine::Object::Create("Canvas");
 };
 
-} // namespace Testing
+} // namespace Support
 
 inline void PrintTo(const Rect& rect, std::ostream* out) {
     *out << fmt::format("({}, {}, {} x {})", rect.x, rect.y, rect.width, rect.height);

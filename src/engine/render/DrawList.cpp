@@ -27,6 +27,11 @@ const Texture& GreyCopy(const Texture& texture, const PixelRect& source) {
     return copies->try_emplace(key, std::move(pixels)).first->second;
 }
 
+Color Desaturated(Color color) {
+    const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    return {grey, grey, grey, color.a};
+}
+
 /// The four cuts across one axis of a sliced picture.
 std::array<float, 4> Cuts(float start, float length, float before, float after, float scale) {
     return {start, start + before * scale, start + length - after * scale, start + length};
@@ -95,7 +100,7 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& target, const Brush& 
 Platform::Quad* DrawList::AddQuad(const Rect& target, const Brush& brush) {
     Platform::Quad quad;
     quad.placement = brush.toWindow * Affine::From({target.x, target.YMax()}, 0, {target.width, -target.height});
-    quad.tint = Platform::ToPixel(brush.tint);
+    quad.tint = Platform::ToPixel(brush.isGreyscale ? Desaturated(brush.tint) : brush.tint);
     quad.clip = brush.clip;
     if (quad.tint >> 24 == 0 || target.IsEmpty() || !std::isnormal(quad.placement.Determinant()) ||
         quad.Bounds().Intersection(quad.clip).IsEmpty())

@@ -24,6 +24,13 @@ long Quantized(float pixels) {
     return std::lround(pixels * 4) * 16;
 }
 
+/// Lets a regular face stand beside the bold ones.
+void Embolden(FT_Outline& outline, long size) {
+    const FT_Pos strength = size / 32;
+    FT_Outline_Embolden(&outline, strength);
+    FT_Outline_Translate(&outline, -strength / 2, -strength / 2);
+}
+
 template <class T, auto Destroy>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Destroy), Destroy>>;
 
@@ -50,7 +57,11 @@ struct Font::Libraries {
     Coverage Render(std::uint32_t index, long size, long outline, long shift) const {
         FT_Glyph glyph = nullptr;
         if (FT_Set_Char_Size(face, 0, size, 72, 72) ||
-            FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(face->glyph, &glyph))
+            FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
+            return {};
+        if (!(face->style_flags & FT_STYLE_FLAG_BOLD))
+            Embolden(face->glyph->outline, size);
+        if (FT_Get_Glyph(face->glyph, &glyph))
             return {};
         if (outline > 0) {
             FT_Stroker_Set(stroker.get(), outline, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);

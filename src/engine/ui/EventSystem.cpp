@@ -58,8 +58,11 @@ void Send(Handle<Object> object, void (Handler::*event)(const Pointer&), const P
 
 void Press(int id, Vector2 position) {
     Object* hit = TopmostAt(position);
-    const Gesture& gesture = gestures[id] = {
-        {id, position, position}, Bubble<IPressHandler>(hit), Bubble<IClickHandler>(hit), Bubble<IDragHandler>(hit)};
+    Object* dragged = Bubble<IDragHandler>(hit);
+    if (dragged && std::ranges::any_of(HandlersOn<IDragHandler>(*dragged), &IDragHandler::IsRushing))
+        hit = nullptr;
+    const Gesture& gesture =
+        gestures[id] = {{id, position, position}, Bubble<IPressHandler>(hit), Bubble<IClickHandler>(hit), dragged};
     Send(gesture.pressed, &IPressHandler::OnPointerDown, gesture.pointer);
     Send(gesture.dragged, &IDragHandler::OnGrab, gesture.pointer);
 }

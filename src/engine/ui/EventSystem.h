@@ -41,6 +41,8 @@ protected:
 
 class IDragHandler {
 public:
+    /// While it is, a press only catches it, and reaches no button that happens to be passing.
+    virtual bool IsRushing() const { return false; }
     /// A press that may become a drag.
     virtual void OnGrab(const Pointer& /*pointer*/) {}
     virtual void OnBeginDrag(const Pointer& /*pointer*/) {}

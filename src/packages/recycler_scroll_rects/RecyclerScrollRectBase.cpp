@@ -29,8 +29,8 @@ void RecyclerScrollRectBase::ScrollToNormalizedPositionOverTime(Vector2 position
     ScrollOverTime(Along(position, ScrollAxis()), duration, std::move(callback));
 }
 
-void RecyclerScrollRectBase::ScrollToElementOverTime(int index, float duration, Action callback,
-                                                     bool offsetWithPadding, Vector2 offsetInViewport) {
+void RecyclerScrollRectBase::ScrollToElementOverTime(int index, float duration, Action callback, bool offsetWithPadding,
+                                                     Vector2 offsetInViewport) {
     if (HasElementsFor("ScrollToElementOverTime"))
         ScrollOverTime(CalculateNormalizedScrollPosition(ClampIndex(index), offsetWithPadding, offsetInViewport),
                        duration, std::move(callback));

@@ -6,7 +6,7 @@ namespace {
 using namespace Engine;
 using namespace Platform::Events;
 using Input::TouchPhase;
-using InputTest = Testing::EngineTest;
+using InputTest = Support::EngineTest;
 
 TEST_F(InputTest, ATapWithinOneFrameIsSeenGoingDownAndThenUpWhereItHappened) {
     Post(MouseButton{{100, 20}, true});

@@ -6,7 +6,7 @@ namespace {
 
 using namespace Engine;
 using testing::ElementsAre;
-using TextTest = Testing::EngineTest;
+using TextTest = Support::EngineTest;
 
 constexpr float Wide = 1000;
 

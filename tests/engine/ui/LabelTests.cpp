@@ -6,7 +6,7 @@ namespace {
 using namespace Engine;
 using namespace Engine::UI;
 
-class LabelTest : public Testing::InterfaceTest {
+class LabelTest : public Support::InterfaceTest {
 protected:
     /// Around the pixels that differ from the black background.
     Platform::PixelRect Ink() {

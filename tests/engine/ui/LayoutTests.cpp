@@ -9,7 +9,7 @@ namespace {
 using namespace Engine;
 using namespace Engine::UI;
 
-class LayoutTest : public Testing::InterfaceTest {
+class LayoutTest : public Support::InterfaceTest {
 protected:
     static Object& AddItem(Object& parent, SizeRequest width, SizeRequest height = {10, 10}) {
         Object& item = AddRect(parent, "Item");

@@ -11,7 +11,7 @@ using namespace Platform::Events;
 using Platform::TouchPhase;
 using testing::ElementsAre;
 
-class PointerTest : public Testing::InterfaceTest {
+class PointerTest : public Support::InterfaceTest {
 protected:
     Button& AddButton(Object& parent, const Rect& area, std::string name) {
         Object& box = AddBox(parent, area, name);

@@ -9,7 +9,7 @@ using namespace Engine;
 using namespace Engine::UI;
 
 /// A list of 2,300 units in a viewport of 300, which is one large button.
-class ScrollViewTest : public Testing::InterfaceTest {
+class ScrollViewTest : public Support::InterfaceTest {
 protected:
     ScrollViewTest() {
         viewport.Add<Clip>();

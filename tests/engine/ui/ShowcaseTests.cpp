@@ -33,7 +33,7 @@ Sprite Rounded(float radius, float border) {
 }
 
 /// One scene with everything that the engine draws. Areas are in the units of a 1280 x 720 screen.
-class Showcase : public Testing::InterfaceTest, public testing::WithParamInterface<int> {
+class Showcase : public Support::InterfaceTest, public testing::WithParamInterface<int> {
 protected:
     Showcase() : InterfaceTest({.size = {1280 * GetParam(), 720 * GetParam()}}) {
         BuildWorld();
@@ -98,7 +98,8 @@ protected:
         addText("ابنِ مدينة مشمسة على البحر واربح <color=#2B9BF0>1,250 ذهبية</color> عن كل ميناء (جديد) تفتحه في "
                 "جزيرة Calvoria اليوم!",
                 Anchor::UpperRight);
-        addText("在海边建造一座阳光明媚的小镇，每开放一个港口即可获得<color=#2B9BF0>1,250金币</color>。欢迎来到你的新城市！",
+        addText("在海边建造一座阳光明媚的小镇，每开放一个港口即可获得<color=#2B9BF0>1,250金币</"
+                "color>。欢迎来到你的新城市！",
                 Anchor::UpperLeft);
     }
 
@@ -126,7 +127,8 @@ protected:
         Object& panel = AddPanel(root, {480, 240, 420, 260}, Cream);
         Object& button = AddPanel(panel, {20, 20, 180, 60}, Green);
         button.Add<Button>([this] { ++taps; });
-        AddRect(button, "Text").Add<Label>("Shrinks to fit its button", LabelStyle{.minFontSize = 10, .wraps = false});
+        AddBox(button, {10, 0, 160, 60})
+            .Add<Label>("Shrinks to fit in", LabelStyle{.fontSize = 30, .minFontSize = 10, .wraps = false});
 
         Object& track = AddPanel(panel, {40, 120, 340, 20}, 0x352C4E);
         Object& fill = AddRect(track, "Fill");
@@ -207,7 +209,8 @@ TEST_P(Showcase, AnswersTapsAndDragsAndDrawsEverythingInItsPlace) {
     EXPECT_NEAR(ColorAt(At(590, 140)) >> 16, 0x7F, 1);
 
     const auto showsGold = [this](const Rect& area) {
-        const auto pixels = Platform::PixelRect::Nearest(Rect::FromMinMax(At(area.x, area.y), At(area.XMax(), area.YMax())));
+        const auto pixels =
+            Platform::PixelRect::Nearest(Rect::FromMinMax(At(area.x, area.y), At(area.XMax(), area.YMax())));
         const Platform::Bitmap part = Draw().Crop(pixels);
         return std::ranges::count(part.Pixels(), 0xFF000000 | Gold) > 0;
     };

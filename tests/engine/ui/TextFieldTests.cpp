@@ -8,7 +8,7 @@ using namespace Engine;
 using namespace Engine::UI;
 using Input::Key;
 
-class TextFieldTest : public Testing::InterfaceTest {
+class TextFieldTest : public Support::InterfaceTest {
 protected:
     TextField& AddField(const Rect& area) {
         Object& box = AddBox(root, area);

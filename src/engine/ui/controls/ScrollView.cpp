@@ -12,6 +12,8 @@ constexpr float Glide = 0.135f;
 /// How briskly content that is out of bounds springs back.
 constexpr float Stiffness = 18;
 constexpr float RestingSpeed = 5;
+/// Slower than this, the player can aim at what is passing.
+constexpr float RushingSpeed = 150;
 /// Over how long a time a finger's speed is averaged.
 constexpr float VelocityWindow = 0.06f;
 
@@ -45,6 +47,9 @@ void ScrollView::SetNormalizedPosition(float position) {
 void ScrollView::OnLateUpdate() {
     // The limits must be those of the content as it will be drawn.
     Layout::Flush();
+    // Content that is out of bounds because it has changed was not pulled there, so it does not spring back.
+    if (std::exchange(_lastLimits, Limits()) != Limits() && !_drag && _velocity == 0)
+        MoveTo(Confined(Position()));
     const float seconds = std::min(Time::UnscaledDeltaTime(), 0.1f);
     if (!_drag)
         Coast(seconds);
@@ -57,6 +62,10 @@ void ScrollView::OnLateUpdate() {
 void ScrollView::OnDisable() {
     _drag.reset();
     StopMovement();
+}
+
+bool ScrollView::IsRushing() const {
+    return std::abs(_velocity) > RushingSpeed;
 }
 
 void ScrollView::OnBeginDrag(const Pointer& pointer) {

@@ -50,8 +50,11 @@ private:
     struct Range {
         float min;
         float max;
+
+        friend bool operator==(Range, Range) = default;
     };
 
+    bool IsRushing() const override;
     void OnGrab(const Pointer&) override { StopMovement(); }
     void OnBeginDrag(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
@@ -72,6 +75,7 @@ private:
     std::optional<Drag> _drag;
     float _velocity = 0;
     float _lastPosition = 0;
+    Range _lastLimits{};
     /// The normalized position and the visible share that listeners know of.
     std::optional<std::pair<float, float>> _reported;
 };
