@@ -1,0 +1,54 @@
+#include "framework/localization/LocalizedText.h"
+
+#include "base/text/Text.h"
+#include "engine/scene/Object.h"
+#include "framework/localization/ArabicScript.h"
+#include "framework/localization/Cultures.h"
+
+namespace ArabicScript = KVB::Translation::ArabicScript;
+
+void LocalizedText::OnStart() {
+    if (!_value && !_staticKey.empty())
+        SetLocalizedString(Localization::Key(_staticKey));
+}
+
+void LocalizedText::SetLocalizedString(LocalizedString value) {
+    _value = std::move(value);
+    Apply();
+}
+
+void LocalizedText::Apply() {
+    Engine::UI::Label& label = TextField();
+    if (!_value)
+        return label.SetText({});
+
+    std::string text = _value.Translate();
+    if (_toUpper) {
+        // A label reads its tags in lower case only.
+        text = Localization::CurrentCultureInfo().ToUpper(text);
+        text = Text::Replace(Text::Replace(text, "<COLOR=", "<color="), "</COLOR>", "</color>");
+    }
+    const bool isArabic = Localization::IsCurrentCultureArabic();
+    if (isArabic)
+        text = ArabicScript::Fix(text);
+
+    Engine::UI::LabelStyle style = label.Style();
+    // An Arabic sentence runs from the right even when it begins with a Latin name; a bare "3 / 5" does not.
+    if (style.direction != Engine::TextDirection::LeftToRight)
+        style.direction = isArabic && ArabicScript::HasLetters(text) ? Engine::TextDirection::RightToLeft
+                                                                     : Engine::TextDirection::Automatic;
+    if (_adjustAlignment)
+        style.alignment = Localization::CurrentCultureInfo().IsRightToLeft()
+                              ? HorizontallySwapTextAnchor(*_originalAlignment)
+                              : *_originalAlignment;
+    label.SetStyle(style);
+    label.SetText(text);
+}
+
+Engine::UI::Label& LocalizedText::TextField() {
+    if (!_text)
+        _text = Owner().Require<Engine::UI::Label>();
+    if (!_originalAlignment)
+        _originalAlignment = _text->Alignment();
+    return *_text;
+}
