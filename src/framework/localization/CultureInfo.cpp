@@ -58,10 +58,11 @@ const Text::NumberFormat& CultureInfo::Numbers() const {
         using Symbols = icu::DecimalFormatSymbols;
         UErrorCode status = U_ZERO_ERROR;
         const Symbols symbols(LocaleOf(_name), status);
-        _numbers = U_FAILURE(status) ? Text::NumberFormat()
-                                     : Text::NumberFormat{ToDisplay(symbols.getSymbol(Symbols::kDecimalSeparatorSymbol)),
-                                                          ToDisplay(symbols.getSymbol(Symbols::kGroupingSeparatorSymbol)),
-                                                          ToDisplay(symbols.getSymbol(Symbols::kMinusSignSymbol))};
+        _numbers = U_FAILURE(status)
+                       ? Text::NumberFormat()
+                       : Text::NumberFormat{ToDisplay(symbols.getSymbol(Symbols::kDecimalSeparatorSymbol)),
+                                            ToDisplay(symbols.getSymbol(Symbols::kGroupingSeparatorSymbol)),
+                                            ToDisplay(symbols.getSymbol(Symbols::kMinusSignSymbol))};
     }
     return *_numbers;
 }

@@ -5,8 +5,8 @@
 
 namespace KVB::Translation {
 
-/// How a locale writes. Its data is looked up when first needed, so listing many locales costs nothing. Digits are always
-/// the Western ones.
+/// How a locale writes. Its data is looked up when first needed, so listing many locales costs nothing. Digits are
+/// always the Western ones.
 class CultureInfo {
 public:
     /// From a name such as "en-US" or "pt_BR". Throws for a language that is not known.

@@ -93,7 +93,8 @@ std::string TranslateInternal(std::string_view key) {
 }
 
 std::string TranslatePluralInternal(std::string_view key, std::int64_t count) {
-    return Translate(key, "plural translation", [&](const Translations& texts) { return texts.FindPlural(key, count); });
+    return Translate(key, "plural translation",
+                     [&](const Translations& texts) { return texts.FindPlural(key, count); });
 }
 
 } // namespace KVB::Translation::Localization

@@ -49,7 +49,8 @@ LocalizedString FullTimeSpan(::TimeSpan duration, bool hidePartWhenZero = false)
 LocalizedString Integer(std::int32_t number);
 LocalizedString Integer(std::int64_t number);
 LocalizedString Integer(Decimal number);
-/// With trailing zeroes it is grouped and has exactly that many decimals; without, it is ungrouped and has at most so many.
+/// With trailing zeroes it is grouped and has exactly that many decimals; without, it is ungrouped and has at most so
+/// many.
 LocalizedString Float(float number, int decimals, bool showTrailingZeroes);
 LocalizedString Float(double number, int decimals, bool showTrailingZeroes);
 LocalizedString Float(Decimal number, int decimals, bool showTrailingZeroes);

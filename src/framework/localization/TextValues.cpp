@@ -21,7 +21,8 @@ struct RawKeyString {
         return count == NoCount ? TranslateInternal(key) : TranslatePluralInternal(key, count);
     }
     std::string ToString() const {
-        return count == NoCount ? fmt::format("[KeyString={}]", key) : fmt::format("[KeyString={},Count={}]", key, count);
+        return count == NoCount ? fmt::format("[KeyString={}]", key)
+                                : fmt::format("[KeyString={},Count={}]", key, count);
     }
 
     std::string key;
@@ -53,7 +54,9 @@ struct FormatString {
 };
 
 struct LocalizedConcat {
-    std::string Translate() const { return Text::Join(arguments | std::views::transform(&LocalizedString::Translate), ""); }
+    std::string Translate() const {
+        return Text::Join(arguments | std::views::transform(&LocalizedString::Translate), "");
+    }
     std::string ToString() const { return fmt::format("[Concat={}]", DescribeAll(arguments)); }
 
     std::vector<LocalizedString> arguments;

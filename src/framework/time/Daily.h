@@ -32,6 +32,7 @@ public:
 
         void FromStorage(const Save::DictionaryPtr& state) override;
         Save::DictionaryPtr ToStorage() const override;
+        bool IsEqualTo(const IStorable& other) const override;
 
         friend std::strong_ordering operator<=>(const Day& a, const Day& b) {
             return std::tie(a._year, a._month, a._dayOfMonth) <=> std::tie(b._year, b._month, b._dayOfMonth);

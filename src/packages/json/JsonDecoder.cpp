@@ -52,7 +52,8 @@ private:
     }
 
     bool TakeEnd(std::string_view bracket) {
-        while (Take(",")) {}
+        while (Take(",")) {
+        }
         return Take(bracket);
     }
 

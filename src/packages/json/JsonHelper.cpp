@@ -23,7 +23,8 @@ std::optional<Number> Parse(std::string_view text) {
 
 std::optional<int> ToInt(const Save::Value& value) {
     using Limits = std::numeric_limits<int>;
-    if (const double* number = value.If<double>(); number && *number > Limits::min() - 1.0 && *number < Limits::max() + 1.0)
+    if (const double* number = value.If<double>();
+        number && *number > Limits::min() - 1.0 && *number < Limits::max() + 1.0)
         return static_cast<int>(*number);
     const auto* text = value.If<std::string>();
     return text ? Parse<int>(*text) : std::nullopt;

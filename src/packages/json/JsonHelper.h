@@ -6,8 +6,8 @@ namespace Json {
 
 /// Reads typed values out of decoded JSON by paths such as "rules.campaigns[0].id".
 ///
-/// A path that finds nothing, or a value that does not convert, gives the default. Taking for a list what is none throws
-/// `InvalidCastError`, and an index outside its list throws `ArgumentError`.
+/// A path that finds nothing, or a value that does not convert, gives the default. Taking for a list what is none
+/// throws `InvalidCastError`, and an index outside its list throws `ArgumentError`.
 class JsonHelper {
 public:
     /// A text that is not valid holds nothing.

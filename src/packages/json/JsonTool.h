@@ -8,8 +8,8 @@ namespace Json::JsonTool {
 /// Deeper nesting is refused in both directions, so that no input can exhaust the stack.
 inline constexpr int MaxDepth = 128;
 
-/// It is lenient: commas are optional, and whatever follows the first value is ignored. It never throws; a failure gives
-/// null.
+/// It is lenient: commas are optional, and whatever follows the first value is ignored. It never throws; a failure
+/// gives null.
 Save::Value Decode(std::string_view json, bool& success);
 Save::Value Decode(std::string_view json);
 

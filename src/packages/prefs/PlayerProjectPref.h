@@ -21,7 +21,8 @@ public:
 template <class T, T (*Load)(std::string_view, T), void (*Save)(std::string_view, T)>
 class PlayerProjectPref {
 public:
-    PlayerProjectPref(std::string key, T defaultValue) : _key(std::move(key)), _value(Load(_key, std::move(defaultValue))) {}
+    PlayerProjectPref(std::string key, T defaultValue)
+        : _key(std::move(key)), _value(Load(_key, std::move(defaultValue))) {}
 
     const T& Value() const { return _value; }
     void SetValue(T value) {
@@ -42,16 +43,20 @@ private:
             form.Label(label, 200);
             if constexpr (std::same_as<T, std::string>)
                 return form.TextField(_value);
-            else if constexpr (NamedEnum<T>)
-                return DrawChoice(form, NamesOf(_value));
+            else if constexpr (Enum::Scoped<T>)
+                return DrawChoice(form);
             else
                 return ParsingUtils::TryParse<T>(form.TextField(Text::ToString(_value))).value_or(_value);
         }
     }
 
-    T DrawChoice(IDebugForm& form, std::span<const std::string_view> names) const {
-        const int number = static_cast<int>(_value);
-        return static_cast<T>(form.SelectionGrid(number >= 0 && number < std::ssize(names) ? number : 0, names));
+    T DrawChoice(IDebugForm& form) const {
+        std::vector<std::string_view> names;
+        std::ranges::remove_copy(Enum::Detail::Names<T>, std::back_inserter(names), std::string_view());
+        const auto current = std::ranges::find(names, Enum::NameOf(_value));
+        const int chosen =
+            form.SelectionGrid(current != names.end() ? static_cast<int>(current - names.begin()) : 0, names);
+        return *Enum::Find<T>(names.at(static_cast<std::size_t>(chosen)));
     }
 
     std::string _key;
@@ -63,7 +68,7 @@ using PlayerProjectPrefInt = PlayerProjectPref<int, PlayerProjectPrefs::GetInt, 
 using PlayerProjectPrefFloat = PlayerProjectPref<float, PlayerProjectPrefs::GetFloat, PlayerProjectPrefs::SetFloat>;
 using PlayerProjectPrefString =
     PlayerProjectPref<std::string, PlayerProjectPrefs::GetString, PlayerProjectPrefs::SetString>;
-template <NamedEnum Enum>
-using PlayerProjectPrefEnum = PlayerProjectPref<Enum, PlayerProjectPrefs::GetEnum<Enum>, PlayerProjectPrefs::SetEnum<Enum>>;
+template <Enum::Scoped E>
+using PlayerProjectPrefEnum = PlayerProjectPref<E, PlayerProjectPrefs::GetEnum<E>, PlayerProjectPrefs::SetEnum<E>>;
 
 } // namespace ProjectPrefsTool

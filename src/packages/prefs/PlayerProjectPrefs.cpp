@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "base/text/ParsingUtils.h"
-#include "base/text/Text.h"
 #include "platform/Clocks.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
@@ -78,20 +77,6 @@ DateTime GetDateTime(std::string_view key, DateTime defaultValue) {
 
 void SetDateTime(std::string_view key, DateTime value) {
     SetLong(key, value.Pack(Platform::Get<Platform::Clocks>()));
-}
-
-int GetNamed(std::string_view key, int defaultValue, std::span<const std::string_view> names) {
-    const std::string text = GetString(key);
-    const auto found = std::ranges::find_if(
-        names, [&](std::string_view name) { return Text::EqualsIgnoringCase(name, Text::Trim(text)); });
-    if (found != names.end())
-        return static_cast<int>(found - names.begin());
-    return ParsingUtils::TryParseInt(text).value_or(defaultValue);
-}
-
-void SetNamed(std::string_view key, int value, std::span<const std::string_view> names) {
-    const bool hasName = value >= 0 && value < std::ssize(names);
-    SetString(key, hasName ? std::string(names[static_cast<std::size_t>(value)]) : std::to_string(value));
 }
 
 } // namespace ProjectPrefsTool::PlayerProjectPrefs

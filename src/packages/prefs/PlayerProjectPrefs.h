@@ -1,20 +1,11 @@
 #pragma once
 
 #include "base/DateTime.h"
-
-#include <span>
-
-namespace ProjectPrefsTool {
-
-/// An enumeration whose members count from 0, and which lists their names in a function `NamesOf(Enum)` beside it.
-template <class Enum>
-concept NamedEnum = std::is_enum_v<Enum> && requires(Enum value) {
-    std::span<const std::string_view>(NamesOf(value));
-};
+#include "base/Enum.h"
 
 /// The platform's preferences, with one stored form for each further kind of value. What is missing, or cannot be read,
 /// gives the default.
-namespace PlayerProjectPrefs {
+namespace ProjectPrefsTool::PlayerProjectPrefs {
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
@@ -33,19 +24,16 @@ void SetString(std::string_view key, std::string value);
 DateTime GetDateTime(std::string_view key, DateTime defaultValue = {});
 void SetDateTime(std::string_view key, DateTime value);
 
-/// Stored as its name, or as its number if it has none, and read in any letter case.
-int GetNamed(std::string_view key, int defaultValue, std::span<const std::string_view> names);
-void SetNamed(std::string_view key, int value, std::span<const std::string_view> names);
-
-template <NamedEnum Enum>
-Enum GetEnum(std::string_view key, Enum defaultValue) {
-    return static_cast<Enum>(GetNamed(key, static_cast<int>(defaultValue), NamesOf(defaultValue)));
+/// In any letter case.
+template <Enum::Scoped E>
+E GetEnum(std::string_view key, E defaultValue) {
+    return Enum::TryParse<E>(GetString(key)).value_or(defaultValue);
 }
 
-template <NamedEnum Enum>
-void SetEnum(std::string_view key, Enum value) {
-    SetNamed(key, static_cast<int>(value), NamesOf(value));
+/// As its name, or as its number if it has none.
+template <Enum::Scoped E>
+void SetEnum(std::string_view key, E value) {
+    SetString(key, Enum::IsDefined(value) ? std::string(Enum::NameOf(value)) : std::to_string(static_cast<int>(value)));
 }
 
-} // namespace PlayerProjectPrefs
-} // namespace ProjectPrefsTool
+} // namespace ProjectPrefsTool::PlayerProjectPrefs
