@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Enum.h"
 #include "base/Log.h"
 #include "framework/services/SingletonComponent.h"
 
@@ -49,7 +50,7 @@ private:
 
     static auto Printable(const Key& key) {
         if constexpr (std::is_enum_v<Key>)
-            return fmt::underlying(key);
+            return Enum::NameOf(key);
         else
             return key;
     }
