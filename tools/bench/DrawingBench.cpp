@@ -45,9 +45,9 @@ void LayTerrain() {
 
 /// Blocks of four buildings between roads; gives the cars.
 std::vector<Object*> BuildTown() {
-    constexpr std::array Buildings{"ApartmentHouse", "Bakery",   "Bank",   "BoulevardFlats", "Bungalow", "Cafe",
-                                   "CanalHouses",    "Cinema",   "Villa",  "FamilyHome",     "HighRise", "ModernVilla",
-                                   "OfficeTower",    "Pizzeria", "ToyShop", "RoundTower",    "Windmill"};
+    constexpr std::array Buildings{"ApartmentHouse", "Bakery",   "Bank",    "BoulevardFlats", "Bungalow", "Cafe",
+                                   "CanalHouses",    "Cinema",   "Villa",   "FamilyHome",     "HighRise", "ModernVilla",
+                                   "OfficeTower",    "Pizzeria", "ToyShop", "RoundTower",     "Windmill"};
     std::vector<Object*> cars;
     for (int u = 0; u < 65; ++u) {
         for (int v = 0; v < 65; ++v) {

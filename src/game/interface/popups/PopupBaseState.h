@@ -11,7 +11,7 @@
 /// closing.
 class PopupBaseState : public State {
 public:
-    PopupBaseView& PopupView() const { return dynamic_cast<PopupBaseView&>(View()); }
+    PopupBaseView& PopupView() const { return ViewAs<PopupBaseView>(); }
     /// True from the moment that a close begins until the popup is next opened. Buttons do nothing then.
     bool Closed() const { return _closed; }
 

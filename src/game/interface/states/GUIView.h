@@ -9,6 +9,10 @@ class GUIView : public Engine::Component {
 public:
     /// Null until a state has taken the view.
     State* OwningState() const { return _state.Get(); }
+    template <class T>
+    T& StateAs() const {
+        return dynamic_cast<T&>(*_state);
+    }
     bool IsOpen() const { return _isOpen; }
 
     /// Lets the view's components create themselves, then closes it: every view gets a `Close` before any `Open`.

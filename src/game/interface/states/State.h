@@ -12,6 +12,10 @@ public:
     /// Ties the two together, before the machine starts.
     void SetView(GUIView& view);
     GUIView& View() const { return *_view; }
+    template <std::derived_from<GUIView> T>
+    T& ViewAs() const {
+        return dynamic_cast<T&>(View());
+    }
 
     bool IsInState() const { return _isInState; }
     virtual bool IsHUDState() const { return false; }

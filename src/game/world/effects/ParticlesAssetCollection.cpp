@@ -21,8 +21,8 @@ ParticleSettings Burst(std::string_view sprite, int count, Spread size, Spread l
 
 ParticleSettings Fountain(std::string_view sprite, int count, Spread size) {
     ParticleSettings settings = Burst(sprite, count, size, {0.7f, 1});
-    settings.direction = {62, 118};
-    settings.speed = {200, 330};
+    settings.direction = {45, 135};
+    settings.speed = {220, 400};
     settings.rotation = {-40, 40};
     settings.spin = {-220, 220};
     settings.gravity = {0, -720};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/localization/LocalizedText.h"
+#include "game/interface/overlays/AnimatedOverlay.h"
+
+/// The name and level over a tapped building.
+class OverlayTitle final : public AnimatedOverlay {
+public:
+    OverlayTitle(LocalizedText& title, LocalizedText& subtitle, Tweening::Tweener& tweener)
+        : AnimatedOverlay(tweener), _title(title), _subtitle(subtitle) {}
+
+    /// The one on the component's own object, or else a new one over that object, for the caller to keep and destroy.
+    static OverlayTitle* Get(const Engine::Component& component);
+    static OverlayTitle* Create(Engine::Object& linked);
+
+    /// The subtitle may be null or empty.
+    void Initialize(LocalizedString titleText, LocalizedString subtitleText);
+
+private:
+    Handle<LocalizedText> _title;
+    Handle<LocalizedText> _subtitle;
+};

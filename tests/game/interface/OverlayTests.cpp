@@ -1,0 +1,126 @@
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "framework/localization/Localization.h"
+#include "framework/time/Timing.h"
+#include "game/interface/overlays/OverlayButtons.h"
+#include "game/interface/overlays/OverlayManager.h"
+#include "game/interface/overlays/OverlayProgress.h"
+#include "game/interface/overlays/OverlayTemplates.h"
+#include "game/interface/overlays/OverlayTitle.h"
+#include "game/interface/overlays/Pling.h"
+#include "game/interface/overlays/PlingManager.h"
+#include "support/EngineTest.h"
+#include "support/Sight.h"
+
+using namespace Engine;
+using Localization::Literal;
+using testing::ElementsAre;
+namespace Sight = Support::Sight;
+
+namespace {
+
+class OverlayTest : public Support::EngineTest {
+protected:
+    void TapOn(std::string_view what) { Tap(Sight::Find(what).at(0).area.Center()); }
+    Action Note(std::string note) {
+        return [this, note] { notes.push_back(note); };
+    }
+
+    Camera& camera = Object::Create("Camera").Add<Camera>(360, Color::FromRgb(0x7FBF4A));
+    OverlayManager& manager = OverlayTemplates::AddOverlayCanvas(Object::Create("Overlays"));
+    Object& bakery = Object::Create("Bakery");
+    SpriteRenderer& sprite = bakery.Add<SpriteRenderer>(Resources::GetSprite("buildings/Bakery"));
+    std::vector<std::string> notes;
+};
+
+TEST_F(OverlayTest, OverlaysFollowHideAndGoWithTheirBuilding) {
+    const Handle<OverlayTitle> title = OverlayTitle::Create(bakery);
+    title->Initialize(Literal("Bakery"), nullptr);
+    const UI::RectTransform& container = UI::RectOf(*title->Owner().Parent());
+    for (const float x : {0.0f, 100.0f, -40.0f}) {
+        bakery.SetPosition({x, 0});
+        Step();
+        EXPECT_EQ(container.WorldRect(), sprite.Bounds());
+    }
+    bakery.SetActive(false);
+    EXPECT_TRUE(Sight::Find("\"Bakery\"").empty());
+    bakery.SetActive(true);
+    EXPECT_FALSE(Sight::Find("\"Bakery\"").empty());
+    bakery.Destroy();
+    Step(2);
+    EXPECT_FALSE(title);
+}
+
+TEST_F(OverlayTest, ButtonsAnswerOnlyWhileEnabledAndNobodyHoldsTheLock) {
+    OverlayButtons& buttons = *OverlayButtons::Get(sprite);
+    buttons.InfoButton().EnableButton(Note("info"));
+    buttons.MoveButton().EnableButton(Note("move"));
+    buttons.MoveButton().DisableButton();
+    manager.InteractionEnabledChangedEvent += [this](bool enabled) { notes.push_back(enabled ? "on" : "off"); };
+    Step();
+
+    manager.DisableInteractionRequest(&camera);
+    manager.DisableInteractionRequest(&camera);
+    manager.EnableInteractionRequest(&sprite);
+    manager.EnableInteractionRequest(&camera);
+    TapOn("Info");
+    manager.EnableInteractionRequest(&camera);
+    TapOn("Info");
+    TapOn("Move");
+    EXPECT_THAT(notes, ElementsAre("off", "off", "on", "info"));
+}
+
+TEST_F(OverlayTest, AnInterruptedAnimationCallsBackAtTheEndOfTheNext) {
+    OverlayButtons& buttons = *OverlayButtons::Create(bakery);
+    buttons.ShowOpenAnimation(Note("opened"));
+    Step();
+    buttons.ShowCloseAnimation(Note("closed"));
+    Wait(1);
+    buttons.ShowOpenAnimation();
+    Wait(1);
+    EXPECT_THAT(notes, ElementsAre("opened", "closed"));
+}
+
+TEST_F(OverlayTest, TheProgressBarCountsDownAndKeepsItsLastLook) {
+    OverlayProgress& progress = *OverlayProgress::Get(bakery);
+    const auto& fill = progress.Owner().FindChild("Fill")->Require<UI::Image>();
+    const auto& timer = *progress.Owner().GetInChildren<UI::Label>();
+    progress.Initialize(TALMO::Scheduling::Timing::GameTime() + 100, 200);
+    RunFrame(9.6);
+    RunFrame(500);
+    EXPECT_NEAR(fill.FillAmount(), 0.548f, 0.001f);
+    EXPECT_EQ(timer.Text(), Localization::TimeSpan(TimeSpan::FromSeconds(90)).Translate());
+
+    progress.Initialize(TALMO::Scheduling::Timing::GameTime(), 0);
+    RunFrame(0);
+    EXPECT_EQ(fill.FillAmount(), 1);
+}
+
+TEST_F(OverlayTest, APlingStartsOverWhenShownAgainAndCleansUpAfterItself) {
+    const auto& plings = bakery.Add<TALMOEngine::PlingManager>(sprite);
+    const Handle<Pling> pling = plings.Show(KVBEnums::PlingType::Cash, {5, -35});
+    EXPECT_EQ(pling->Owner().Position(), Vector3(sprite.Bounds().Center().x + 5, sprite.Bounds().YMax() - 35));
+    pling->ShowWithParticles(Literal("120"), KVBEnums::ParticleType::CashFountain);
+    EXPECT_NE(Object::Find("CashFountain"), nullptr);
+
+    const Object& body = pling->Owner().Child(0);
+    Wait(0.5);
+    ASSERT_TRUE(WaitUntil([&] { return body.LocalScale().x < 0.9f; }, 3));
+    pling->Show(Literal("240"));
+    Wait(0.8);
+    EXPECT_TRUE(pling);
+    Wait(1);
+    EXPECT_FALSE(pling);
+    EXPECT_EQ(Object::Find("CashFountain"), nullptr);
+}
+
+TEST_F(OverlayTest, ATemplateThatDoesNotFitIsLogged) {
+    EXPECT_EQ(manager.CreateOverlay(bakery, Template("Bare", [](Object&) {})), nullptr);
+    EXPECT_EQ(manager.CreateOverlay<OverlayTitle>(bakery, manager.ProgressTemplate()), nullptr);
+    manager.CreateOverlay(Object::Create("Ghost"), manager.ProgressTemplate());
+    EXPECT_THAT(log.Take(), ElementsAre(testing::HasSubstr("'Bare'"), testing::HasSubstr("has no OverlayTitle"),
+                                        testing::HasSubstr("'Ghost'")));
+}
+
+} // namespace
