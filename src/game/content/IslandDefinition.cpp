@@ -14,7 +14,7 @@ namespace {
 constexpr Vector2 SeaMargin{760, 520};
 constexpr int SliverCells = 10;
 /// Scenery is sparse at sea, whatever it is on land.
-constexpr float SceneryPerWaterCell = 0.03f;
+constexpr float SceneryPerWaterCell = 0.014f;
 constexpr int RoutePointsPerCurve = 12;
 constexpr std::array<std::string_view, 4> PrecipitationNames{"None", "Rain", "Snow", "Ash"};
 

@@ -37,14 +37,25 @@ std::vector<Vector2> CopiesOf(const Content::TerrainPiece& piece, Vector2 sprite
     return copies;
 }
 
+std::string DrawWorldMap(const Bundle& bundle, const std::filesystem::path& output, const Content::ReadFile& read) {
+    const Rect screen = Rect::FromCenter({}, {1280, 720});
+    Stage stage(bundle, output, screen, PictureSize.x / screen.width);
+    stage.Draw("map/sea", {});
+    for (std::size_t index = 0; index < IslandNames.size(); ++index)
+        stage.Draw(fmt::format("map/{}", IslandNames[index]), Content::LoadIsland(read, static_cast<Island>(index)).mapPosition);
+    return stage.ToPng();
+}
+
 } // namespace
 
 std::string DrawIsland(const Bundle& bundle, const std::filesystem::path& output,
                        const IslandPictureSettings& settings) {
+    const Content::ReadFile read = [&](const std::string& path) { return ReadFile(output / path); };
+    if (settings.island == "all")
+        return DrawWorldMap(bundle, output, read);
     const auto name = std::ranges::find(IslandNames, settings.island);
     if (name == IslandNames.end())
         throw std::runtime_error(fmt::format("the islands are {}", Text::Join(IslandNames, ", ")));
-    const Content::ReadFile read = [&](const std::string& path) { return ReadFile(output / path); };
     const auto island = Content::LoadIsland(read, static_cast<Island>(name - IslandNames.begin()));
     const auto pieces = Content::LoadWorldPieces(read);
     const SampleTown town(island, pieces, Content::BuildingCatalogue::Load(read));

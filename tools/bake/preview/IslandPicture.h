@@ -10,6 +10,7 @@
 namespace Bake::Preview {
 
 struct IslandPictureSettings {
+    /// Its name, or "all" for the world map.
     std::string island;
     /// Pixels to the world unit. Without it the picture shows the whole island.
     std::optional<float> zoom;

@@ -12,7 +12,6 @@ public:
     /// `view` is in world coordinates; `zoom` is in pixels to the world unit.
     Stage(const Bundle& bundle, std::filesystem::path output, Rect view, float zoom);
 
-    bool Has(const std::string& sprite) const { return _sprites.contains(sprite); }
     Vector2 SizeOf(const std::string& sprite) const;
     /// With its pivot at `position`; a negative x scale mirrors it. Throws if there is no such sprite.
     void Draw(const std::string& sprite, Vector2 position, Vector2 scale = {1, 1});

@@ -90,12 +90,16 @@ Color Ground::Pattern(Vector2 p) const {
                  (0.06f * Ramp(0.06f, 0, Slabs(bent - Vector2(0, 3), size).first) - 0.16f * Ramp(0.06f, 0, border));
         break;
     }
-    default: light += Noise(p, 24, 6) * 0.025f; break;
+    default:
+        // Old furrows, which come and go.
+        light += Noise(p, 24, 6) * 0.02f + 0.04f * Ramp(-0.2f, 0.3f, Noise(p, 380, 7)) * (Math::PingPong(waves(40, 40, patches * 1.5f), 0.5f) * 4 - 1);
+        break;
     }
     Color color = Math::LerpUnclamped(_tones.dark, _tones.light, tone);
-    if (_surface == Soil || _surface == Rock)
-        color = Mix(color, Color::FromRgb(0x7C9A48),
-                    0.42f * Ramp(0.3f, 0.62f, Noise(p, 250, 9) * 0.7f + Noise(p, 50, 10) * 0.3f + grain * 0.1f));
+    if (_surface == Soil || _surface == Rock) {
+        const float moss = Noise(p, 300, 9) * 0.7f + Noise(p, 60, 10) * 0.25f + grain * 0.09f + (_surface == Soil ? 0.16f : 0);
+        color = Mix(color, Color::FromRgb(0x8DB352), 0.2f * Ramp(0, 0.4f, moss) + 0.42f * Ramp(0.36f, 0.46f, moss));
+    }
     return Lit(color, light);
 }
 
@@ -124,7 +128,8 @@ void Ground::Dress() {
         flowers(160, 40, 0xF2617A);
         break;
     case Soil:
-        tufts(520, {Color::FromRgb(0x567636), Color::FromRgb(0x9AB858)});
+        flowers(90, 40, 0xFFF3C4);
+tufts(900, {Color::FromRgb(0x567636), Color::FromRgb(0x9AB858)});
         pebbles(260, _tones.light);
         break;
     case Desert:

@@ -11,13 +11,13 @@ using Content::Cell;
 
 namespace {
 
-constexpr float UnitsPerArtPixel = 23;
+constexpr float UnitsPerArtPixel = 26;
 constexpr float Relief = 3;
 /// It is painted at twice the density that it is stored at, which smooths the ground's grain.
 constexpr float Samples = 4;
 /// Cells between the places where a tree may stand.
 constexpr int TreeSpacing = 5;
-constexpr float TreeScale = 0.27f;
+constexpr float TreeScale = 0.24f;
 
 struct Figure {
     const Sprite* sprite;
@@ -34,13 +34,14 @@ struct Figure {
 std::vector<Figure> ChooseFigures(const Content::IslandDefinition& island,
                                   const std::vector<Content::SceneryDefinition>& scenery,
                                   const SpriteLibrary& library) {
-    const Cell home = island.fallbackChestCells.back();
-    std::vector<Figure> figures{{&library.at("landmarks/village"), Vector2(home.u - 4, home.v - 4), 3, 0.25f}};
+    std::vector<Figure> figures;
+    if (const Cell home = island.fallbackChestCells.back(); island.island == Island::GoneGreenlands)
+        figures.push_back({&library.at("landmarks/village"), Vector2(home.u - 8, home.v - 8), 3, 0.25f});
     for (const Content::LandmarkDefinition& landmark : island.landmarks) {
         const float size = landmark.size.u;
         figures.push_back({&library.at(landmark.sprite),
                            Vector2(landmark.cell.u + 1 - size / 2, landmark.cell.v + 1 - size / 2), size,
-                           0.3f / std::sqrt(size)});
+                           0.34f / std::sqrt(size)});
     }
     const std::vector<Figure> sights = figures;
 

@@ -5,7 +5,7 @@
 
 namespace Bake::Worldmap {
 
-/// An island in miniature: its true outline, with cliffs, trees, landmarks and a village far larger than life.
+/// An island in miniature: its true outline, with cliffs, trees and landmarks far larger than life.
 Sprite PaintPortrait(const Terrain::IslandSource& island, const std::vector<Content::SceneryDefinition>& scenery,
                      const SpriteLibrary& library);
 
