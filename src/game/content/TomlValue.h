@@ -54,7 +54,6 @@ public:
         return static_cast<Enum>(IndexIn(names));
     }
 
-    bool IsList() const { return _kind == Kind::List; }
     const std::vector<TomlValue>& Items() const;
     /// The items of a list that must have exactly so many.
     const std::vector<TomlValue>& Items(std::size_t count) const;

@@ -42,7 +42,8 @@ std::string DrawWorldMap(const Bundle& bundle, const std::filesystem::path& outp
     Stage stage(bundle, output, screen, PictureSize.x / screen.width);
     stage.Draw("map/sea", {});
     for (std::size_t index = 0; index < IslandNames.size(); ++index)
-        stage.Draw(fmt::format("map/{}", IslandNames[index]), Content::LoadIsland(read, static_cast<Island>(index)).mapPosition);
+        stage.Draw(fmt::format("map/{}", IslandNames[index]),
+                   Content::LoadIsland(read, static_cast<Island>(index)).mapPosition);
     return stage.ToPng();
 }
 

@@ -111,9 +111,14 @@ void SampleTown::AddRoad(Cell cell) {
 }
 
 void SampleTown::AddBuilding(Cell cell, const Content::BuildingCatalogue& buildings) {
+    // Small things fit everywhere, and would crowd out the rest.
+    const float luck = Paint::Chance(cell.u, cell.v, 7);
+    if (!IsLand(_island.map.SurfaceAt(cell)) && luck > 0.15f)
+        return;
     std::vector<const Content::BuildingDefinition*> choices;
     for (const Content::BuildingDefinition& building : buildings.All())
-        if (!building.activatable && Fits(cell, building))
+        if (!building.activatable && (building.kind != Content::BuildingKind::Decoration || luck < 0.2f) &&
+            Fits(cell, building))
             choices.push_back(&building);
     if (choices.empty())
         return;

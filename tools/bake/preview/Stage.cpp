@@ -17,7 +17,7 @@ Stage::Stage(const Bundle& bundle, std::filesystem::path output, Rect view, floa
 
 const SpriteEntry& Stage::Find(const std::string& sprite) const {
     return _sprites.contains(sprite) ? *_sprites.at(sprite)
-                       : throw std::runtime_error(fmt::format("there is no sprite '{}'", sprite));
+                                     : throw std::runtime_error(fmt::format("there is no sprite '{}'", sprite));
 }
 
 Vector2 Stage::SizeOf(const std::string& sprite) const {

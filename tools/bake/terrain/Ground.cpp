@@ -92,12 +92,14 @@ Color Ground::Pattern(Vector2 p) const {
     }
     default:
         // Old furrows, which come and go.
-        light += Noise(p, 24, 6) * 0.02f + 0.04f * Ramp(-0.2f, 0.3f, Noise(p, 380, 7)) * (Math::PingPong(waves(40, 40, patches * 1.5f), 0.5f) * 4 - 1);
+        light += Noise(p, 24, 6) * 0.02f + 0.04f * Ramp(-0.2f, 0.3f, Noise(p, 380, 7)) *
+                                               (Math::PingPong(waves(40, 40, patches * 1.5f), 0.5f) * 4 - 1);
         break;
     }
     Color color = Math::LerpUnclamped(_tones.dark, _tones.light, tone);
     if (_surface == Soil || _surface == Rock) {
-        const float moss = Noise(p, 300, 9) * 0.7f + Noise(p, 60, 10) * 0.25f + grain * 0.09f + (_surface == Soil ? 0.16f : 0);
+        const float moss =
+            Noise(p, 300, 9) * 0.7f + Noise(p, 60, 10) * 0.25f + grain * 0.09f + (_surface == Soil ? 0.16f : 0);
         color = Mix(color, Color::FromRgb(0x8DB352), 0.2f * Ramp(0, 0.4f, moss) + 0.42f * Ramp(0.36f, 0.46f, moss));
     }
     return Lit(color, light);
@@ -129,7 +131,7 @@ void Ground::Dress() {
         break;
     case Soil:
         flowers(90, 40, 0xFFF3C4);
-tufts(900, {Color::FromRgb(0x567636), Color::FromRgb(0x9AB858)});
+        tufts(900, {Color::FromRgb(0x567636), Color::FromRgb(0x9AB858)});
         pebbles(260, _tones.light);
         break;
     case Desert:
