@@ -1,0 +1,40 @@
+#include "game/shell/lifecycle/KVBAutoSaver.h"
+
+#include "engine/routines/Waits.h"
+#include "framework/storage/Storage.h"
+#include "game/shell/cloud/StorageController.h"
+#include "game/shell/lifecycle/KVBSessionRestarter.h"
+
+void KVBAutoSaver::PrepareLeavingGame() const {
+    FireLeaveGame();
+    StorageController::SaveAll();
+}
+
+void KVBAutoSaver::OnPause(bool paused) {
+    if (paused) {
+        KVBSessionRestarter::Instance()->ApplicationPause(true);
+        PrepareLeavingGame();
+    } else {
+        TALMO::Storage::Storage::NewSession();
+        FireReturnToGame();
+        StartRoutine(RestartIfStale());
+    }
+}
+
+void KVBAutoSaver::OnQuit() {
+    PrepareLeavingGame();
+    SingletonComponent::OnQuit();
+}
+
+Routine KVBAutoSaver::SavePeriodically() {
+    while (true) {
+        co_yield RealSeconds(SaveInterval);
+        Log::Guard(StorageController::SaveAll);
+    }
+}
+
+Routine KVBAutoSaver::RestartIfStale() const {
+    co_yield NextFrame;
+    if (KVBSessionRestarter::Instance()->ApplicationPause(false))
+        PrepareLeavingGame();
+}

@@ -1,0 +1,43 @@
+#include "game/shell/loading/WelcomeSceneRequest.h"
+
+#include "base/Log.h"
+#include "framework/routines/CustomWaits.h"
+#include "framework/routines/MainThreadDispatcher.h"
+#include "platform/OnlineServices.h"
+#include "platform/Services.h"
+
+namespace KVB {
+
+Routine WelcomeSceneRequest::LoadDuringSceneSwitch() {
+    SetProgress(0.2f);
+    MainThreadDispatcher::Initialize();
+    co_yield InitializeOnlineServices();
+
+    SetProgress(0.4f);
+    // TODO(online): co_yield FirebaseManager::Initialize()
+
+    SetProgress(0.8f);
+    // TODO(online): co_yield ConsentManager::RequestConsentRoutine()
+
+    SetProgress(0.9f);
+    // TODO(online): SendAnalyticsAfterInitialization, then start SetAdjustUserPropertiesRoutine on the dispatcher
+    Complete();
+}
+
+Routine WelcomeSceneRequest::InitializeOnlineServices() {
+    Platform::OnlineServices& services = Platform::Get<Platform::OnlineServices>();
+    if (!services.IsUninitialized())
+        co_return;
+
+    const std::shared_future<void> task = services.Initialize("production");
+    co_yield WaitForAsyncTask(task);
+    try {
+        task.get();
+    } catch (const std::future_error&) {
+        Log::Warning("[OnlineServices] Initialize was cancelled.");
+    } catch (const std::exception& error) {
+        Log::Error("[{0}] {1} failed.\n{2}", "OnlineServices", "Initialize", Describe(error));
+    }
+}
+
+} // namespace KVB

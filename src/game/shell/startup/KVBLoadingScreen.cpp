@@ -1,0 +1,77 @@
+#include "game/shell/startup/KVBLoadingScreen.h"
+
+#include "framework/localization/Localization.h"
+#include "framework/storage/Storage.h"
+#include "framework/utilities/IDictionaryExtensions.h"
+#include "game/shell/KVBGameConstants.h"
+#include "game/shell/loading/GameSceneRequest.h"
+#include "game/shell/loading/Loader.h"
+#include "platform/Services.h"
+#include "platform/Settings.h"
+#include "platform/Window.h"
+
+namespace {
+
+using KVB::Translation::Localization;
+using TALMO::Storage::Storage;
+
+constexpr std::string_view ShownCountKey = "LoadingSceenShowCount";
+
+bool startsNewGame = false;
+
+} // namespace
+
+void KVBLoadingScreen::MarkNewGame() {
+    startsNewGame = true;
+}
+
+void KVBLoadingScreen::Proceed() {
+    KVB::Loader::LoadScene(std::make_shared<KVB::GameSceneRequest>());
+}
+
+void KVBLoadingScreen::SetLoadingScreenShownCount(int count) {
+    _shownCount = count;
+    Owner().Require<TALMOEngine::Serializing>().Serialize();
+}
+
+void KVBLoadingScreen::OnPlayClick() {
+    if (KVB::Loader::IsLoading())
+        return;
+    parts.playButton->SetActive(false);
+    Proceed();
+}
+
+// TODO(social): initialise KVBCrossPromo in OnCreate
+void KVBLoadingScreen::OnStart() {
+    if (std::exchange(startsNewGame, false))
+        Storage::NewGame();
+    FillInfoBox();
+    // TODO(online): report the screen view "welcome_scene" here, and "none" in OnDestroy
+}
+
+void KVBLoadingScreen::OnPause(bool paused) {
+    if (!paused)
+        Storage::NewSession();
+}
+
+void KVBLoadingScreen::OnDeserialize(const Save::Value& record) {
+    if (const auto* values = record.If<Save::DictionaryPtr>())
+        _shownCount = TALMO::Core::IDictionaryExtensions::GetInt(**values, ShownCountKey);
+}
+
+void KVBLoadingScreen::OnSerialize(const Save::DictionaryPtr& record) {
+    record->Set(ShownCountKey, _shownCount);
+}
+
+void KVBLoadingScreen::FillInfoBox() const {
+    const Save::Value* userKey = Storage::Get(TALMO::Storage::StorageLifecycle::Player)->Root().Find("userKey");
+    parts.friendCodeLabel->SetLocalizedString(
+        userKey ? Localization::Format("{0} {1}", Localization::Key("social_your_friendcode"), Localization::Literal(userKey->ToString()))
+                : Localization::EmptyLocalizedString);
+    parts.versionLabel->SetLocalizedString(
+        Localization::Format(Localization::Key("your_game_version"), Localization::Literal(KVBGameConstants::VersionString())));
+}
+
+void KVBLoadingScreen::Open(std::string_view link) {
+    Platform::Get<Platform::Window>().OpenAddress(Platform::Get<Platform::Settings>()[link]);
+}
