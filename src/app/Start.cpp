@@ -1,14 +1,17 @@
 #include "app/Start.h"
 
-#include "engine/render/Camera.h"
+#include "app/scenes/SceneBuilders.h"
 #include "engine/scene/Scenes.h"
 
 namespace App {
 
 void Start() {
-    Engine::Scenes::Register("First", [](Engine::Scene& scene) {
-        scene.AddObject("Camera").Add<Engine::Camera>(360.0f, Color::FromRgb(0x1E8FC4));
-    });
+    using Engine::Scenes::Register;
+    Register("First", BuildFirstScene);
+    Register("SplashOrvane", BuildSplashScene);
+    Register("Welcome", BuildWelcomeScene);
+    Register("Loading", BuildLoadingScene);
+    Register("Game", BuildGameScene);
     Engine::Scenes::Load("First");
 }
 

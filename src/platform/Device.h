@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Guid.h"
+
 #include <cstdint>
 #include <string>
 
@@ -14,6 +16,11 @@ public:
     virtual std::string Language() const = 0;
     /// Unpredictable bits, for seeds and identifiers.
     virtual std::uint64_t Entropy() = 0;
+
+    Guid NewGuid() {
+        const std::uint64_t high = Entropy();
+        return Guid::FromRandomBits(high, Entropy());
+    }
 };
 
 } // namespace Platform

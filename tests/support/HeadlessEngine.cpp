@@ -4,6 +4,8 @@
 #include "platform/Preferences.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
+#include "platform/desktop/FolderSavedGames.h"
+#include "platform/desktop/NoOnlineServices.h"
 #include "platform/desktop/SdlImages.h"
 
 namespace Support {
@@ -21,7 +23,9 @@ HeadlessEngine::HeadlessEngine(const EngineOptions& options)
     files.CreateFolder(files.DataFolder());
     Install<Images, SdlImages>();
     Install<Preferences>();
-    Install<Settings>();
+    const Settings& settings = Install<Settings>();
+    Install<SavedGames, FolderSavedGames>(settings["cloud_folder"]);
+    Install<OnlineServices, NoOnlineServices>();
     Engine::Random::Seed(options.seed);
     // The first frame has no length; running it here gives every later one its full share.
     Engine::Application::Update();

@@ -2,7 +2,7 @@
 
 #include "base/text/Text.h"
 #include "engine/Application.h"
-#include "framework/localization/Localization.h"
+#include "framework/localization/Cultures.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 

@@ -5,7 +5,8 @@
 
 namespace {
 
-using KVB::Translation::Localization;
+
+namespace Localization = KVB::Translation::Localization;
 
 constexpr std::string_view CultureKey = "CultureIdentifier";
 constexpr std::string_view MusicKey = "MusicEnabled";

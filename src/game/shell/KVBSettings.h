@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
-#include "framework/localization/Localization.h"
+#include "framework/localization/Cultures.h"
 #include "framework/services/Singleton.h"
 #include "framework/utilities/ExtensionMethods.h"
 

@@ -9,6 +9,8 @@
 #include "platform/desktop/PosixFiles.h"
 #include "platform/desktop/PosixSystem.h"
 #include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/FolderSavedGames.h"
+#include "platform/desktop/NoOnlineServices.h"
 #include "platform/desktop/SdlImages.h"
 #include "platform/desktop/SdlWindow.h"
 
@@ -33,7 +35,9 @@ Desktop::Desktop(const std::string& title) {
     Install<Clocks, PosixClocks>();
     Install<Device, PosixDevice>();
     Install<Preferences>();
-    Install<Settings>();
+    const Settings& settings = Install<Settings>();
+    Install<SavedGames, FolderSavedGames>(settings["cloud_folder"]);
+    Install<OnlineServices, NoOnlineServices>();
     Install<Http, CurlHttp>();
     Install<Images, SdlImages>();
     Install<Audio, SdlAudio>();

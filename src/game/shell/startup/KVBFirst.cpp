@@ -13,7 +13,8 @@
 
 namespace {
 
-using KVB::Translation::Localization;
+namespace Localization = KVB::Translation::Localization;
+
 
 /// The trees may be half migrated, so on failure the game ends before anything can save them.
 bool MigrateOrQuit() {

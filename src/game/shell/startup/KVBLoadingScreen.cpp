@@ -12,7 +12,6 @@
 
 namespace {
 
-using KVB::Translation::Localization;
 using TALMO::Storage::Storage;
 
 constexpr std::string_view ShownCountKey = "LoadingSceenShowCount";

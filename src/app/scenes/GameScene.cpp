@@ -1,0 +1,29 @@
+#include "app/scenes/SceneBuilders.h"
+
+#include "game/shell/cloud/GameSceneCloudSaveResolver.h"
+#include "game/shell/lifecycle/KVBAutoSaver.h"
+#include "game/shell/lifecycle/KVBSessionRestarter.h"
+#include "game/shell/startup/ServiceRegisterers.h"
+#include "game/world/effects/ParticlesAssetCollection.h"
+
+namespace App {
+namespace {
+
+void AddServices(Engine::Scene& scene) {
+    scene.AddObject("Services").Add<KVB::KVBGameServiceLocatorRegisterer>();
+    // TODO(online): add the GameBootstrapper
+    scene.AddObject("SessionRestarter").Add<KVBSessionRestarter>();
+    scene.AddObject("AutoSaver").Add<KVBAutoSaver>();
+    scene.AddObject("Particles").Add<ParticlesAssetCollection>();
+}
+
+} // namespace
+
+void BuildGameScene(Engine::Scene& scene) {
+    AddServices(scene);
+    // TODO(city): add the city's managers, the islands and the world map
+    // TODO(hud): add the screens
+    scene.AddObject("CloudResolver").Add<GameSceneCloudSaveResolver>();
+}
+
+} // namespace App
