@@ -12,17 +12,19 @@
 namespace App {
 
 void BuildFirstScene(Engine::Scene& scene) {
-    // Whatever reads the Game storage belongs in the city's scene instead, which a new game or a cloud save makes afresh.
+    // Whatever reads the Game storage belongs in the city's scene instead, which a new game or a cloud save makes
+    // afresh.
     const std::vector<Engine::Template> managers{
         Persistent<KVBGameConstants>("Constants"),
         Persistent<FPSLimiter>("FrameRate"),
         Persistent<TALMOEngine::TimerManager>("Timers"),
         Persistent<TALMO::Scheduling::Scheduler>("Scheduler"),
         Persistent<UISpriteAssetCollection>("InterfaceSprites"),
-        Engine::Template("Audio", [](Engine::Object& object) {
-            KVBAudioManager::AddTo(object);
-            object.Add<KeepAcrossScenesScript>();
-        }),
+        Engine::Template("Audio",
+                         [](Engine::Object& object) {
+                             KVBAudioManager::AddTo(object);
+                             object.Add<KeepAcrossScenesScript>();
+                         }),
     };
     scene.AddObject("Managers").Add<KVBPersistentManagers>("First", managers);
     scene.AddObject("First").Add<KVBFirst>();

@@ -39,7 +39,8 @@ void AddBackdrop(Object& canvas, std::string_view sprite) {
 }
 
 Image& AddPicture(Object& parent, std::string_view sprite, Anchor anchor, Vector2 offset) {
-    auto& image = AddRect(parent, std::string(sprite.substr(sprite.rfind('/') + 1))).Add<Image>(Resources::GetSprite(sprite));
+    auto& image =
+        AddRect(parent, std::string(sprite.substr(sprite.rfind('/') + 1))).Add<Image>(Resources::GetSprite(sprite));
     image.Transform().Pin(anchor, image.GetSprite().Size(), offset);
     return image;
 }
@@ -49,7 +50,8 @@ Slider& AddProgressBar(Object& canvas) {
     bar.Add<Image>(Resources::GetSprite("ui/bar_track")).Transform().Pin(Anchor::LowerCenter, {440, 26}, {0, 56});
     Object& track = AddRect(bar, "Track");
     RectOf(track).Fill(Margins::All(3));
-    auto& slider = bar.Add<Slider>(AddRect(track, "Fill").Add<Image>(Resources::GetSprite("ui/bar_gold")).Transform(), nullptr);
+    auto& slider =
+        bar.Add<Slider>(AddRect(track, "Fill").Add<Image>(Resources::GetSprite("ui/bar_gold")).Transform(), nullptr);
     slider.SetInteractable(false);
     return slider;
 }

@@ -15,7 +15,8 @@ Engine::Object& AddCanvas(Engine::Scene& scene, std::string name, int sortingOrd
 /// A picture that covers the screen whatever its shape, and catches every pointer.
 void AddBackdrop(Engine::Object& canvas, std::string_view sprite);
 /// A sprite at its own size.
-Engine::UI::Image& AddPicture(Engine::Object& parent, std::string_view sprite, Engine::UI::Anchor anchor, Vector2 offset);
+Engine::UI::Image& AddPicture(Engine::Object& parent, std::string_view sprite, Engine::UI::Anchor anchor,
+                              Vector2 offset);
 /// Near the bottom of the screen.
 Engine::UI::Slider& AddProgressBar(Engine::Object& canvas);
 

@@ -35,5 +35,6 @@ public:
     static const std::string& UpdateUrl();
     static const std::string& AppIdentifier();
     /// A "mailto:" address with a request to delete the player's account, in the player's language.
-    static std::string GetSupportEmailString(std::string_view userName, std::string_view friendCode, std::string_view uuid);
+    static std::string GetSupportEmailString(std::string_view userName, std::string_view friendCode,
+                                             std::string_view uuid);
 };

@@ -5,7 +5,6 @@
 
 namespace {
 
-
 namespace Localization = KVB::Translation::Localization;
 
 constexpr std::string_view CultureKey = "CultureIdentifier";
@@ -18,7 +17,8 @@ constexpr std::string_view CloudStorageKey = "CloudStorageState";
 
 std::string KVBSettings::CultureIdentifier() const {
     const Save::Value* stored = Root().Find(CultureKey);
-    return stored && stored->Is<std::string>() ? stored->As<std::string>() : Localization::GetSystemDefaultCulture().Identifier;
+    return stored && stored->Is<std::string>() ? stored->As<std::string>()
+                                               : Localization::GetSystemDefaultCulture().Identifier;
 }
 
 void KVBSettings::SetCultureIdentifier(std::string identifier) {

@@ -41,7 +41,9 @@ public:
     void SetCloudStorageState(KVBEnums::CloudStorageState state);
 
     void FireLanguageChangedEvent() const { LanguageChanged(); }
-    void FireCloudStorageStateChangedEvent(KVBEnums::CloudStorageState state) const { CloudStorageStateChangedEvent(state); }
+    void FireCloudStorageStateChangedEvent(KVBEnums::CloudStorageState state) const {
+        CloudStorageStateChangedEvent(state);
+    }
 
 private:
     friend Singleton;

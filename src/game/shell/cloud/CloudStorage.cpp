@@ -38,8 +38,10 @@ std::optional<int> PlayerLevel() {
 } // namespace
 
 CloudStorage::CloudStorage()
-    : _backEnd(std::make_unique<GooglePlayGamesCloudStorage>()), _saveGuid(StoredIdentifier("SaveGuid").value_or(NewIdentifier())),
-      _saveStateGuid(StoredIdentifier("SaveStateGuid")), _installGuid(StoredIdentifier("InstallGuid").value_or(NewIdentifier())) {
+    : _backEnd(std::make_unique<GooglePlayGamesCloudStorage>()),
+      _saveGuid(StoredIdentifier("SaveGuid").value_or(NewIdentifier())),
+      _saveStateGuid(StoredIdentifier("SaveStateGuid")),
+      _installGuid(StoredIdentifier("InstallGuid").value_or(NewIdentifier())) {
     // TODO(online): UserProperties::SetSaveGuid(_saveGuid)
     Storage::NewGameEvent() += Bind(this, &CloudStorage::OnNewGame);
 }
@@ -60,12 +62,13 @@ void CloudStorage::Push() {
     _saveStateGuid = NewIdentifier();
     WriteRecord();
     try {
-        _backEnd->SaveToCloud(Save::DictToString(Save::NewDictionary({{"Game", Storage::Get(StorageLifecycle::Game)->RootNode()},
-                                                                      {"GameVersion", KVBGameConstants::Version},
-                                                                      {"Level", *PlayerLevel()},
-                                                                      {"SaveStateGuid", *_saveStateGuid},
-                                                                      {"SaveGuid", _saveGuid},
-                                                                      {"InstallGuid", _installGuid}})));
+        _backEnd->SaveToCloud(
+            Save::DictToString(Save::NewDictionary({{"Game", Storage::Get(StorageLifecycle::Game)->RootNode()},
+                                                    {"GameVersion", KVBGameConstants::Version},
+                                                    {"Level", *PlayerLevel()},
+                                                    {"SaveStateGuid", *_saveStateGuid},
+                                                    {"SaveGuid", _saveGuid},
+                                                    {"InstallGuid", _installGuid}})));
     } catch (const Save::CaughtException& error) {
         Log::Error("{0} {1}", LogTag, Describe(error));
     }

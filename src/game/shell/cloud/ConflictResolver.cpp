@@ -15,7 +15,9 @@ GameVersion GameVersion::Parse(std::string_view text) {
 
 CloudGameState CloudGameState::From(const Save::Dictionary& record) {
     using namespace TALMO::Core::IDictionaryExtensions;
-    const auto text = [&](std::string_view key) { return Get(record, key).IsNull() ? std::nullopt : std::optional(GetString(record, key)); };
+    const auto text = [&](std::string_view key) {
+        return Get(record, key).IsNull() ? std::nullopt : std::optional(GetString(record, key));
+    };
     const Save::Value game = Get(record, "Game");
     return {.SaveGame = game.IsNull() ? nullptr : game.As<Save::DictionaryPtr>(),
             .SaveGuid = text("SaveGuid"),

@@ -18,7 +18,8 @@ void GameSceneCloudSaveResolver::OnStart() {
 }
 
 void GameSceneCloudSaveResolver::OnConflictAskPlayer() {
-    // TODO(hud): on the scheduler's next pass, request the CloudSaveConflictPopupRequest with both choices and both levels
+    // TODO(hud): on the scheduler's next pass, request the CloudSaveConflictPopupRequest with both choices and both
+    // levels
 }
 
 void GameSceneCloudSaveResolver::OnConflictResultInvalidGameVersion() {

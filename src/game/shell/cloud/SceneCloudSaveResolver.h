@@ -3,7 +3,8 @@
 #include "engine/scene/Component.h"
 #include "game/shell/cloud/ConflictResolver.h"
 
-/// Carries out what a pull has decided, as far as that needs no player. For scenes in which nothing has read the city yet.
+/// Carries out what a pull has decided, as far as that needs no player. For scenes in which nothing has read the city
+/// yet.
 class SceneCloudSaveResolver : public Engine::Component {
 public:
     void OnConflictResolutionComplete(ConflictResolver::ConflictSolution solution);

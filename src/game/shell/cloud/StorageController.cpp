@@ -54,7 +54,8 @@ void OnCloudStorageStateChanged(CloudStorageState state) {
         // A sign-in that is under way will not answer any more.
         return EndInitialization(false);
     }
-    Log::Warning("[StorageController] No OnCloudStorageStateChanged implementation for state={0}", static_cast<int>(state));
+    Log::Warning("[StorageController] No OnCloudStorageStateChanged implementation for state={0}",
+                 static_cast<int>(state));
 }
 
 } // namespace
@@ -81,7 +82,8 @@ bool Initialized() {
 }
 
 bool HasLoadedCloudSave() {
-    return WEXA::ExtensionMethods::GetValue(Storage::Get(StorageLifecycle::Forever)->Root(), HasLoadedCloudSaveKey, false);
+    return WEXA::ExtensionMethods::GetValue(Storage::Get(StorageLifecycle::Forever)->Root(), HasLoadedCloudSaveKey,
+                                            false);
 }
 
 void SaveAll() {

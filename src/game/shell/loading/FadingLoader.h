@@ -10,7 +10,8 @@ namespace KVB {
 /// What both loading screens have: a progress bar, and a group that fades.
 class FadingLoader : public Loader {
 protected:
-    FadingLoader(Engine::UI::CanvasGroup& group, Engine::UI::Slider& bar, float fadeDuration, Engine::AnimationCurve fadeCurve)
+    FadingLoader(Engine::UI::CanvasGroup& group, Engine::UI::Slider& bar, float fadeDuration,
+                 Engine::AnimationCurve fadeCurve)
         : _group(group), _bar(bar), _fadeDuration(fadeDuration), _fadeCurve(std::move(fadeCurve)) {}
 
     void SetProgress(float normalisedProgress) final { _bar->SetValue(normalisedProgress); }

@@ -1,5 +1,6 @@
 #include "game/shell/loading/Loader.h"
 
+#include "base/Errors.h"
 #include "base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -19,8 +20,8 @@ struct {
 
 void Loader::LoadScene(std::shared_ptr<SceneRequest> request) {
     if (current.isLoading)
-        return Log::Error("Requested scene '{0}' while '{1}' is being loaded.", request ? request->SceneName() : "(data.SceneName is null)",
-                          current.request->SceneName());
+        return Log::Error("Requested scene '{0}' while '{1}' is being loaded.",
+                          request ? request->SceneName() : "(data.SceneName is null)", current.request->SceneName());
     if (!request)
         throw ArgumentError("A scene switch needs a request.");
     Scenes::Load(request->LoaderSceneName());

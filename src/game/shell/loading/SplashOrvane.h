@@ -9,7 +9,8 @@ namespace KVB {
 /// The maker's splash, which holds the switch until its animation has ended or is skipped.
 class SplashOrvane final : public FadingLoader {
 public:
-    SplashOrvane(Engine::AudioPlayer& sound, Engine::UI::CanvasGroup& group, Engine::UI::Slider& bar, float fadeDuration = 0.7f)
+    SplashOrvane(Engine::AudioPlayer& sound, Engine::UI::CanvasGroup& group, Engine::UI::Slider& bar,
+                 float fadeDuration = 0.7f)
         : FadingLoader(group, bar, fadeDuration, Engine::AnimationCurve::Linear()), _sound(sound) {}
 
     /// Tells the animation to jump to its end.

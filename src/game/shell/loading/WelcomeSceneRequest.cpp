@@ -1,5 +1,6 @@
 #include "game/shell/loading/WelcomeSceneRequest.h"
 
+#include "base/Errors.h"
 #include "base/Log.h"
 #include "framework/routines/CustomWaits.h"
 #include "framework/routines/MainThreadDispatcher.h"

@@ -27,8 +27,9 @@ void Migrate() {
         try {
             migrator.Migrate(storages);
         } catch (const std::exception&) {
-            std::throw_with_nested(Error(fmt::format("{0} Migrator '{1}' failed! currentVersion={2}->{3}, MigrationVersion={4}, Migrators.Count={5}",
-                                                     LogTag, migrator.Name, version, version + 1, storedVersion, CurrentVersion())));
+            std::throw_with_nested(Error(fmt::format(
+                "{0} Migrator '{1}' failed! currentVersion={2}->{3}, MigrationVersion={4}, Migrators.Count={5}", LogTag,
+                migrator.Name, version, version + 1, storedVersion, CurrentVersion())));
         }
     }
     SetMigrationVersion(CurrentVersion());
@@ -42,8 +43,9 @@ std::int32_t MigrationVersion() {
         return root.empty() ? CurrentVersion() : 0;
     const auto* version = stored->If<std::int32_t>();
     if (!version || *version < 0 || *version > CurrentVersion())
-        throw Error(fmt::format("Migration failed! MigrationVersion has been corrupted! Expected int between 0 and {0}, Found {1} ",
-                                CurrentVersion(), stored->ToString()));
+        throw Error(fmt::format(
+            "Migration failed! MigrationVersion has been corrupted! Expected int between 0 and {0}, Found {1} ",
+            CurrentVersion(), stored->ToString()));
     return *version;
 }
 

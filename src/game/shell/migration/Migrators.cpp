@@ -25,16 +25,19 @@ void MigratorToVersion1(const Storages& storages) {
     const DictionaryPtr timing = storages.game.GetDictionary("Timing");
     const Decimal gameTicks = Decimal(now) + GetLong(*timing, "BaseTime") - GetLong(*timing, "StartTicks", now);
 
-    for (const std::string island : {"GoneGreenlands", "BountyBreeze", "DesertShore", "JungleSlush", "RoughRocks", "LagoonAtoll"}) {
+    for (const std::string island :
+         {"GoneGreenlands", "BountyBreeze", "DesertShore", "JungleSlush", "RoughRocks", "LagoonAtoll"}) {
         const DictionaryPtr grid = Nested(storages.game.Root(), island + "Grid");
         if (!grid)
             continue;
         for (const auto& [tileKey, entry] : *grid) {
-            const DictionaryPtr tile = Nested(storages.game.Root(), fmt::format("{0}{1}_Tile({2})", island, "Grid", tileKey));
+            const DictionaryPtr tile =
+                Nested(storages.game.Root(), fmt::format("{0}{1}_Tile({2})", island, "Grid", tileKey));
             const Save::Value stamp = tile ? Get(*tile, "profitTimestamp") : Save::Value();
             if (!stamp.Is<double>())
                 continue;
-            tile->Set("profitTime", stamp.As<double>() - static_cast<double>(now) * SecondsPerTick + gameTicks.ToDouble() * SecondsPerTick);
+            tile->Set("profitTime", stamp.As<double>() - static_cast<double>(now) * SecondsPerTick +
+                                        gameTicks.ToDouble() * SecondsPerTick);
             tile->Remove("profitTimestamp");
         }
     }
@@ -44,7 +47,8 @@ void MigratorToVersion2(const Storages& storages) {
     const DictionaryPtr stats = Nested(*storages.game.GetDictionary("GameStats"), "dictionary");
     if (!stats || stats->Contains("GoldSpent_CashBuildings2"))
         return;
-    const std::int64_t spent = std::int64_t{GetInt(*stats, "GoldSpent_CashBuildings")} - GetInt(*stats, "GoldSpent_CashExchange");
+    const std::int64_t spent =
+        std::int64_t{GetInt(*stats, "GoldSpent_CashBuildings")} - GetInt(*stats, "GoldSpent_CashExchange");
     stats->Set("GoldSpent_CashBuildings2", static_cast<std::int32_t>(spent));
     stats->Remove("GoldSpent_CashBuildings");
 }
@@ -78,7 +82,8 @@ void MigratorToVersion6(const Storages& storages) {
 
 constexpr std::array<IMigrator, 6> All{{
     {"MigratorToVersion1", "Profit times were in UTC seconds instead of game time.", MigratorToVersion1},
-    {"MigratorToVersion2", "Gold spent on the cash exchange also counted as spent on cash buildings.", MigratorToVersion2},
+    {"MigratorToVersion2", "Gold spent on the cash exchange also counted as spent on cash buildings.",
+     MigratorToVersion2},
     {"MigratorToVersion3", "The level cap is only for players below level 100.", MigratorToVersion3},
     {"MigratorToVersion4", "The festival building's introduction was removed.", MigratorToVersion4},
     {"MigratorToVersion5", "The new costs of land are for new players only.", MigratorToVersion5},

@@ -15,7 +15,6 @@ namespace {
 
 namespace Localization = KVB::Translation::Localization;
 
-
 /// The trees may be half migrated, so on failure the game ends before anything can save them.
 bool MigrateOrQuit() {
     try {
@@ -23,7 +22,8 @@ bool MigrateOrQuit() {
         return true;
     } catch (const std::exception& error) {
         Log::Error(Describe(error));
-        Platform::Get<Platform::Window>().ShowError("This version of Calvoria cannot read your saved games. They have not been changed.");
+        Platform::Get<Platform::Window>().ShowError(
+            "This version of Calvoria cannot read your saved games. They have not been changed.");
         Engine::Application::Quit(EXIT_FAILURE);
         return false;
     }

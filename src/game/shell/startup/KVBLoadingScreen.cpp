@@ -65,10 +65,11 @@ void KVBLoadingScreen::OnSerialize(const Save::DictionaryPtr& record) {
 void KVBLoadingScreen::FillInfoBox() const {
     const Save::Value* userKey = Storage::Get(TALMO::Storage::StorageLifecycle::Player)->Root().Find("userKey");
     parts.friendCodeLabel->SetLocalizedString(
-        userKey ? Localization::Format("{0} {1}", Localization::Key("social_your_friendcode"), Localization::Literal(userKey->ToString()))
+        userKey ? Localization::Format("{0} {1}", Localization::Key("social_your_friendcode"),
+                                       Localization::Literal(userKey->ToString()))
                 : Localization::EmptyLocalizedString);
-    parts.versionLabel->SetLocalizedString(
-        Localization::Format(Localization::Key("your_game_version"), Localization::Literal(KVBGameConstants::VersionString())));
+    parts.versionLabel->SetLocalizedString(Localization::Format(
+        Localization::Key("your_game_version"), Localization::Literal(KVBGameConstants::VersionString())));
 }
 
 void KVBLoadingScreen::Open(std::string_view link) {

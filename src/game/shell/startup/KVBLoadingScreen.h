@@ -3,8 +3,8 @@
 #include "framework/localization/LocalizedText.h"
 #include "framework/storage/Serializing.h"
 
-/// The welcome screen: the play button, the player's friend code, the version, and links to the maker's pages. A new game
-/// begins here, where nothing holds on to the old one.
+/// The welcome screen: the play button, the player's friend code, the version, and links to the maker's pages. A new
+/// game begins here, where nothing holds on to the old one.
 class KVBLoadingScreen final : public Engine::Component, public TALMOEngine::ISerializingListener {
 public:
     struct Parts {

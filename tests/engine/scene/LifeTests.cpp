@@ -1,0 +1,168 @@
+#include "engine/scene/ComponentIndex.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> calls;
+
+std::vector<std::string> TakeCalls() {
+    return std::exchange(calls, {});
+}
+
+struct IKnockListener {
+    virtual void OnKnock(int times) = 0;
+};
+
+/// Notes its hooks, and runs an action in the one that it is given for.
+class Probe : public Component, public IKnockListener {
+public:
+    explicit Probe(std::string hook = {}, Action action = {}) : _hook(std::move(hook)), _action(std::move(action)) {}
+
+private:
+    void OnCreate() override { Note("create"); }
+    void OnStart() override { Note("start"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnQuit() override { Note("quit"); }
+    void OnKnock(int) override { Note("knock"); }
+
+protected:
+    void Note(const std::string& hook) {
+        calls.push_back(Owner().Name() + ' ' + hook);
+        if (hook == _hook)
+            _action();
+    }
+
+private:
+    std::string _hook;
+    Action _action;
+};
+
+class Updater final : public Probe {
+    void OnUpdate() override { Note("update"); }
+    void OnLateUpdate() override { Note("late"); }
+};
+
+using Life = Support::EngineTest;
+
+TEST_F(Life, ASceneIsBuiltWholeThenCreatedThenStarted) {
+    std::size_t foundByFirst = 0;
+    Scenes::Register("Town", [&](Scene& scene) {
+        scene.AddObject("a").Add<Probe>("create", [&] { foundByFirst = FindAll<Probe>().size(); });
+        scene.AddObject("b").Add<Updater>();
+    });
+    const Template unused("template", [](Object& object) { object.Add<Probe>(); });
+    ASSERT_TRUE(unused.Get<Probe>());
+
+    const auto load = Scenes::Load("Town");
+    EXPECT_FALSE(load->IsDone());
+    Step();
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(foundByFirst, 2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a create", "b create", "a start", "b start", "b update", "b late"));
+}
+
+TEST_F(Life, CreationInsideCreationRunsAtOnce) {
+    const Template inner("inner", [](Object& object) { object.Add<Probe>(); });
+    const Template outer("outer", [&](Object& object) {
+        object.Add<Probe>("create", [&, self = Handle(object)] {
+            inner.Instantiate(self.Get());
+            self->Add<Probe>();
+        });
+        object.AddChild("child").Add<Probe>();
+    });
+    EXPECT_TRUE(outer.Instantiate().Source() == outer);
+    EXPECT_THAT(TakeCalls(), ElementsAre("outer create", "inner create", "outer create", "child create"));
+}
+
+TEST_F(Life, AnInactiveObjectIsCreatedOnActivationAndADisabledComponentNeverUpdates) {
+    Object& object = Build("o", nullptr, [](Object& built) {
+        built.SetActive(false);
+        built.Add<Updater>().SetEnabled(false);
+    });
+    Step();
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    object.SetActive(true);
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("o create"));
+
+    for (const bool enabled : {true, false, true})
+        object.Require<Updater>().SetEnabled(enabled);
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("o start", "o update", "o late"));
+}
+
+TEST_F(Life, DestructionWaitsForTheFrameEndAndTakesTheChildren) {
+    const Handle parent = Object::Create("parent");
+    const Handle child = parent->AddChild("child").Add<Probe>();
+    bool couldReachChild = false;
+    parent->Add<Probe>("destroy", [&] { couldReachChild = static_cast<bool>(child); });
+    TakeCalls();
+
+    child->Owner().Destroy();
+    parent->Destroy();
+    EXPECT_TRUE(parent && child);
+    Step();
+    EXPECT_TRUE(couldReachChild);
+    EXPECT_TRUE(parent.IsDestroyed() && child.IsDestroyed());
+    EXPECT_THAT(TakeCalls(), testing::UnorderedElementsAre("parent destroy", "child destroy"));
+    EXPECT_THAT(FindAll<Probe>(Inactive::Include), IsEmpty());
+}
+
+TEST_F(Life, AHookThatThrowsEndsOnlyItself) {
+    Object::Create("a").Add<Probe>("start", [] { throw Error("broken"); });
+    Object::Create("b").Add<Probe>();
+    Step();
+    EXPECT_THAT(calls, testing::Contains("b start"));
+    EXPECT_THAT(log.Take(), ElementsAre("Error: broken"));
+}
+
+TEST_F(Life, ABroadcastGoesParentFirstOverTheActiveObjectsOfThatMoment) {
+    Object& root = Object::Create("root");
+    root.Add<Probe>("knock", [&] { root.AddChild("late").Add<Probe>(); });
+    root.AddChild("awake").Add<Probe>();
+    root.AddChild("asleep").Add<Probe>().Owner().SetActive(false);
+    TakeCalls();
+    root.Broadcast(&IKnockListener::OnKnock, 2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("root knock", "late create", "awake knock"));
+}
+
+TEST_F(Life, OnlyKeptObjectsSurviveTheirSceneAndEveryQuitPrecedesAnyDestruction) {
+    Scenes::Register("Town", [](Scene& scene) {
+        scene.AddObject("goes").Add<Probe>();
+        for (const char* name : {"first", "second"}) {
+            Object& object = scene.AddObject(name);
+            object.Add<Probe>("create", [&] { object.KeepAcrossScenes(); });
+        }
+    });
+    Scenes::Load("Town");
+    Step();
+    TakeCalls();
+    Scenes::Unload("Town");
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("goes destroy"));
+    Application::Shutdown();
+    EXPECT_THAT(TakeCalls(), ElementsAre("first quit", "second quit", "first destroy", "second destroy"));
+}
+
+TEST_F(Life, PlacementFollowsTheParentAndCanBeKeptAcrossAChangeOfParent) {
+    Object& parent = Object::Create("parent");
+    Object& child = parent.AddChild("child");
+    child.SetLocalPosition({10, 5, 1});
+    EXPECT_EQ(child.Position(), Vector3(10, 5, 1));
+    parent.SetLocalScale({-2, 2});
+    parent.SetLocalPosition({100, 0, 3});
+    EXPECT_EQ(child.Position(), Vector3(80, 10, 4));
+
+    child.SetParent(nullptr, true);
+    EXPECT_EQ(child.Position(), Vector3(80, 10, 4));
+    EXPECT_EQ(child.LocalScale(), Vector2(-2, 2));
+    EXPECT_THROW(child.SetParent(&child.AddChild("grandchild")), ArgumentError);
+}
+
+} // namespace
