@@ -1,0 +1,145 @@
+#include "base/save/SaveCodec.h"
+#include "engine/scene/ComponentIndex.h"
+#include "framework/storage/Storage.h"
+#include "game/shell/KVBSettings.h"
+#include "game/shell/cloud/GameSceneCloudSaveResolver.h"
+#include "game/shell/cloud/StorageController.h"
+#include "support/Installation.h"
+#include "support/Playing.h"
+
+namespace {
+
+using namespace Support;
+using Save::NewDictionary;
+using TALMO::Storage::Storage;
+using Solution = ConflictResolver::ConflictSolution;
+
+TEST(ConflictResolver, AppliesTheFirstRuleThatHolds) {
+    struct Case {
+        Save::Dictionary cloud;
+        bool isNewInstall;
+        Solution expected;
+    };
+    const Save::Value city = NewDictionary();
+    const std::vector<Case> cases{
+        {{{"GameVersion", "2.9.2.0"}, {"SaveStateGuid", "state"}}, false, Solution::InvalidGameVersion},
+        {{{"GameVersion", "2.10"}, {"Game", city}, {"SaveGuid", "g"}}, true, Solution::InvalidGameVersion},
+        {{{"Game", city}, {"SaveGuid", "g"}}, true, Solution::PickCloud},
+        {{{"Game", city}, {"SaveGuid", ""}}, true, Solution::AskPlayer},
+        {{{"SaveGuid", "g"}}, true, Solution::AskPlayer},
+        {{{"SaveStateGuid", "state"}, {"InstallGuid", "there"}}, false, Solution::None},
+        {{{"SaveStateGuid", "older"}, {"InstallGuid", "here"}}, false, Solution::PickLocal},
+        {{{"GameVersion", "2.9.2"}, {"Game", city}, {"SaveGuid", "g"}}, false, Solution::AskPlayer},
+    };
+    for (const Case& c : cases) {
+        const LocalGameState local{GameVersion::Parse("2.9.2"), "state", "here", c.isNewInstall};
+        EXPECT_EQ(ConflictResolver::Resolve(local, CloudGameState::From(c.cloud)), c.expected) << &c - cases.data();
+    }
+}
+
+class CloudSave : public testing::Test {
+protected:
+    static Save::Dictionary& City() { return Storage::Get(TALMO::Storage::StorageLifecycle::Game)->Root(); }
+    static GameSceneCloudSaveResolver& Resolver() { return *Engine::Find<GameSceneCloudSaveResolver>(); }
+
+    void Connect() { machine.Configure(fmt::format("cloud_folder = '{}'", cloud.Path().string())); }
+    void PutInCloud(const Save::Value& city) {
+        const auto record =
+            NewDictionary({{"Game", city}, {"SaveGuid", "theirs"}, {"SaveStateGuid", "s"}, {"InstallGuid", "there"}});
+        Platform::PosixFiles(cloud.Path()).Write(File(), Save::DictToString(record));
+    }
+    Platform::Path File() const { return cloud.Path() / "CloudSave"; }
+
+    /// Plays on three days, so that the local save's file number is above the cloud's.
+    void BuildLocalCity() {
+        for (int day = 0; day < 3; ++day) {
+            machine.Run([](HeadlessEngine& engine) {
+                Playing::StartToCity(engine);
+                City().Set("Mayor", "local");
+            });
+            machine.options.now = machine.options.now.AddDays(1);
+        }
+    }
+
+    void ExpectMayorAtNextStart(const char* mayor) {
+        machine.Run([&](HeadlessEngine& engine) {
+            Playing::StartToCity(engine);
+            EXPECT_EQ(City().At("Mayor"), mayor);
+            EXPECT_TRUE(StorageController::HasLoadedCloudSave());
+        });
+    }
+
+    const Save::Value cloudCity = NewDictionary({{"Mayor", "cloud"}, {"~Version~", std::int64_t{1}}});
+    TemporaryFolder cloud;
+    Installation machine;
+};
+
+TEST_F(CloudSave, ANewInstallationTakesItWithoutAsking) {
+    PutInCloud(cloudCity);
+    Connect();
+    ExpectMayorAtNextStart("cloud");
+}
+
+TEST_F(CloudSave, ChosenOverAnOlderCityItIsStillThereAfterARestart) {
+    BuildLocalCity();
+    PutInCloud(cloudCity);
+    Connect();
+    machine.Run([](HeadlessEngine& engine) {
+        Playing::StartToCity(engine);
+        ASSERT_EQ(StorageController::CloudStorage().LastResolutionResult(), Solution::AskPlayer);
+        EXPECT_FALSE(StorageController::CloudStorage().CanPush());
+
+        const Handle oldScene = Engine::Scenes::Find("Game");
+        Resolver().AskPlayerPickCloud();
+        // What the old city writes in its last frame must not reach the new one.
+        City().Set("Mayor", "local");
+        engine.Wait(1);
+        EXPECT_TRUE(oldScene.IsDestroyed() && Engine::Scenes::Find("Game"));
+        EXPECT_EQ(StorageController::CloudStorage().SaveGuid(), "theirs");
+    });
+    ExpectMayorAtNextStart("cloud");
+}
+
+TEST_F(CloudSave, OneWithoutACityCannotReplaceTheLocalOne) {
+    BuildLocalCity();
+    PutInCloud(nullptr);
+    Connect();
+    machine.Run([](HeadlessEngine& engine) {
+        Playing::StartToCity(engine);
+        Resolver().AskPlayerPickCloud();
+        engine.Wait(1);
+    });
+    ExpectMayorAtNextStart("local");
+}
+
+TEST_F(CloudSave, OneThatCannotBeReadIsNotOverwrittenAndIsPulledAgain) {
+    std::filesystem::create_directory(File());
+    Connect();
+    machine.Run([this](HeadlessEngine& engine) {
+        Playing::StartToCity(engine);
+        std::filesystem::remove(File());
+        PutInCloud(cloudCity);
+        const std::string before = engine.files.Read(File());
+        StorageController::SaveAll();
+        EXPECT_EQ(engine.files.Read(File()), before);
+        EXPECT_FALSE(StorageController::HasLoadedCloudSave());
+    });
+    machine.Run([](HeadlessEngine& engine) {
+        Playing::StartToWelcome(engine);
+        EXPECT_EQ(StorageController::CloudStorage().LastResolutionResult(), Solution::AskPlayer);
+    });
+}
+
+TEST_F(CloudSave, SwitchingItOffDuringASignInDoesNotHoldUpTheGame) {
+    Connect();
+    machine.Run([](HeadlessEngine& engine) {
+        App::Start();
+        engine.Step();
+        ASSERT_FALSE(StorageController::Initialized());
+        KVBSettings::Instance().SetCloudStorageState(KVBEnums::CloudStorageState::Deactivated);
+        Playing::Play(engine);
+        EXPECT_FALSE(StorageController::CloudStorage().Authenticated());
+    });
+}
+
+} // namespace

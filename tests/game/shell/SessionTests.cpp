@@ -1,0 +1,91 @@
+#include "framework/storage/Storage.h"
+#include "game/shell/KVBSettings.h"
+#include "game/shell/lifecycle/FPSLimiter.h"
+#include "game/shell/lifecycle/KVBAutoSaver.h"
+#include "game/shell/lifecycle/KVBSessionRestarter.h"
+#include "game/shell/loading/WelcomeSceneRequest.h"
+#include "game/shell/startup/KVBLoadingScreen.h"
+#include "support/EngineTest.h"
+#include "support/Installation.h"
+#include "support/Playing.h"
+
+namespace {
+
+using namespace Support;
+using TALMO::Storage::Storage;
+using enum TALMO::Storage::StorageLifecycle;
+namespace Localization = KVB::Translation::Localization;
+
+TEST(Settings, SurviveARestartAndAnUnknownLanguageFallsBackWithoutBeingForgotten) {
+    Installation installation;
+    installation.Run([](HeadlessEngine& engine) {
+        Playing::StartToCity(engine);
+        KVBSettings::Instance().SetMusicEnabled(false);
+        KVBSettings::Instance().SetCultureIdentifier("Klingon");
+    });
+    installation.Run([](HeadlessEngine& engine) {
+        KVBSettings::Instance().LanguageChanged += [] { ADD_FAILURE() << "no language was chosen"; };
+        Playing::StartToWelcome(engine);
+        EXPECT_EQ(Localization::CurrentCulture()->Identifier, "English");
+        EXPECT_EQ(KVBSettings::Instance().CultureIdentifier(), "Klingon");
+        EXPECT_TRUE(std::ranges::none_of(engine.audio.played, &FakeAudio::Playing::loops));
+        EXPECT_EQ(Storage::Get(Player)->GetDictionary("LoadingScreen")->At("LoadingSceenShowCount"), 2);
+    });
+}
+
+class Session : public EngineTest {
+protected:
+    void SetUp() override { Playing::StartToCity(*this); }
+};
+
+TEST_F(Session, SavesEveryMinuteAndAfterTellingOfAPause) {
+    Wait(61);
+    EXPECT_LT((clocks.utcNow - Storage::Get(Game)->UpdateTimestamp()).TotalSeconds(), 5);
+
+    KVBAutoSaver::Instance()->LeaveGame += [] { Storage::Get(Game)->Root().Set("LastWords", true); };
+    Storage::Get(TALMO::Storage::StorageLifecycle::Session)->Root().Set("Fleeting", true);
+    Away(10);
+    EXPECT_THAT(files.Read(files.DataFolder() / "Storage/Player/Game/Data1"), testing::HasSubstr("LastWords"));
+    EXPECT_FALSE(Storage::Get(TALMO::Storage::StorageLifecycle::Session)->Root().Contains("Fleeting"));
+}
+
+TEST_F(Session, IsNotRestartedAfterAPauseThatBeganInACriticalProcess) {
+    const Event<> process;
+    KVBSessionRestarter::Instance()->RegisterCriticalProcess(&process);
+    Away(5000);
+    KVBSessionRestarter::Instance()->UnregisterCriticalProcess(&process);
+    Wait(1);
+    EXPECT_FALSE(KVB::Loader::IsLoading());
+
+    Away(5000);
+    Playing::AwaitScene(*this, "Welcome");
+}
+
+TEST_F(Session, ANewGameDeletesTheCityOnce) {
+    const auto survivesTheWelcomeScreen = [this] {
+        Storage::Get(Game)->Root().Set("OldCity", true);
+        KVB::Loader::LoadScene(std::make_shared<KVB::WelcomeSceneRequest>());
+        Playing::AwaitScene(*this, "Welcome");
+        Playing::Play(*this);
+        return Storage::Get(Game)->Root().Contains("OldCity");
+    };
+    KVBLoadingScreen::MarkNewGame();
+    EXPECT_FALSE(survivesTheWelcomeScreen());
+    EXPECT_TRUE(survivesTheWelcomeScreen());
+}
+
+TEST_F(Session, RunsFastOnlyWhileALivingRequesterAsks) {
+    const Event<> one;
+    auto other = std::make_unique<Event<>>();
+    const Handle<FPSLimiter> limiter = FPSLimiter::Instance();
+    limiter->PushUnlimitedFPSRequest(&one);
+    limiter->PushUnlimitedFPSRequest(&one);
+    limiter->PushUnlimitedFPSRequest(other.get());
+    limiter->PopUnlimitedFPSRequest(&one);
+    EXPECT_EQ(Engine::Application::TargetFrameRate(), 60);
+    other.reset();
+    Step();
+    EXPECT_EQ(Engine::Application::TargetFrameRate(), 30);
+}
+
+} // namespace

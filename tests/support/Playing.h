@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/Start.h"
+#include "engine/scene/Scenes.h"
+#include "game/shell/loading/Loader.h"
+#include "support/HeadlessEngine.h"
+#include "support/Sight.h"
+
+/// Steps through the real game that many tests begin with. Each throws if the game does not follow.
+namespace Support::Playing {
+
+inline void AwaitScene(HeadlessEngine& engine, std::string_view name) {
+    if (!engine.WaitUntil([&] { return Engine::Scenes::Find(name) && !KVB::Loader::IsLoading(); }))
+        throw Error(fmt::format("The scene '{}' did not come.", name));
+    // The loader scene goes in the next frame.
+    engine.Step();
+}
+
+/// Waits for a "text" or an object's name to be within reach, and taps it.
+inline void Tap(HeadlessEngine& engine, std::string_view what) {
+    std::optional<Vector2> pixel;
+    engine.WaitUntil([&] {
+        const std::vector<Sight::Seen> found = Sight::Find(what);
+        if (const auto free = std::ranges::find_if_not(found, Sight::IsCovered); free != found.end())
+            pixel = free->area.Center();
+        return pixel.has_value();
+    });
+    if (!pixel)
+        throw Error(fmt::format("{} could not be tapped.", what));
+    engine.Tap(*pixel);
+}
+
+inline void StartToWelcome(HeadlessEngine& engine) {
+    App::Start();
+    AwaitScene(engine, "Welcome");
+}
+
+inline void Play(HeadlessEngine& engine) {
+    Tap(engine, "Play");
+    AwaitScene(engine, "Game");
+}
+
+inline void StartToCity(HeadlessEngine& engine) {
+    StartToWelcome(engine);
+    Play(engine);
+}
+
+} // namespace Support::Playing
