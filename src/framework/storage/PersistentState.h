@@ -32,6 +32,9 @@ public:
         else
             return value ? value->Try<T>().value_or(std::move(defaultValue)) : defaultValue;
     }
+    std::string GetValue(std::string_view key, const char* defaultValue) const {
+        return GetValue<std::string>(key, defaultValue);
+    }
     /// A value that equals the old one, and is of the same kind, changes nothing and raises nothing.
     virtual void SetValue(std::string_view key, Save::Value value);
 
@@ -58,6 +61,8 @@ protected:
     void UnloadState();
 
 private:
+    friend class DailySnapshot;
+
     struct Field {
         std::string name;
         Delegate<Save::Value()> read;
