@@ -1,0 +1,103 @@
+#include "base/Enum.h"
+#include "base/Errors.h"
+#include "base/Guid.h"
+#include "base/text/Base64.h"
+#include "base/text/Format.h"
+#include "base/text/Utf8.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace ParsingUtils;
+using testing::ElementsAre;
+
+TEST(Format, LaysOutNumbers) {
+    const std::tuple<Text::Formattable, const char*, const char*> cases[] = {
+        {1234567, "N0", "1,234,567"}, {-999.995, "N2", "-1,000.00"}, {2.5_m, "F0", "3"},
+        {-0.004, "F2", "0.00"},       {0.096, "0.#", "0.1"},         {5.0f, "0.##", "5"},
+        {7, "D3", "007"},             {255, "X4", "00FF"},           {1234.5, "#,##0.00", "1,234.50"},
+        {30000.0_m, "", "30000.0"},   {0.1f, "", "0.1"},             {0.1 + 0.2, "", "0.30000000000000004"},
+    };
+    for (const auto& [value, format, text] : cases)
+        EXPECT_EQ(value.ToString(format), text);
+    EXPECT_EQ(Text::ToString(-1234567.5, "N1", {",", "\u202F", "−"}), "−1\u202F234\u202F567,5");
+}
+
+TEST(Format, FillsInPatternsAndRefusesMalformedOnes) {
+    EXPECT_EQ(Text::Format("{1} {{{0:D2}}} {1,4}|{2,-5}|", 3, "né", true), "né {03}   né|True |");
+    for (const char* pattern : {"{1}", "{0", "0}", "{}", "{-1}", "{0,2000000000}", "{0:Q}"})
+        EXPECT_THROW(Text::Format(pattern, 1), FormatError) << pattern;
+}
+
+TEST(ParsingUtils, ReadsSignsGroupsAndFractions) {
+    EXPECT_EQ(ParseInt(" 1,234 "), 1234);
+    EXPECT_EQ(ParseInt("12-"), -12);
+    EXPECT_EQ(ParseInt("+12.00"), 12);
+    EXPECT_EQ(ParseLong("-9223372036854775808"), INT64_MIN);
+    EXPECT_EQ(ParseUInt("-0"), 0u);
+    EXPECT_EQ(ParseFloat(".5"), 0.5f);
+    EXPECT_EQ(ParseDouble("-Infinity"), -INFINITY);
+    EXPECT_EQ(ParseDecimal("30,000.0").ToString(), "30000.0");
+}
+
+TEST(ParsingUtils, TellsMalformedTextFromANumberOutOfRange) {
+    for (const char* text : {"", "-", "1e3", "0x10", ",1", "1.2,3", "-1-", "1 2", "NaN"})
+        EXPECT_THROW(ParseInt(text), FormatError) << text;
+    for (const char* text : {"12.5", "2147483648"})
+        EXPECT_THROW(ParseInt(text), OverflowError) << text;
+    EXPECT_THROW(ParseUInt("-1"), OverflowError);
+    EXPECT_THROW(ParseFloat(std::string(40, '9')), OverflowError);
+    EXPECT_THROW(ParseDecimal(std::string(29, '9')), OverflowError);
+    EXPECT_EQ(TryParseInt("12.5"), std::nullopt);
+}
+
+TEST(Text, TrimsSplitsAndEscapes) {
+    EXPECT_EQ(Text::Trim("\u00A0\t voilà\u3000\r\n"), "voilà");
+    EXPECT_THAT(Text::Split(",a,,b", ','), ElementsAre("", "a", "", "b"));
+    EXPECT_THAT(Text::Lines("a\r\nb\rc\n\nd"), ElementsAre("a", "b", "c", "", "d"));
+    EXPECT_EQ(Text::Replace("a.b.", ".", ".."), "a..b..");
+    EXPECT_EQ(Text::EscapeUrl("a b&é/~"), "a%20b%26%C3%A9%2F~");
+}
+
+TEST(Utf8, ReplacesWhatIsMalformedAndKeepsTheRest) {
+    EXPECT_EQ(Utf8::Decode("aé城🏝"), U"aé城🏝");
+    EXPECT_EQ(Utf8::Encode(U"aé城🏝"), "aé城🏝");
+    EXPECT_EQ(Utf8::Prefix("é城x", 2), "é城");
+    // A stray continuation, a cut sequence, an overlong form, a surrogate, and a code point beyond the last.
+    for (const std::string bad : {"\x80", "\xE5\x9F", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        const std::string repaired = Utf8::Repair("<" + bad + ">");
+        EXPECT_GT(repaired.size(), 2u);
+        EXPECT_EQ(Text::Replace(repaired, "\uFFFD", ""), "<>");
+    }
+}
+
+TEST(Base64, PadsAndRefusesWhatDoesNotBelong) {
+    for (const auto& [bytes, text] : {std::pair("", ""), {"f", "Zg=="}, {"fo", "Zm8="}, {"\xFB\xFF\xBF", "+/+/"}}) {
+        EXPECT_EQ(Base64::Encode(bytes), text);
+        EXPECT_EQ(Base64::Decode(text), bytes);
+    }
+    EXPECT_EQ(Base64::Decode(" Zm\r\n8= "), "fo");
+    for (const char* text : {"Zg=", "Zg", "Z===", "Zg==Zg==", "Zm-_"})
+        EXPECT_THROW(Base64::Decode(text), FormatError) << text;
+}
+
+TEST(Guid, ReadsWhatItWrites) {
+    const Guid guid = Guid::FromRandomBits(~0ull, 0);
+    EXPECT_EQ(guid.ToString(), "ffffffff-ffff-4fff-8000-000000000000");
+    EXPECT_EQ(Guid::TryParse("FFFFFFFF-FFFF-4FFF-8000-000000000000"), guid);
+    EXPECT_EQ(Guid::TryParse("ffffffff-ffff-4fff-8000-00000000000g"), std::nullopt);
+}
+
+enum class Ground { None = -1, Sand = 1, Rock = 2, Snow = 128 };
+
+TEST(Enum, KnowsMembersByName) {
+    static_assert(Enum::NameOf(Ground::None) == "None" && Enum::NameOf(Ground::Snow) == "Snow");
+    static_assert(!Enum::IsDefined(Ground{0}) && !Enum::IsDefined(Ground{1000}));
+    EXPECT_EQ(Enum::TryParse<Ground>(" ROCK "), Ground::Rock);
+    EXPECT_EQ(Enum::TryParse<Ground>("sand, rock"), Ground{3});
+    EXPECT_EQ(Enum::TryParse<Ground>("7"), Ground{7});
+    EXPECT_EQ(Enum::TryParse<Ground>("Sand,"), std::nullopt);
+}
+
+} // namespace

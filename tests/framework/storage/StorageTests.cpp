@@ -1,0 +1,205 @@
+#include "framework/storage/Storage.h"
+
+#include "base/save/SaveCodec.h"
+#include "base/save/StorableContainers.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Platform::FileProblem;
+using Platform::Path;
+using TALMO::Storage::Storage;
+using TALMO::Storage::StorageWarning;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using enum TALMO::Storage::StorageLifecycle;
+
+class StorageTest : public Support::EngineTest {
+protected:
+    void SaveLevel(int level) {
+        Storage::Get(Game)->Root().Set("level", level);
+        Storage::SaveLifecycle(Game);
+    }
+    /// One save a day, with the day's number for the level.
+    void PlayDays(int count) {
+        for (int day = 1; day <= count; ++day) {
+            clocks.utcNow = clocks.utcNow.AddDays(1);
+            SaveLevel(day);
+        }
+    }
+    /// What the next start finds; 0 for a new game.
+    static int Reload() {
+        Storage::ClearStorageCache();
+        return Storage::Get(Game)->Root()["level"].ToInt32();
+    }
+
+    const Path folder = files.DataFolder() / "Storage/Player/Game";
+};
+
+TEST_F(StorageTest, EachLifetimeThatWasUsedGoesToItsFolderAndComesBack) {
+    for (const auto lifecycle : {Forever, Player, Game, Session, Purchases})
+        Storage::Get(lifecycle)->Root().Set("id", static_cast<int>(lifecycle));
+    Storage::SaveAll();
+    Storage::ClearStorageCache();
+
+    for (const char* path : {"Storage", "Storage/Player", "Storage/Player/Game", "Storage/P"})
+        EXPECT_THAT(files.List(files.DataFolder() / path), ElementsAre("Data1")) << path;
+    for (const auto lifecycle : {Forever, Player, Game, Purchases})
+        EXPECT_EQ(Storage::Get(lifecycle)->Root().At("id"), static_cast<int>(lifecycle));
+    EXPECT_THAT(Storage::Get(Session)->Root(), IsEmpty());
+    EXPECT_EQ(Storage::Get(Game)->UpdateTimestamp(), clocks.utcNow);
+}
+
+TEST_F(StorageTest, ANewFileBeginsADayEitherSideOfTheCurrentOne) {
+    for (const auto& [hours, version] : {std::pair(0, 1), {23, 1}, {1, 2}, {-23, 2}, {-1, 3}}) {
+        clocks.utcNow = clocks.utcNow.AddHours(hours);
+        SaveLevel(1);
+        EXPECT_EQ(Storage::Get(Game)->Version(), version) << hours;
+    }
+    EXPECT_THAT(files.List(folder), ElementsAre("Data1", "Data2", "Data3"));
+}
+
+TEST_F(StorageTest, KeepsTheFourteenNewestFilesAndLoadsTheHighestNumber) {
+    PlayDays(20);
+    SaveLevel(21);
+    EXPECT_EQ(files.List(folder).size(), 14u);
+    EXPECT_TRUE(files.Exists(folder / "Data7"));
+
+    files.Write(folder / "DataX", "?");
+    files.Write(folder / "tmp_Data21", "?");
+    EXPECT_EQ(Reload(), 21);
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("fileVersion of DataX: "), "Unable to parse fileVersion of DataX"));
+}
+
+TEST_F(StorageTest, ADamagedNewestFileFallsBackToTheOneBefore) {
+    PlayDays(3);
+    const std::string whole = files.Read(folder / "Data3");
+    const std::string badBookkeeping = Save::SerializeObject(Save::NewDictionary({{"~Version~", 3.0}}));
+    for (const std::string& damaged : {std::string(), whole.substr(0, whole.size() - 1), std::string("garbage"),
+                                       Save::SerializeObject(7), badBookkeeping}) {
+        files.Write(folder / "Data3", damaged);
+        EXPECT_EQ(Reload(), 2);
+        EXPECT_EQ(Storage::Get(Game)->Version(), 2);
+        EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("Unable to load dictionary to " + (folder / "Data3").string()),
+                                            "Failed to load file! Will try to load a backup!"));
+    }
+}
+
+TEST_F(StorageTest, PruningSparesTheOnlyGoodFile) {
+    log.Allow("Unable to");
+    PlayDays(14);
+    for (int version = 2; version <= 14; ++version)
+        files.Write(folder / fmt::format("Data{}", version), "garbage");
+    ASSERT_EQ(Reload(), 1);
+    files.FailAfter(2, FileProblem::DiskFull, true);
+    SaveLevel(2);
+    files.StopFailing();
+    EXPECT_EQ(Reload(), 1);
+}
+
+TEST_F(StorageTest, WhicheverOperationOfASaveFailsTheOldOrTheNewStateLoads) {
+    log.Allow("Unable to save dictionary");
+    PlayDays(14);
+    int level = 14;
+    for (const int daysBetweenSaves : {0, 1}) {
+        for (const bool crashes : {false, true}) {
+            int operation = 0;
+            do {
+                clocks.utcNow = clocks.utcNow.AddDays(daysBetweenSaves);
+                log.Take();
+                files.FailAfter(operation++, FileProblem::Other, crashes);
+                SaveLevel(level + 1);
+                files.StopFailing();
+                level += log.Count("Unable to save dictionary") == 0;
+                ASSERT_EQ(Reload(), level) << "operation " << operation;
+                ASSERT_EQ(log.Count("Failed to load"), 0);
+            } while (files.HasFailed());
+            EXPECT_GT(operation, 4);
+        }
+    }
+}
+
+TEST_F(StorageTest, WarnsOfAFullDiskAndOfAFolderThatMayNotBeMade) {
+    constexpr int BeforeTheFolder = 1;
+    constexpr int BeforeTheWrite = 2;
+    log.Allow("Unable to save dictionary to Storage/Player/Game/Data1");
+    SaveLevel(1);
+    for (const auto& [operations, problem, warning] :
+         {std::tuple(BeforeTheWrite, FileProblem::AccessDenied, StorageWarning::None),
+          {BeforeTheFolder, FileProblem::AccessDenied, StorageWarning::CreateDirectoryUnauthorizedException},
+          {BeforeTheWrite, FileProblem::DiskFull, StorageWarning::DiskFull},
+          {BeforeTheFolder, FileProblem::Other, StorageWarning::DiskFull}}) {
+        files.FailAfter(operations, problem, false);
+        SaveLevel(2);
+        EXPECT_EQ(Storage::Warning(), warning);
+    }
+}
+
+TEST_F(StorageTest, ATreeThatCannotBeEncodedCostsOnlyItsOwnSave) {
+    struct Unregistered final : Save::StorableList<bool> {};
+    Storage::Get(Forever)->Root().Set("bad", Unregistered());
+    Storage::Get(Game)->Root().Set("level", 5);
+    Storage::SaveAll();
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("Unable to save dictionary to Storage/Data1")));
+    EXPECT_EQ(Reload(), 5);
+}
+
+TEST_F(StorageTest, ANewGameDeletesTheCityAndNothingElse) {
+    PlayDays(3);
+    Storage::Get(Player)->Root().Set("music", false);
+    const std::shared_ptr<Storage> old = Storage::Get(Game);
+    int announced = 0;
+    Storage::NewGameEvent() += [&] {
+        ++announced;
+        EXPECT_THAT(files.List(folder), IsEmpty());
+        EXPECT_THAT(Storage::Get(Game)->Root(), IsEmpty());
+    };
+    Storage::NewGame();
+    EXPECT_EQ(announced, 1);
+
+    old->Root().Set("level", 9);
+    Storage::SaveAll();
+    EXPECT_EQ(Reload(), 0);
+    EXPECT_EQ(Storage::Get(Player)->Root().At("music"), false);
+}
+
+TEST_F(StorageTest, ANewSessionOrPlayerStartsEmpty) {
+    Storage::Get(Session)->Root().Set("seen", true);
+    Storage::NewSession();
+    EXPECT_THAT(Storage::Get(Session)->Root(), IsEmpty());
+
+    Storage::SaveLifecycle(Player);
+    Storage::ChangePlayer("..", false);
+    EXPECT_THAT(Storage::Get(Player)->Root(), IsEmpty());
+    Storage::SaveLifecycle(Player);
+    EXPECT_TRUE(files.Exists(files.DataFolder() / "Storage/%2E%2E/Data1"));
+    Storage::ChangePlayer("Player", true);
+    EXPECT_FALSE(Storage::HasStorageForPlayer(".."));
+    EXPECT_TRUE(Storage::HasStorageForPlayer("Player"));
+}
+
+TEST_F(StorageTest, GetDictionaryGivesTheStoredNodeInPlaceOfAnyOtherValue) {
+    const std::shared_ptr<Storage> storage = Storage::Get(Game);
+    storage->Root().Set("record", 1);
+    storage->GetDictionary("record")->Set("a", 2);
+    storage->GetDictionary("")->Set("a", 3);
+    EXPECT_EQ(storage->GetDictionary("record")->At("a"), 2);
+    EXPECT_EQ(storage->Root().size(), 1u);
+}
+
+TEST_F(StorageTest, RecordsOfRetiredFeaturesLoadQuietlyAndLoseTheirState) {
+    using namespace std::string_literals;
+    files.CreateFolder(folder);
+    files.Write(folder / "Data1", "{\x01$\x03old@$\x0EVisitingIsland{\x01$\x01x1"s);
+    EXPECT_THAT(*Storage::Get(Game)->Root().At("old").As<Save::StorablePtr>()->ToStorage(), IsEmpty());
+}
+
+TEST(Storage, ComparesVersionsNumberByNumber) {
+    for (const char* version : {"2.9.3p1", "2.10.0", "3.0.0", "unknown", "1.2", "1.2.3p"})
+        EXPECT_TRUE(Storage::EngineVersionIsAtLeast(version, 2, 9, 3, 1)) << version;
+    for (const char* version : {"2.9.3", "2.9.2f7", "1.20.30"})
+        EXPECT_FALSE(Storage::EngineVersionIsAtLeast(version, 2, 9, 3, 1)) << version;
+}
+
+} // namespace
