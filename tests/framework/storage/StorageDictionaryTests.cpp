@@ -107,13 +107,13 @@ TEST_F(StorageDictionaryTest, ModelsMayBeNullOnlyWhereThatIsAskedFor) {
     EXPECT_THROW(view.Set("berths", berths), NullReferenceError);
     EXPECT_FALSE(view.Contains("berths"));
     view.SetWithNulls("berths", berths);
-    EXPECT_THAT(view.GetModelsWithNulls("berths", Boat::Load), ElementsAre(seats(2), nullptr));
+    EXPECT_THAT(view.GetModelsWithNulls("berths", Boat::Load), ElementsAre(seats(2), testing::IsNull()));
     EXPECT_EQ(ErrorOf([&] { view.GetModels("berths", Boat::Load); }),
               "Found null at _storage[berths][1]. Expecting Dictionary");
 
     view.SetWithNulls("named", std::map<std::string, std::shared_ptr<Boat>>{{"a", berths[0]}, {"b", nullptr}});
     EXPECT_THAT(view.GetDictionaryModelsWithNulls("named", Boat::Load),
-                ElementsAre(Pair("a", seats(2)), Pair("b", nullptr)));
+                ElementsAre(Pair("a", seats(2)), Pair("b", testing::IsNull())));
     EXPECT_THROW(view.GetDictionaryModels("named", Boat::Load), InvalidOperationError);
 
     view.Set("made", std::vector{4, 6}, [](int count) { return Boat(count).Serialize(); });
