@@ -31,7 +31,8 @@ DictionaryPtr MakeTree() {
 void Measure(Support::HeadlessEngine&) {
     const Value tree = MakeTree();
     std::string bytes;
-    Bench::Report("save.encode_150000_values", Bench::Timings(30, [&] { bytes = SerializeObject(tree); }).Median(), "ms");
+    Bench::Report("save.encode_150000_values", Bench::Timings(30, [&] { bytes = SerializeObject(tree); }).Median(),
+                  "ms");
 
     // The trees are kept, so that freeing one is not counted as decoding the next.
     std::vector<Value> decoded;

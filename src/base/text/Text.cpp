@@ -1,5 +1,7 @@
 #include "base/text/Text.h"
 
+#include "base/text/Utf8.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -7,7 +9,13 @@
 namespace Text {
 namespace {
 
-constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
+/// Pasted and translated text brings no-break and ideographic spaces along.
+bool IsWhiteSpace(char32_t c) {
+    constexpr std::u32string_view Others = U"\x85\u00A0\u1680\u2028\u2029\u202F\u205F\u3000";
+    if (c < 0x80)
+        return c == ' ' || (c >= '\t' && c <= '\r');
+    return (c >= 0x2000 && c <= 0x200A) || Others.find(c) != std::u32string_view::npos;
+}
 
 char LowerAscii(char c) {
     return IsAsciiLetter(c) ? static_cast<char>(c | 0x20) : c;
@@ -20,11 +28,21 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::string_view TrimStart(std::string_view text) {
-    return text.substr(std::min(text.find_first_not_of(WhiteSpace), text.size()));
+    for (std::string_view rest = text; !rest.empty() && IsWhiteSpace(Utf8::Take(rest));)
+        text = rest;
+    return text;
 }
 
 std::string_view TrimEnd(std::string_view text) {
-    return text.substr(0, text.find_last_not_of(WhiteSpace) + 1);
+    while (!text.empty()) {
+        std::size_t last = text.size() - 1;
+        while (last > 0 && (text[last] & 0xC0) == 0x80)
+            --last;
+        if (!TrimStart(text.substr(last)).empty())
+            break;
+        text = text.substr(0, last);
+    }
+    return text;
 }
 
 bool IsBlank(std::string_view text) {

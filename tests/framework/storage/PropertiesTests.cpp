@@ -104,7 +104,8 @@ TEST_F(PropertiesTest, ReadsEveryKindOfValue) {
 }
 
 TEST_F(PropertiesTest, ABadValueIsLoggedEveryTimeAndGivesTheDefault) {
-    const PropertiesDictionary bad = Table("a.word = abc\na.huge = 3000000000\na.list = ]1[\na.date = 2027-1-5 7:08:09");
+    const PropertiesDictionary bad =
+        Table("a.word = abc\na.huge = 3000000000\na.list = ]1[\na.date = 2027-1-5 7:08:09");
     const BaseProperties a(bad, "a");
     for (const char* key : {"word", "word", "huge"}) {
         EXPECT_EQ(a.GetProperty(key, 7), 7);
