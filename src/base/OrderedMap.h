@@ -69,8 +69,9 @@ public:
         return true;
     }
     void Add(KeyView key, Value value) {
-        if (!TryAdd(key, std::move(value)))
+        if (Contains(key))
             throw ArgumentError("An item with the same key has already been added.");
+        Append(Key(key), std::move(value));
     }
 
     bool Remove(KeyView key) {
@@ -120,7 +121,7 @@ private:
         return slot;
     }
 
-    Value& Append(Key key, Value value) {
+    Value& Append(Key&& key, Value&& value) {
         _entries.emplace_back(std::move(key), std::move(value));
         if (_entries.size() * 2 > _slots.size())
             Reindex();

@@ -34,10 +34,14 @@ void Measure(Support::HeadlessEngine&) {
     Bench::Report("save.encode_150000_values", Bench::Timings(30, [&] { bytes = SerializeObject(tree); }).Median(),
                   "ms");
 
-    // The trees are kept, so that freeing one is not counted as decoding the next.
-    std::vector<Value> decoded;
-    Bench::Report("save.decode_150000_values",
-                  Bench::Timings(15, [&] { decoded.push_back(DeserializeObject(bytes)); }).Median(), "ms");
+    // At start-up every page of the tree is new to the process, which can cost more than the decoding.
+    std::vector<Value> kept;
+    const auto decodeAndKeep = [&] { kept.push_back(DeserializeObject(bytes)); };
+    Bench::Report("save.decode_150000_values_into_new_pages", Bench::Timings(11, decodeAndKeep).Median(), "ms");
+
+    // Freeing all but the last tree leaves the allocator with pages to reuse.
+    kept.erase(kept.begin(), kept.end() - 1);
+    Bench::Report("save.decode_150000_values", Bench::Timings(9, decodeAndKeep).Median(), "ms");
     Bench::Report("save.size_150000_values", static_cast<double>(bytes.size()) / 1024, "KiB");
 }
 

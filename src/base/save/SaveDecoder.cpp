@@ -6,6 +6,7 @@
 #include "base/text/Base64.h"
 #include "base/text/Utf8.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace Save {

@@ -3,6 +3,8 @@
 #include "base/save/SaveCodec.h"
 #include "framework/time/Daily.h"
 
+#include <ranges>
+
 namespace TALMOEngine {
 
 Subscription DailySnapshot::Follow(PersistentState& state) {

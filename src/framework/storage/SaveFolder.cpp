@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 
 #include <map>
+#include <ranges>
 
 namespace TALMO::Storage {
 

@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <map>
+#include <ranges>
 
 namespace TALMO::Storage {
 namespace {

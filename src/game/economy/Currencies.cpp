@@ -5,6 +5,9 @@
 #include "base/text/ParsingUtils.h"
 #include "base/text/Text.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace TALMOEngine {
 namespace {
 
