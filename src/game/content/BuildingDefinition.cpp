@@ -148,13 +148,14 @@ BuildingDefinition ReadBuilding(const TomlValue& entry) {
     BuildingDefinition building{.name = entry.Key(),
                                 .kind = entry["kind"].OneOf<BuildingKind>(KindNames),
                                 .stringReference = "building." + entry.Key(),
-                                .englishName = entry["name"].String(),
                                 .sprite = "buildings/" + entry.Key()};
     // Saves mark a mirrored building with a leading "!", and sprite names hold no blanks.
     if (building.name.empty() || !std::ranges::all_of(building.name, [](unsigned char c) { return std::isalnum(c); }))
         entry.Fail("a building's key holds only letters and digits");
-    if (entry["model"].String().empty())
-        entry["model"].Fail("'model' is empty");
+    // These two are the baker's, which would silently pass over an entry without them.
+    for (const std::string_view key : {"name", "model"})
+        if (entry[key].String().empty())
+            entry[key].Fail(fmt::format("'{}' is empty", key));
 
     // Tiles are drawn in the order of their left corners, which is right only among square footprints.
     building.gridSizeU = building.gridSizeV = entry["size"].Int(1, LargestSize);

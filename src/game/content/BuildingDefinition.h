@@ -24,7 +24,6 @@ struct BuildingDefinition {
     BuildingKind kind = BuildingKind::Decoration;
     /// The localization key of its name.
     std::string stringReference;
-    std::string englishName;
     /// Its pivot is the footprint's bottom corner.
     std::string sprite;
     /// Where smoke rises, in world units from the pivot of the unmirrored sprite.
