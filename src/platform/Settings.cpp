@@ -37,6 +37,14 @@ const std::string& Settings::operator[](std::string_view key) const {
     return found->second;
 }
 
+std::string Settings::Address(std::string_view key, std::string_view page) const {
+    const std::string& base = (*this)[key];
+    if (base.empty())
+        return {};
+    const bool hasScheme = base.find("://") != std::string::npos;
+    return fmt::format("{}{}{}{}", hasScheme ? "" : "https://", base, base.ends_with('/') ? "" : "/", page);
+}
+
 void Settings::Read(const Path& file, bool declaresKeys) {
     const auto report = [&](const toml::source_region& where, std::string_view problem) {
         Log::Error("{}:{}: {}", file.string(), where.begin.line, problem);

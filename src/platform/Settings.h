@@ -14,6 +14,9 @@ public:
 
     /// `key` is dotted, as in "links.privacy_policy". Throws for a key that the content's file does not declare.
     const std::string& operator[](std::string_view key) const;
+    /// The address of a page of the service at `key`, over HTTPS unless the setting names a scheme. Empty while the
+    /// service has no address, and then nothing is to be sent.
+    std::string Address(std::string_view key, std::string_view page = {}) const;
 
 private:
     void Read(const Path& file, bool declaresKeys);

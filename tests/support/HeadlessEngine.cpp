@@ -7,6 +7,7 @@
 #include "platform/desktop/FolderSavedGames.h"
 #include "platform/desktop/NoOnlineServices.h"
 #include "platform/desktop/SdlImages.h"
+#include "platform/stand_ins/StandIns.h"
 
 namespace Support {
 
@@ -26,6 +27,8 @@ HeadlessEngine::HeadlessEngine(const EngineOptions& options)
     const Settings& settings = Install<Settings>();
     Install<SavedGames, FolderSavedGames>(settings["cloud_folder"]);
     Install<OnlineServices, NoOnlineServices>();
+    Install<Settings>();
+    InstallStandIns();
     Engine::Random::Seed(options.seed);
     // The first frame has no length; running it here gives every later one its full share.
     Engine::Application::Update();

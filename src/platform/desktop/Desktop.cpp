@@ -13,6 +13,7 @@
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SdlImages.h"
 #include "platform/desktop/SdlWindow.h"
+#include "platform/stand_ins/StandIns.h"
 
 #include <csignal>
 
@@ -38,6 +39,8 @@ Desktop::Desktop(const std::string& title) {
     const Settings& settings = Install<Settings>();
     Install<SavedGames, FolderSavedGames>(settings["cloud_folder"]);
     Install<OnlineServices, NoOnlineServices>();
+    Install<Settings>();
+    InstallStandIns();
     Install<Http, CurlHttp>();
     Install<Images, SdlImages>();
     Install<Audio, SdlAudio>();

@@ -25,6 +25,8 @@ private:
 class PosixDevice final : public Device {
 public:
     std::string Language() const override;
+    std::string Country() const override;
+    Hardware Describe() const override;
     std::uint64_t Entropy() override { return std::uint64_t{_entropy()} << 32 | _entropy(); }
 
 private:
