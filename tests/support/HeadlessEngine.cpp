@@ -27,7 +27,6 @@ HeadlessEngine::HeadlessEngine(const EngineOptions& options)
     const Settings& settings = Install<Settings>();
     Install<SavedGames, FolderSavedGames>(settings["cloud_folder"]);
     Install<OnlineServices, NoOnlineServices>();
-    Install<Settings>();
     InstallStandIns();
     Engine::Random::Seed(options.seed);
     // The first frame has no length; running it here gives every later one its full share.

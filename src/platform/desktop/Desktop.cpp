@@ -39,7 +39,6 @@ Desktop::Desktop(const std::string& title) {
     const Settings& settings = Install<Settings>();
     Install<SavedGames, FolderSavedGames>(settings["cloud_folder"]);
     Install<OnlineServices, NoOnlineServices>();
-    Install<Settings>();
     InstallStandIns();
     Install<Http, CurlHttp>();
     Install<Images, SdlImages>();

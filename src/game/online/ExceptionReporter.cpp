@@ -1,0 +1,92 @@
+#include "game/online/ExceptionReporter.h"
+
+#include "base/text/Format.h"
+#include "engine/web/WebRequest.h"
+#include "framework/debugging/StackTraceUtility.h"
+#include "framework/storage/Storage.h"
+#include "game/online/DeviceFields.h"
+#include "game/online/KVBWebService.h"
+#include "game/online/QuillonServerUrl.h"
+#include "game/shell/lifecycle/KVBApp.h"
+#include "packages/native_bindings/NativeBindings.h"
+#include "platform/Device.h"
+
+#include <thread>
+
+void ExceptionReporter::OnCreate() {
+    SingletonComponent::OnCreate();
+    if (!IsValidNewInstance())
+        return;
+    _listener = [self = Handle(*this), mainThread = std::this_thread::get_id()](const Log::Entry& entry) {
+        if (std::this_thread::get_id() == mainThread && self)
+            self->HandleLog(entry);
+    };
+    Log::AddListener(_listener);
+}
+
+void ExceptionReporter::OnUpdate() {
+    for (Report& report : std::exchange(_unsent, {}))
+        StartRoutine(WaitForSend(std::move(report)));
+}
+
+void ExceptionReporter::OnDestroy() {
+    Log::RemoveListener(_listener);
+    SingletonComponent::OnDestroy();
+}
+
+void ExceptionReporter::HandleLog(const Log::Entry& entry) {
+    using enum Log::Level;
+    if (entry.level == Exception) {
+        Log::RemoveListener(_listener);
+        // The stack has been unwound by now.
+        _unsent.push_back({std::string(entry.text), "", true});
+    } else if ((entry.level == Error || entry.level == Assert) && !entry.text.starts_with("[EGL]")) {
+        _unsent.push_back(
+            {std::string(entry.text), TALMO::Core::Utilities::StackTraceUtility::ExtractStackTrace(), false});
+    }
+}
+
+Routine ExceptionReporter::WaitForSend(Report report) {
+    if (KVBWebService::HasServer()) {
+        const Engine::WebRequest request(ReportCrash(report.text, report.stackTrace, report.isCrash));
+        while (!request.IsDone())
+            co_yield NextFrame;
+    }
+    if (report.isCrash)
+        NotifyAndExit();
+}
+
+Platform::HttpRequest ExceptionReporter::ReportCrash(std::string_view logString, std::string_view stackTrace,
+                                                     bool isException) {
+    Platform::HttpFields form = GetParams();
+    form.emplace_back("log", isException ? "exception" : "error");
+    form.emplace_back("stacktrace", fmt::format("{}\n{}", logString, stackTrace));
+    return Platform::HttpRequest::PostForm(KVB::QuillonServerUrl::ErrorUrl(), form);
+}
+
+Platform::HttpFields ExceptionReporter::GetParams() {
+    const KVBWebService* service = KVBWebService::InstanceIfAvailable();
+    Platform::HttpFields form{{"uid", OrvaneNativeBindings::NativeBindings::Instance().UniqueID()},
+                              {"userId", std::to_string(service ? service->UserId() : 0)},
+                              {"userKey", service ? service->UserKey() : "not-available"},
+                              {"game_version", std::string(KVBGameConstants::Version)}};
+    AddDeviceFields(form);
+
+    const Platform::Hardware hardware = Platform::Get<Platform::Device>().Describe();
+    const Platform::Hardware::Graphics& gpu = hardware.graphics;
+    const Platform::Window& window = Platform::Get<Platform::Window>();
+    form.insert(form.end(),
+                {{"opengl_details",
+                  fmt::format("[device_id:{}; device_name:{}; version:{}; memory:{}; shaderlevel:{}; max_texture_size:{}]",
+                              gpu.id, gpu.name, gpu.version, gpu.megabytes, gpu.shaderLevel, gpu.maxTextureSize)},
+                 {"product", hardware.type},
+                 {"screen_width", std::to_string(window.Size().width)},
+                 {"screen_height", std::to_string(window.Size().height)},
+                 {"screen_dpi", Text::ToString(window.Dpi())}});
+    return form;
+}
+
+void ExceptionReporter::NotifyAndExit() {
+    Log::Guard(TALMO::Storage::Storage::SaveAll);
+    KVBApp::ForceQuit();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/Log.h"
+#include "framework/services/SingletonComponent.h"
+#include "platform/Http.h"
+
+/// Sends the main thread's logged errors to the game server. The first exception is a crash: once that is reported, or
+/// at once if there is no server, the game is saved and ends.
+class ExceptionReporter final : public TALMO::Core::SingletonComponent<ExceptionReporter> {
+public:
+    static Platform::HttpRequest ReportCrash(std::string_view logString, std::string_view stackTrace, bool isException);
+
+private:
+    struct Report {
+        std::string text;
+        std::string stackTrace;
+        bool isCrash;
+    };
+
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    void HandleLog(const Log::Entry& entry);
+    Routine WaitForSend(Report report);
+    static Platform::HttpFields GetParams();
+    static void NotifyAndExit();
+
+    Log::Listener _listener;
+    /// Anything at all may be half done when it logs, so its report waits for the next update.
+    std::vector<Report> _unsent;
+};
