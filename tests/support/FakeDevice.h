@@ -13,8 +13,8 @@ public:
     std::string Language() const override { return language; }
     std::string Country() const override { return country; }
     Platform::Hardware Describe() const override {
-        return {"Linux", "Test machine", "Model T", "Desktop", "1.0", "Test CPU", 8192,
-                {7, "Test GPU", "Test vendor", "4.5", 2048, 45, 4096}};
+        return {"Linux", "Test machine", "Model T", "Desktop",
+                "1.0",   "Test CPU",     8192,      {7, "Test GPU", "Test vendor", "4.5", 2048, 45, 4096}};
     }
     std::uint64_t Entropy() override { return _entropy.NextBits(); }
 

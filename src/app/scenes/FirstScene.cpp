@@ -2,6 +2,7 @@
 
 #include "framework/scheduling/Scheduler.h"
 #include "framework/time/TimerManager.h"
+#include "game/online/ExceptionReporter.h"
 #include "game/shell/KVBGameConstants.h"
 #include "game/shell/assets/UISpriteAssetCollection.h"
 #include "game/shell/audio/KVBAudioManager.h"
@@ -15,6 +16,7 @@ void BuildFirstScene(Engine::Scene& scene) {
     // Whatever reads the Game storage belongs in the city's scene instead, which a new game or a cloud save makes
     // afresh.
     const std::vector<Engine::Template> managers{
+        Persistent<ExceptionReporter>("ExceptionReporter"),
         Persistent<KVBGameConstants>("Constants"),
         Persistent<FPSLimiter>("FrameRate"),
         Persistent<TALMOEngine::TimerManager>("Timers"),

@@ -1,5 +1,7 @@
 #include "app/scenes/SceneBuilders.h"
 
+#include "game/analytics/GameBootstrapper.h"
+#include "game/online/KVBWebService.h"
 #include "game/shell/cloud/GameSceneCloudSaveResolver.h"
 #include "game/shell/lifecycle/KVBAutoSaver.h"
 #include "game/shell/lifecycle/KVBSessionRestarter.h"
@@ -11,6 +13,8 @@ namespace {
 
 void AddServices(Engine::Scene& scene) {
     scene.AddObject("Services").Add<KVB::KVBGameServiceLocatorRegisterer>();
+    KVBWebService::AddTo(scene.AddObject("WebService"));
+    // After the web service, which starts by restoring the friend code that the consent report carries.
     // TODO(online): add the GameBootstrapper
     scene.AddObject("SessionRestarter").Add<KVBSessionRestarter>();
     scene.AddObject("AutoSaver").Add<KVBAutoSaver>();

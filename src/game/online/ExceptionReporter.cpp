@@ -17,7 +17,8 @@ void ExceptionReporter::OnCreate() {
     SingletonComponent::OnCreate();
     if (!IsValidNewInstance())
         return;
-    _listener = [self = Handle(*this), mainThread = std::this_thread::get_id()](const Log::Entry& entry) {
+    _listener = [self = Handle<ExceptionReporter>(*this),
+                 mainThread = std::this_thread::get_id()](const Log::Entry& entry) {
         if (std::this_thread::get_id() == mainThread && self)
             self->HandleLog(entry);
     };
@@ -75,18 +76,19 @@ Platform::HttpFields ExceptionReporter::GetParams() {
     const Platform::Hardware hardware = Platform::Get<Platform::Device>().Describe();
     const Platform::Hardware::Graphics& gpu = hardware.graphics;
     const Platform::Window& window = Platform::Get<Platform::Window>();
-    form.insert(form.end(),
-                {{"opengl_details",
-                  fmt::format("[device_id:{}; device_name:{}; version:{}; memory:{}; shaderlevel:{}; max_texture_size:{}]",
-                              gpu.id, gpu.name, gpu.version, gpu.megabytes, gpu.shaderLevel, gpu.maxTextureSize)},
-                 {"product", hardware.type},
-                 {"screen_width", std::to_string(window.Size().width)},
-                 {"screen_height", std::to_string(window.Size().height)},
-                 {"screen_dpi", Text::ToString(window.Dpi())}});
+    form.insert(
+        form.end(),
+        {{"opengl_details",
+          fmt::format("[device_id:{}; device_name:{}; version:{}; memory:{}; shaderlevel:{}; max_texture_size:{}]",
+                      gpu.id, gpu.name, gpu.version, gpu.megabytes, gpu.shaderLevel, gpu.maxTextureSize)},
+         {"product", hardware.type},
+         {"screen_width", std::to_string(window.Size().width)},
+         {"screen_height", std::to_string(window.Size().height)},
+         {"screen_dpi", Text::ToString(window.Dpi())}});
     return form;
 }
 
 void ExceptionReporter::NotifyAndExit() {
     Log::Guard(TALMO::Storage::Storage::SaveAll);
-    KVBApp::ForceQuit();
+    KVBApp::ForceQuit(EXIT_FAILURE);
 }

@@ -141,7 +141,8 @@ Routine KVBWebService::PullLoop() {
         _wait = WaitForPullRequest();
         co_yield _wait;
 
-        HttpRequest pull = HttpRequest::PostForm(KVB::QuillonServerUrl::UserPropsUrl(), GenerateRequestParameters(true));
+        HttpRequest pull =
+            HttpRequest::PostForm(KVB::QuillonServerUrl::UserPropsUrl(), GenerateRequestParameters(true));
         pull.maxReplyBytes = LargestPullReply;
         const Engine::WebRequest request(std::move(pull));
         while (!request.IsDone())
@@ -159,7 +160,8 @@ Routine KVBWebService::PullLoop() {
 
 Routine KVBWebService::WaitForPullRequest() const {
     const double now = Timing::UtcNow();
-    const double due = static_cast<double>(_state.lastPullTime) + static_cast<double>(TimeBetweenPullRequests + _extraWait);
+    const double due =
+        static_cast<double>(_state.lastPullTime) + static_cast<double>(TimeBetweenPullRequests + _extraWait);
     const double finish = now + std::max<double>(MinimumWaitTime, due - std::trunc(now));
     while (Timing::UtcNow() < finish)
         co_yield NextFrame;

@@ -148,9 +148,7 @@ void ServerState::Write(Save::Dictionary& record) const {
 void ServerState::Read(const Save::DictionaryPtr& node) {
     const KVB::StorageDictionary player(PlayerRoot());
     const KVB::StorageDictionary record(node);
-    const auto update = [&]<class T>(T& field, std::string_view key) {
-        field = record.TryGet<T>(key).value_or(field);
-    };
+    const auto update = [&]<class T>(T& field, std::string_view key) { field = record.TryGet<T>(key).value_or(field); };
 
     userKey = player.TryGet<std::string>(UserKeyKey).value_or("");
     userId = player.TryGet<std::int64_t>(UserIdKey).value_or(record.TryGet<std::int64_t>(UserIdKey).value_or(-1));

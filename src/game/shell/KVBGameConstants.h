@@ -3,6 +3,7 @@
 #include "base/DateTime.h"
 #include "base/Decimal.h"
 #include "framework/services/SingletonComponent.h"
+#include "platform/AppVersion.h"
 
 namespace KVBEnums {
 enum class PlatformType { Playstore, IOS, WSA };
@@ -11,7 +12,7 @@ enum class PlatformType { Playstore, IOS, WSA };
 /// What is fixed for a release: its version and identity, and the factors that prices are derived with.
 class KVBGameConstants final : public TALMO::Core::SingletonComponent<KVBGameConstants> {
 public:
-    static constexpr std::string_view Version = "2.9.2";
+    static constexpr std::string_view Version = Platform::AppVersion;
     static constexpr int BuildNumber = 113127;
     static constexpr std::string_view GameShortcode = "wexa";
     static constexpr KVBEnums::PlatformType CurrentPlatformType = KVBEnums::PlatformType::Playstore;

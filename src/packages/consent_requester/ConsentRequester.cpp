@@ -1,5 +1,6 @@
 #include "packages/consent_requester/ConsentRequester.h"
 
+#include "base/Immortal.h"
 #include "packages/consent_requester/Requesters.h"
 #include "packages/routine_runner/RoutineRunner.h"
 

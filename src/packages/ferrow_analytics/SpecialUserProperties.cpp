@@ -1,7 +1,7 @@
 #include "packages/ferrow_analytics/SpecialUserProperties.h"
 
-#include "engine/Application.h"
 #include "packages/ferrow_analytics/FerrowAdjustData.h"
+#include "platform/AppVersion.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
@@ -33,7 +33,7 @@ void SpecialUserProperties::SetDefaultUserProperties() {
                        {"system_memory_size", hardware.megabytes},
                        {"screen_height", screen.height},
                        {"screen_width", screen.width}});
-    Set(Type::App, {{"app_version", Engine::Application::Version},
+    Set(Type::App, {{"app_version", AppVersion},
                     {"bundle_name", Get<Settings>()["app_identifier"]},
                     {"install_source", Get<Installation>().Installer()},
                     {"install_mode", Get<Installation>().Mode()}});

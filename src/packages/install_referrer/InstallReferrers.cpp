@@ -17,7 +17,8 @@ constexpr DebugTools::DebugUtility Logger("InstallReferrerGooglePlay");
 
 void ReportFailure(std::string_view what, const std::exception& error,
                    std::source_location place = std::source_location::current()) {
-    Logger.LogError(fmt::format("Failed to {}. Reason: {}\nStacktrace:\n{}", what, error.what(), place.function_name()));
+    Logger.LogError(
+        fmt::format("Failed to {}. Reason: {}\nStacktrace:\n{}", what, error.what(), place.function_name()));
 }
 
 class GooglePlayInstallReferrerImplementation final : public GooglePlay::IGooglePlayInstallReferrer {

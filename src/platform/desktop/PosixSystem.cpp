@@ -97,8 +97,8 @@ Hardware PosixDevice::Describe() const {
             .model = ReadLine("/sys/class/dmi/id/product_name").value_or("PC"),
             .type = "Desktop",
             .systemVersion = system.release,
-            .processor = std::string(Text::Trim(
-                Text::SplitAtFirst(ReadLine("/proc/cpuinfo", "model name").value_or(""), ':').second)),
+            .processor = std::string(
+                Text::Trim(Text::SplitAtFirst(ReadLine("/proc/cpuinfo", "model name").value_or(""), ':').second)),
             .megabytes = static_cast<int>(::sysconf(_SC_PHYS_PAGES) * ::sysconf(_SC_PAGESIZE) >> 20),
             .graphics = DescribeGraphics()};
 }

@@ -1,5 +1,6 @@
 #include "game/analytics/consent/AdConsentRequesters.h"
 
+#include "base/Errors.h"
 #include "engine/routines/Waits.h"
 #include "framework/routines/MainThreadDispatcher.h"
 #include "packages/debug_tools/DebugUtility.h"

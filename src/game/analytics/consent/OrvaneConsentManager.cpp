@@ -1,5 +1,6 @@
 #include "game/analytics/consent/OrvaneConsentManager.h"
 
+#include "base/Immortal.h"
 #include "framework/localization/Localization.h"
 #include "game/analytics/InstallId.h"
 #include "game/analytics/consent/Reply.h"

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/routines/Waits.h"
+#include "game/analytics/Analytics.h"
 #include "game/interface/states/FiniteStateMachine.h"
 #include "game/shell/audio/KVBAudioManager.h"
 
@@ -91,5 +92,6 @@ void PopupBaseState::Clear(State* newState) {
 
     --PopupBaseView::_popupCount;
     Leave(newState, true);
-    // TODO(online): call KVB::Analytics::ScreenView("none") when PopupBaseView::PopupCount() is 0
+    if (PopupBaseView::PopupCount() == 0)
+        KVB::Analytics::ScreenView(KVB::Analytics::ScreenNone);
 }

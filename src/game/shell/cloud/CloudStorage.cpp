@@ -3,6 +3,7 @@
 #include "base/save/SaveCodec.h"
 #include "framework/storage/Storage.h"
 #include "framework/utilities/ExtensionMethods.h"
+#include "game/analytics/UserProperties.h"
 #include "game/shell/KVBGameConstants.h"
 #include "game/shell/cloud/GooglePlayGamesCloudStorage.h"
 #include "game/shell/cloud/StorageController.h"
@@ -42,7 +43,7 @@ CloudStorage::CloudStorage()
       _saveGuid(StoredIdentifier("SaveGuid").value_or(NewIdentifier())),
       _saveStateGuid(StoredIdentifier("SaveStateGuid")),
       _installGuid(StoredIdentifier("InstallGuid").value_or(NewIdentifier())) {
-    // TODO(online): UserProperties::SetSaveGuid(_saveGuid)
+    KVB::UserProperties::SetSaveGuid(_saveGuid);
     Storage::NewGameEvent() += Bind(this, &CloudStorage::OnNewGame);
 }
 

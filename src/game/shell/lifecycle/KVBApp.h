@@ -12,8 +12,8 @@ inline void Quit() {
     Platform::Get<Platform::Window>().Minimize();
 }
 
-inline void ForceQuit() {
-    Engine::Application::Quit();
+inline void ForceQuit(int exitCode = 0) {
+    Engine::Application::Quit(exitCode);
 }
 
 } // namespace KVBApp

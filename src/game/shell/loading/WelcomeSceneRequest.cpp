@@ -4,6 +4,13 @@
 #include "base/Log.h"
 #include "framework/routines/CustomWaits.h"
 #include "framework/routines/MainThreadDispatcher.h"
+#include "game/analytics/Analytics.h"
+#include "game/analytics/InstallId.h"
+#include "game/analytics/UserProperties.h"
+#include "game/analytics/sdks/AdjustManager.h"
+#include "game/analytics/sdks/FirebaseManager.h"
+#include "game/shell/KVBSettings.h"
+#include "packages/native_bindings/NativeBindings.h"
 #include "platform/OnlineServices.h"
 #include "platform/Services.h"
 
@@ -15,13 +22,14 @@ Routine WelcomeSceneRequest::LoadDuringSceneSwitch() {
     co_yield InitializeOnlineServices();
 
     SetProgress(0.4f);
-    // TODO(online): co_yield FirebaseManager::Initialize()
+    co_yield FirebaseManager::Initialize();
 
     SetProgress(0.8f);
     // TODO(online): co_yield ConsentManager::RequestConsentRoutine()
 
     SetProgress(0.9f);
-    // TODO(online): SendAnalyticsAfterInitialization, then start SetAdjustUserPropertiesRoutine on the dispatcher
+    SendAnalyticsAfterInitialization();
+    MainThreadDispatcher::StartRoutineOnMainThread(AdjustManager::SetAdjustUserPropertiesRoutine());
     Complete();
 }
 
@@ -39,6 +47,16 @@ Routine WelcomeSceneRequest::InitializeOnlineServices() {
     } catch (const std::exception& error) {
         Log::Error("[{0}] {1} failed.\n{2}", "OnlineServices", "Initialize", Describe(error));
     }
+}
+
+void WelcomeSceneRequest::SendAnalyticsAfterInitialization() {
+    auto& device = OrvaneNativeBindings::NativeBindings::Instance();
+    UserProperties::SetInstallId(InstallId::UniqueInstallId());
+    UserProperties::SetVendorId(device.VendorID());
+    UserProperties::SetNotificationsEnabled(KVBSettings::Instance().NotificationsEnabled());
+    Analytics::SendAndroidInstallReferrerEvent(device.Referrer());
+    Analytics::SetInstallSource();
+    Analytics::SetInstallMode();
 }
 
 } // namespace KVB

@@ -14,6 +14,7 @@ public:
 
 private:
     static Routine InitializeOnlineServices();
+    static void SendAnalyticsAfterInitialization();
 };
 
 } // namespace KVB

@@ -3,6 +3,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/storage/Storage.h"
 #include "framework/utilities/IDictionaryExtensions.h"
+#include "game/analytics/Analytics.h"
 #include "game/shell/KVBGameConstants.h"
 #include "game/shell/loading/GameSceneRequest.h"
 #include "game/shell/loading/Loader.h"
@@ -45,7 +46,11 @@ void KVBLoadingScreen::OnStart() {
     if (std::exchange(startsNewGame, false))
         Storage::NewGame();
     FillInfoBox();
-    // TODO(online): report the screen view "welcome_scene" here, and "none" in OnDestroy
+    KVB::Analytics::ScreenView(KVB::Analytics::ScreenWelcome);
+}
+
+void KVBLoadingScreen::OnDestroy() {
+    KVB::Analytics::ScreenView(KVB::Analytics::ScreenNone);
 }
 
 void KVBLoadingScreen::OnPause(bool paused) {

@@ -42,6 +42,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
     void OnPause(bool paused) override;
     void OnDeserialize(const Save::Value& record) override;
     void OnDeserialized() override { SetLoadingScreenShownCount(_shownCount + 1); }
