@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/Color.h"
+#include "engine/scene/Component.h"
+#include "game/world/grid/GridIndex.h"
+
+namespace Engine {
+class MeshRenderer;
+}
+
+namespace TALMOEngine {
+
+class IsometricGrid;
+
+/// Shows the tints of a grid's cells: one texel each, on a single quad. However many change, it is redone once a frame.
+class GridOverlay final : public Engine::Component {
+public:
+    static constexpr Color TransparentColor = Color::Clear;
+
+    explicit GridOverlay(Handle<IsometricGrid> grid) : _grid(grid) {}
+
+    Color GetColor(GridIndex index);
+    void SetColor(GridIndex index, Color color);
+
+private:
+    void OnCreate() override { InitializeColors(); }
+    void OnStart() override;
+    void OnLateUpdate() override;
+
+    bool InitializeColors();
+    Color& ColorAt(GridIndex index);
+
+    Handle<IsometricGrid> _grid;
+    Handle<Engine::MeshRenderer> _renderer;
+    /// Row by row.
+    std::vector<Color> _colors;
+    bool _colorsChanged = false;
+};
+
+} // namespace TALMOEngine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/Event.h"
+#include "engine/scene/Object.h"
+
+namespace Tweening {
+class Tweener;
+}
+
+namespace TALMOEngine {
+
+/// Base of the icons that float over an object of the island. A `GridTileIconManager` makes, shows and removes them.
+class GridTileIcon : public Engine::Component {
+public:
+    struct Settings {
+        /// Of an object's icons only that with the greatest is shown.
+        int priority = 0;
+        /// Brings the icon in; in reverse, takes it away.
+        Handle<Tweening::Tweener> tweener;
+    };
+
+    explicit GridTileIcon(Settings settings);
+
+    int Priority() const { return _settings.priority; }
+
+    virtual void Show();
+    virtual void Hide();
+    virtual void Remove();
+
+    Event<GridTileIcon&> GridTileIconDestroyedEvent;
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override { GridTileIconDestroyedEvent(*this); }
+
+    /// At the end of each animation that is not interrupted.
+    virtual void OnIconShown() {}
+    virtual void OnIconHidden() { Owner().SetActive(false); }
+    virtual void OnIconRemoved() { Owner().Destroy(); }
+
+private:
+    using Hook = void (GridTileIcon::*)();
+
+    void Animate(bool reversed, Hook onFinished);
+    void OnFinishedPlaying() { (this->*_onFinished)(); }
+
+    Settings _settings;
+    Hook _onFinished = &GridTileIcon::OnIconShown;
+};
+
+} // namespace TALMOEngine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+#include "game/shell/assets/AssetCollection.h"
+#include "game/world/icons/GridTileIconType.h"
+
+/// The templates of the tile icons; each has a `GridTileIcon`.
+class GridTileIconAssetCollection final
+    : public KVB::DictionaryAssetCollection<KVBEnums::GridTileIconType, Engine::Template, GridTileIconAssetCollection> {
+public:
+    GridTileIconAssetCollection();
+};
