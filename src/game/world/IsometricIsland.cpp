@@ -8,6 +8,7 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/Destroyer.h"
 #include "game/world/grid/ObjectTemplateManager.h"
+#include "game/world/input/IslandInput.h"
 
 namespace TALMOEngine {
 namespace {
@@ -56,6 +57,10 @@ void IsometricIsland::OnDestroy() {
     if (current == this)
         current = nullptr;
     IslandDestroyedEvent()(Owner());
+}
+
+IslandInput* IsometricIsland::Input() const {
+    return Engine::Find<IslandInput>();
 }
 
 ObjectTemplateManager* IsometricIsland::TemplateManager() const {

@@ -14,6 +14,7 @@ namespace TALMOEngine {
 class Builder;
 class Building;
 class Destroyer;
+class IslandInput;
 class ObjectTemplateManager;
 class RoadBuilder;
 class VehicleManager;
@@ -61,7 +62,7 @@ public:
     ::DropChestManager& DropChestManager() const { return *_parts.dropChestManager; }
     /// Null when the game has none.
     ObjectTemplateManager* TemplateManager() const;
-    // TODO(world): Input(), the first IslandInput in any scene.
+    IslandInput* Input() const;
 
     const Rect& IslandBounds() const { return _islandBounds; }
     /// Moved and turned with the island, but not scaled.

@@ -4,8 +4,12 @@
 namespace SortingLayer {
 
 inline constexpr int Terrain = -10;
+inline constexpr int GridOverlay = -5;
 /// Whatever stands on the grid.
 inline constexpr int Default = 0;
+/// Whatever moves on it, and so passes between the buildings.
+inline constexpr int Walkers = Default;
+inline constexpr int BuildingPreview = 5;
 inline constexpr int Effects = 10;
 inline constexpr int Overlays = 20;
 

@@ -40,5 +40,3 @@ private:
     void OnStart() override { StartRoutine(Repeat()); }
     Routine Repeat();
 };
-
-// TODO(world): add KVBPlayOnClick, which plays a sound of its own when a TALMOEngine::Clickable is tapped

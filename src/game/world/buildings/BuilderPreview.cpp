@@ -7,6 +7,7 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/Destroyer.h"
 #include "game/world/buildings/PreviewBuilding.h"
+#include "game/world/input/IslandInput.h"
 
 namespace TALMOEngine {
 
@@ -50,7 +51,8 @@ void Builder::CreatePreview(Engine::Object& clone, bool newBuilding) {
 
 void Builder::ShowPreviewAt(GridIndex index) {
     _preview->UpdatePosition(index, {}, CanPreviewStandAt(index), false);
-    // TODO(world): the island's input centres the view on the preview tile's object, animated.
+    if (IslandInput* input = _island->Input())
+        input->CenterViewOn(CurrentTile()->Owner(), true);
     // TODO(city): GridColorManager::ShowBuildableTiles with the tile's required surface.
 }
 

@@ -1,5 +1,6 @@
 #include "game/world/effects/Smoke.h"
 
+#include "engine/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 
@@ -12,7 +13,7 @@ Renderer& Smoke::AddTo(Object& source, Vector2 position, float scale) {
     auto& particles = object.Add<ParticleSystem>(ParticleSettings{
         .sprite = Resources::GetSprite("fx/smoke"),
         .loops = true,
-        .rate = 1.6f,
+        .rate = 2.2f,
         .lifetime = {2, 2.8f},
         .direction = {76, 92},
         .speed = {13, 18},
@@ -22,6 +23,16 @@ Renderer& Smoke::AddTo(Object& source, Vector2 position, float scale) {
         .alphaOverLife = AnimationCurve::EaseInOut(0.2f, 0.75f, 1, 0),
     });
     auto& plume = object.Add<ParticleRenderer>(particles);
-    object.Add<Smoke>(plume);
+    object.Add<Smoke>(plume, 1.4f);
     return plume;
+}
+
+void Smoke::OnCreate() {
+    float& rate = Owner().Require<ParticleSystem>().Settings().rate;
+    rate = Math::Lerp(rate, _randomRateSpan, Random::Value());
+}
+
+void Smoke::OnStart() {
+    _source = Owner().Parent()->Require<Renderer>();
+    _plume->SetSortingOrder(_source->SortingOrder() + 1);
 }

@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "engine/scene/Collider.h"
 #include "game/world/grid/IsometricGrid.h"
+#include "game/world/roads/Road.h"
 
 namespace TALMOEngine {
 
@@ -38,13 +39,12 @@ void GridTile::CopyPlacementFrom(const GridTile& other) {
 }
 
 bool GridTile::IsRoad() const {
-    // TODO(world): whether the object has a Road.
-    return false;
+    return Owner().Get<Road>() != nullptr;
 }
 
 GridPoint GridTile::Middle() const {
     const GridSize size = CurrentSize();
-    return GridPoint({_index.u + 1, _index.v + 1}) - GridPoint(GridIndex(size.u, size.v)).Times(0.5f);
+    return GridPoint(GridIndex(_index.u + 1, _index.v + 1)) - GridPoint(GridIndex(size.u, size.v)).Times(0.5f);
 }
 
 IsometricGrid* GridTile::Grid() const {

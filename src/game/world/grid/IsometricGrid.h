@@ -21,7 +21,8 @@ public:
     virtual void OnGridDeserialized() = 0;
 };
 
-/// An island's cells, drawn as a 2:1 diamond whose top corner is at the grid's object, and the tiles that stand on them.
+/// An island's cells, drawn as a 2:1 diamond whose top corner is at the grid's object, and the tiles that stand on
+/// them.
 ///
 /// With a `Serializing` on its object it keeps the grid record, from which the island is rebuilt: the template name of
 /// each tile under its anchor, such as "12,7" => "!Bakery" for a mirrored one. Each tile's own record lies beside it.

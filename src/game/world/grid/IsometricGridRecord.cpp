@@ -7,6 +7,7 @@
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Builder.h"
 #include "game/world/grid/ObjectTemplateManager.h"
+#include "game/world/roads/RoadBuilder.h"
 
 namespace TALMOEngine {
 namespace {
@@ -100,8 +101,10 @@ void IsometricGrid::ReadEntry(const std::string& key, const std::string& value) 
         return;
     }
 
-    // TODO(world): a template with a Road goes through the road builder, forced and unmirrored.
-    if (!Island().Builder().BuildAt(objectTemplate, index, mirrored, true))
+    const bool isPlaced = objectTemplate.Get<Road>()
+                              ? Island().RoadBuilder().BuildAt(objectTemplate, index, true)
+                              : Island().Builder().BuildAt(objectTemplate, index, mirrored, true);
+    if (!isPlaced)
         return;
     if (const GridTile* tile = TileAt(index); tile && tile->Owner().Get<Serializing>())
         tile->Owner().Require<Serializing>().Deserialize();

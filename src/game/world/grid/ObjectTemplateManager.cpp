@@ -12,7 +12,7 @@ void ObjectTemplateManager::OnCreate() {
 }
 
 void ObjectTemplateManager::Register(const Engine::Template& objectTemplate) {
-    if (!_stores.try_emplace(Text::ToLower(objectTemplate.Name()), TemplateStore{objectTemplate}).second)
+    if (!_stores.try_emplace(Text::ToLowerAscii(objectTemplate.Name()), TemplateStore{objectTemplate}).second)
         Log::Error("Template with name {} registered more than once.", objectTemplate.Name());
 }
 
@@ -64,7 +64,7 @@ void ObjectTemplateManager::CollectTemplates() {
 
 ObjectTemplateManager::TemplateStore* ObjectTemplateManager::FindStore(std::string_view name) {
     CollectTemplates();
-    const auto found = _stores.find(Text::ToLower(name));
+    const auto found = _stores.find(Text::ToLowerAscii(name));
     return found == _stores.end() ? nullptr : &found->second;
 }
 

@@ -37,7 +37,8 @@ void AsLevel(Object& icon, const IconLook& look) {
     icon.Add<LevelGridTileIcon>(look.settings, number.Add<LocalizedText>());
 }
 
-std::pair<GridTileIconType, Template> Icon(GridTileIconType type, int priority, std::string_view sprite, Finish finish) {
+std::pair<GridTileIconType, Template> Icon(GridTileIconType type, int priority, std::string_view sprite,
+                                           Finish finish) {
     return {type, Template(fmt::format("{}Icon", Enum::NameOf(type)),
                            [=](Object& icon) { finish(icon, IconLook::AddTo(icon, sprite, priority)); })};
 }

@@ -17,7 +17,7 @@ using namespace Tweening;
 constexpr float Overlap = 22;
 
 IconLook IconLook::AddTo(Object& icon, std::string_view spriteName, int priority) {
-    UI::RectOf(icon).Pin(UI::Anchor::TopCenter, {}, {0, -Overlap});
+    UI::RectOf(icon).Pin(UI::Anchor::UpperCenter, {}, {0, -Overlap});
 
     const Sprite sprite = Resources::GetSprite(spriteName);
     Object& picture = UI::AddRect(icon, "Picture");
@@ -25,7 +25,7 @@ IconLook IconLook::AddTo(Object& icon, std::string_view spriteName, int priority
         .Pin(UI::Anchor::MiddleCenter, sprite.Size())
         .SetPivot({sprite.Pivot().x / sprite.Size().x, sprite.Pivot().y / sprite.Size().y})
         .SetAnchoredPosition({});
-    picture.Add<UI::Image>(sprite).SetRaycastTarget(false);
+    picture.Add<UI::Image>(sprite).SetCatchesPointers(false);
 
     auto& tweener = icon.Add<Tweener>();
     tweener.AddTrack<TransformScaleTweenerTrack>(icon, Vector3(0, 0, 1), Vector3(Scale, Scale, 1),
@@ -34,7 +34,7 @@ IconLook IconLook::AddTo(Object& icon, std::string_view spriteName, int priority
 }
 
 UI::Button& IconLook::AddButton() const {
-    picture.Require<UI::Image>().SetRaycastTarget(true);
+    picture.Require<UI::Image>().SetCatchesPointers(true);
     return picture.Add<UI::Button>();
 }
 

@@ -59,8 +59,9 @@ Building::Settings AddBuildingParts(Object& object, const Content::BuildingDefin
 
 Currencies ToCurrencies(const Content::Amounts& amounts) {
     std::vector<CurrencyValue> entries;
-    for (const auto& [name, amount] : {std::pair(Currencies::Cash, amounts.cash),
-                                       std::pair(Currencies::Gold, amounts.gold), std::pair(Currencies::XP, amounts.xp)})
+    for (const auto& [name, amount] :
+         {std::pair(Currencies::Cash, amounts.cash), std::pair(Currencies::Gold, amounts.gold),
+          std::pair(Currencies::XP, amounts.xp)})
         if (amount != 0)
             entries.emplace_back(name, amount);
     return Currencies::FromEntries(std::move(entries));

@@ -9,7 +9,8 @@
 namespace TileTemplates {
 
 /// Gives an object a sprite and a `GridTile` that draws with it.
-TALMOEngine::GridTile& AddTile(Engine::Object& object, std::string_view sprite, TALMOEngine::GridTile::Settings settings);
+TALMOEngine::GridTile& AddTile(Engine::Object& object, std::string_view sprite,
+                               TALMOEngine::GridTile::Settings settings);
 /// Lets the outline of the object's sprite take taps.
 void AddTapArea(Engine::Object& object);
 /// Gives an object all that a building has but the `Building` itself, and gives the settings for that.

@@ -1,0 +1,103 @@
+#include "game/world/traffic/Vehicle.h"
+
+#include "framework/time/Timing.h"
+#include "game/world/IsometricIsland.h"
+#include "game/world/roads/Road.h"
+#include "game/world/traffic/VehicleManager.h"
+#include "packages/query/RandomSelection.h"
+
+namespace TALMOEngine {
+namespace {
+
+GridPoint MiddleOf(GridIndex cell) {
+    return GridPoint(cell) + GridPoint(0.5f, 0.5f);
+}
+
+} // namespace
+
+void Vehicle::SpawnAt(GridIndex index, int roadType) {
+    IsometricIsland* island = IsometricIsland::GetParent(*this);
+    _grid = island ? island->GetParts().grid : nullptr;
+    if (!_grid) {
+        Log::Error("Vehicle {} couldn't find a grid in SpawnAt().", Owner().Name());
+        return;
+    }
+    _roadType = roadType;
+    Owner().SetParent(&_grid->Owner());
+    _speed = Engine::Random::Range(_settings.minSpeed, _settings.maxSpeed);
+    _location = MiddleOf(index);
+    UpdateTransform();
+    FindDirection(false);
+}
+
+GridIndex Vehicle::Cell() const {
+    return {Math::FloorToInt(_location.u), Math::FloorToInt(_location.v)};
+}
+
+bool Vehicle::IsOnItsWay() const {
+    return Road::RoadExists(*_grid, Cell(), _roadType, _settings.canMoveOnBridges);
+}
+
+bool Vehicle::HasAccessableNeighbour(GridIndex index, Direction direction) const {
+    const Road* road = Road::GetRoadOfTypeAt(*_grid, index, _roadType, _settings.canMoveOnBridges);
+    return road && road->IsAccessableFrom(direction, _roadType);
+}
+
+void Vehicle::FindDirection(bool dontTurnBack) {
+    const GridIndex cell = Cell();
+    std::vector<Direction> ways;
+    for (const Direction way : AllDirections)
+        if (HasAccessableNeighbour(cell, way) && HasAccessableNeighbour(ApplyDirection(cell, way), way))
+            ways.push_back(way);
+    if (dontTurnBack && ways.size() > 1)
+        std::erase(ways, InvertDirection(_direction));
+
+    _stuck = ways.empty();
+    if (_stuck)
+        return;
+    const Direction chosen = OrvaneLinq::PickRandom(ways);
+    _targetLocation = MiddleOf(ApplyDirection(cell, chosen));
+    SetDirection(chosen);
+}
+
+void Vehicle::SetDirection(Direction direction) {
+    _direction = direction;
+    _look.Show(static_cast<int>(direction));
+    UpdateTransform();
+}
+
+void Vehicle::OnUpdate() {
+    Drive(TALMO::Scheduling::Timing::GetDeltaTime(KVBEnums::DeltaTimeType::Animation));
+    if (!_stuck && _settings.requiredRoadType > 0 && !IsOnItsWay())
+        _stuck = true;
+
+    if (!_stuck)
+        UpdateTransform();
+    else if (const IsometricIsland* island = IsometricIsland::GetParent(*this))
+        island->VehicleManager().VehicleStuck(*this);
+    else
+        Owner().Destroy();
+}
+
+void Vehicle::Drive(float seconds) {
+    for (float reach = seconds * _speed; reach > 0 && !_stuck;) {
+        const float distance = _location.DistanceTo(_targetLocation);
+        if (reach < distance) {
+            _location = _location + GridPoint(ApplyDirection({}, _direction)).Times(reach);
+            return;
+        }
+        reach -= distance;
+        _location = _targetLocation;
+        FindDirection(true);
+    }
+}
+
+void Vehicle::UpdateTransform() {
+    const int direction = static_cast<int>(_direction);
+    Owner().SetLocalPosition(
+        _grid->GetPositionForGridPoint(_location + _settings.offsets.at(static_cast<std::size_t>(direction))));
+    // Keeping to the right, those that head north or east are the nearer of two that pass.
+    _look.Renderer().SetSortingOrder(GridTile::GetSortingOrder(Cell(), {1, 1}) - direction / 2 + 1);
+}
+
+} // namespace TALMOEngine
