@@ -13,6 +13,11 @@ Rect Bounds() {
     return Rect::FromMinMax({}, Size());
 }
 
+Rect SafeArea() {
+    // A desktop's window is whole.
+    return Bounds();
+}
+
 float Dpi() {
     return Platform::Get<Platform::Window>().Dpi();
 }

@@ -7,6 +7,8 @@ namespace Engine::Screen {
 
 Vector2 Size();
 Rect Bounds();
+/// What no notch or rounded corner cuts into.
+Rect SafeArea();
 float Dpi();
 
 /// Between the screen's pixels and the window's, which count from the top. It is its own inverse.

@@ -13,6 +13,12 @@ struct PlacedGlyph {
     Color color;
 };
 
+/// Where the effects of neighbouring letters meet, a translucent colour must not get darker.
+Platform::Pixel Densest(Platform::Pixel a, Platform::Pixel b) {
+    return std::max(a, b);
+}
+
+template <auto Blend>
 void Stamp(Bitmap& picture, const PlacedGlyph& placed, float size, float outline, Vector2 offset, Color color) {
     const Vector2 pen = placed.pen + offset;
     const Font::Coverage& coverage =
@@ -27,7 +33,7 @@ void Stamp(Bitmap& picture, const PlacedGlyph& placed, float size, float outline
         for (int x = visible.x; x < visible.Right(); ++x)
             if (const unsigned value =
                     coverage.values[static_cast<std::size_t>((y - area.y) * area.width + x - area.x)])
-                picture.At(x, y) = Platform::Over(Platform::Modulate(ink, value * 0x01010101), picture.At(x, y));
+                picture.At(x, y) = Blend(Platform::Modulate(ink, value * 0x01010101), picture.At(x, y));
 }
 
 } // namespace
@@ -58,19 +64,23 @@ Picture Paint(const ShapedText& text, std::span<const ShapedText::Line> lines, c
 
     Bitmap picture({Math::CeilToInt(width * size + 2 * margin), Math::CeilToInt(top * size + 2 * margin)});
     // Effects fade with their letter, so that hidden text leaves no trace.
-    const auto paintLayer = [&](Color color, float growth, Vector2 offset) {
-        for (const PlacedGlyph& glyph : glyphs)
-            if (const float alpha = color.a * glyph.color.a; alpha > 0)
-                Stamp(picture, glyph, size, growth, offset, color.WithAlpha(alpha));
+    const auto paintEffect = [&](Color color, Vector2 offset) {
+        Bitmap layer(picture.Size());
+        for (const PlacedGlyph& glyph : glyphs) {
+            const Color ink = color.WithAlpha(color.a * glyph.color.a);
+            // An outline is a band along the edge, which leaves the inside of a thick letter to be filled.
+            Stamp<Densest>(layer, glyph, size, 0, offset, ink);
+            if (outline > 0)
+                Stamp<Densest>(layer, glyph, size, outline, offset, ink);
+        }
+        std::ranges::transform(layer.Pixels(), picture.Pixels(), picture.Pixels().begin(), Platform::Over);
     };
-    paintLayer(effects.shadowColor, outline, shadow);
-    if (outline > 0) {
-        // An outline is a band along the edge; the inside of a thick letter needs its shadow as well.
-        paintLayer(effects.shadowColor, 0, shadow);
-        paintLayer(effects.outlineColor, outline, {});
-    }
+    if (effects.shadowColor.a > 0)
+        paintEffect(effects.shadowColor, shadow);
+    if (outline > 0)
+        paintEffect(effects.outlineColor, {});
     for (const PlacedGlyph& glyph : glyphs)
-        Stamp(picture, glyph, size, 0, {}, glyph.color);
+        Stamp<Platform::Over>(picture, glyph, size, 0, {}, glyph.color);
     return {std::move(picture), static_cast<int>(margin)};
 }
 

@@ -44,6 +44,11 @@ void ScrollView::SetNormalizedPosition(float position) {
     MoveTo(Math::LerpUnclamped(Limits().max, Limits().min, position));
 }
 
+float ScrollView::VisibleShare() const {
+    const float length = Along(_content->Size(), _axis);
+    return length > 0 ? Along(Viewport().Size(), _axis) / length : 1;
+}
+
 void ScrollView::OnLateUpdate() {
     // The limits must be those of the content as it will be drawn.
     Layout::Flush();
@@ -139,8 +144,7 @@ void ScrollView::Coast(float seconds) {
 }
 
 void ScrollView::Report() {
-    const float length = Along(_content->Size(), _axis);
-    const std::pair state(NormalizedPosition(), length > 0 ? Along(Viewport().Size(), _axis) / length : 1);
+    const std::pair state(NormalizedPosition(), VisibleShare());
     if (std::exchange(_reported, state) == state)
         return;
     if (_bar) {

@@ -27,6 +27,8 @@ public:
     /// 0 shows the left or the bottom end of the content, 1 the other; it is 0 while everything fits.
     float NormalizedPosition() const;
     void SetNormalizedPosition(float position);
+    /// The viewport's length over the content's; 1 or more while everything fits.
+    float VisibleShare() const;
 
     /// Of the content, in units a second.
     float Velocity() const { return _velocity; }

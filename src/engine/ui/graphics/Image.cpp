@@ -28,7 +28,7 @@ SizeRequest Image::Measure(Axis axis) const {
 }
 
 void Image::Paint(DrawList& list, const Brush& parentBrush) {
-    if (_fillAmount <= 0)
+    if (_fillAmount <= 0 || (_preservesAspect && !_sprite))
         return;
     Brush brush = parentBrush.Tinted(GetColor());
     brush.isGreyscale |= _isGreyscale;
@@ -49,7 +49,7 @@ void Image::Paint(DrawList& list, const Brush& parentBrush) {
 
 Rect Image::Target() const {
     const Rect rect = Transform().LocalRect();
-    if (!_preservesAspect || !_sprite)
+    if (!_preservesAspect)
         return rect;
     const Vector2 size = _sprite.Size();
     return Rect::FromCenter(rect.Center(), size * std::min(rect.width / size.x, rect.height / size.y));

@@ -23,6 +23,11 @@ std::string Label::PlainText() const {
     return _style.readsTags ? Utf8::Encode(StyledText::Parse(_text).codePoints) : _text;
 }
 
+void Label::SetVisibleLength(std::size_t length) {
+    if (std::exchange(_visibleLength, length) != length)
+        Invalidate();
+}
+
 void Label::SetStyle(const LabelStyle& style) {
     if (SetLayoutProperty(_style, style))
         Invalidate();
@@ -75,8 +80,12 @@ void Label::Paint(DrawList& list, const Brush& brush) {
 }
 
 const ShapedText& Label::Shaped() const {
-    if (!_shaped)
-        _shaped.emplace(_style.readsTags ? StyledText::Parse(_text) : StyledText::Plain(_text), _style.direction);
+    if (!_shaped) {
+        StyledText text = _style.readsTags ? StyledText::Parse(_text) : StyledText::Plain(_text);
+        for (std::size_t i = _visibleLength; i < text.colors.size(); ++i)
+            text.colors[i] = Color::Clear;
+        _shaped.emplace(text, _style.direction);
+    }
     return *_shaped;
 }
 

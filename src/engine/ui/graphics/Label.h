@@ -28,9 +28,12 @@ public:
         : Graphic(color, false), _text(std::move(text)), _style(style) {}
 
     const std::string& Text() const { return _text; }
-    void SetText(const std::string& text);
+    virtual void SetText(const std::string& text);
     /// The text as it reads, without tags.
     std::string PlainText() const;
+
+    /// Hides what follows that many code points of the plain text, and keeps its room.
+    void SetVisibleLength(std::size_t length);
 
     const LabelStyle& Style() const { return _style; }
     void SetStyle(const LabelStyle& style);
@@ -73,6 +76,7 @@ private:
 
     std::string _text;
     LabelStyle _style;
+    std::size_t _visibleLength = std::string::npos;
     mutable std::optional<ShapedText> _shaped;
     mutable std::optional<Fitting> _fitting;
     mutable Painting _painting;

@@ -1,0 +1,24 @@
+#include "game/interface/kit/ReadingOrder.h"
+
+#include "framework/localization/Cultures.h"
+
+namespace Kit {
+namespace {
+
+bool IsRightToLeft() {
+    return KVB::Translation::Localization::CurrentCultureInfo().IsRightToLeft();
+}
+
+} // namespace
+
+Engine::UI::Anchor InReadingOrder(Engine::UI::Anchor anchor) {
+    return IsRightToLeft() ? Mirrored(anchor) : anchor;
+}
+
+Engine::Margins InReadingOrder(Engine::Margins margins) {
+    if (IsRightToLeft())
+        std::swap(margins.left, margins.right);
+    return margins;
+}
+
+} // namespace Kit

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Anchor.h"
+
+namespace Kit {
+
+/// Left and right exchanged, if the player's language is written from the right. Screens are built anew for a new
+/// language.
+Engine::UI::Anchor InReadingOrder(Engine::UI::Anchor anchor);
+Engine::Margins InReadingOrder(Engine::Margins margins);
+
+} // namespace Kit
