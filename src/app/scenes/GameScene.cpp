@@ -1,12 +1,12 @@
 #include "app/scenes/SceneBuilders.h"
 
+#include "app/scenes/Screens.h"
 #include "game/analytics/GameBootstrapper.h"
 #include "game/online/KVBWebService.h"
 #include "game/shell/cloud/GameSceneCloudSaveResolver.h"
 #include "game/shell/lifecycle/KVBAutoSaver.h"
 #include "game/shell/lifecycle/KVBSessionRestarter.h"
 #include "game/shell/startup/ServiceRegisterers.h"
-#include "game/world/effects/ParticlesAssetCollection.h"
 
 namespace App {
 namespace {
@@ -18,7 +18,6 @@ void AddServices(Engine::Scene& scene) {
     // TODO(online): add the GameBootstrapper
     scene.AddObject("SessionRestarter").Add<KVBSessionRestarter>();
     scene.AddObject("AutoSaver").Add<KVBAutoSaver>();
-    scene.AddObject("Particles").Add<ParticlesAssetCollection>();
 }
 
 } // namespace
@@ -26,7 +25,7 @@ void AddServices(Engine::Scene& scene) {
 void BuildGameScene(Engine::Scene& scene) {
     AddServices(scene);
     // TODO(city): add the city's managers, the islands and the world map
-    // TODO(hud): add the screens
+    AddScreens(scene);
     scene.AddObject("CloudResolver").Add<GameSceneCloudSaveResolver>();
 }
 

@@ -15,7 +15,8 @@ public:
 
     const Sprite& GetSprite() const { return _sprite; }
     void SetSprite(const Sprite& sprite) { SetLayoutProperty(_sprite, sprite); }
-    /// Fits the sprite into the middle of the rectangle instead of stretching it. Without a sprite such an image shows nothing.
+    /// Fits the sprite into the middle of the rectangle instead of stretching it. Without a sprite such an image shows
+    /// nothing.
     void SetPreservesAspect(bool preserves) { _preservesAspect = preserves; }
     bool IsGreyscale() const { return _isGreyscale; }
     void SetGreyscale(bool greyscale) { _isGreyscale = greyscale; }

@@ -43,9 +43,8 @@ class FocusRing final : public Engine::Component {
 } // namespace
 
 Node Tappable(const Node& face, Action onClick) {
-    return Stack(face).Named("Button").Add<KVB::GraphicRaycastTarget>().With([onClick](Object& object) {
-        object.Add<ButtonFeedback>(object.Add<Button>(onClick), object.Child(0));
-    });
+    return Stack(face).Named("Button").Add<KVB::GraphicRaycastTarget>().With(
+        [onClick](Object& object) { object.Add<ButtonFeedback>(object.Add<Button>(onClick), object.Child(0)); });
 }
 
 Node Sounding(std::optional<KVBEnums::Clip> sound, const Node& button) {
@@ -74,16 +73,19 @@ Node TextButton(Tone tone, Art icon, Wording wording, Action onClick) {
 
 Node PriceButton(Tone tone, Art currency, Action onClick) {
     const CurrencyButton::Sprites disabled{SpriteOf("button", Tone::Grey), Art("icons/lock_small").sprite};
-    return TextButton(tone, std::move(currency), {}, std::move(onClick)).Named("Price").With([disabled](Object& object) {
-        const Object& face = object.Child(0);
-        object.Add<CurrencyButton>(object.Require<Button>(), face.Require<Image>(), face.Child(0).Require<Image>(),
-                                   face.Child(1).Require<LocalizedText>(), disabled);
-    });
+    return TextButton(tone, std::move(currency), {}, std::move(onClick))
+        .Named("Price")
+        .With([disabled](Object& object) {
+            const Object& face = object.Child(0);
+            object.Add<CurrencyButton>(object.Require<Button>(), face.Require<Image>(), face.Child(0).Require<Image>(),
+                                       face.Child(1).Require<LocalizedText>(), disabled);
+        });
 }
 
 Node RoundButton(Tone tone, Art icon, Action onClick, float size) {
     const bool isGlyph = icon.sprite.Name().starts_with("glyphs/");
-    const Node picture = Icon(std::move(icon), size * (isGlyph ? 0.56f : 0.7f)).At(Anchor::MiddleCenter, {0, size / 22});
+    const Node picture =
+        Icon(std::move(icon), size * (isGlyph ? 0.56f : 0.7f)).At(Anchor::MiddleCenter, {0, size / 22});
     return Glossy("round", tone, Node().Holding(picture), std::move(onClick)).Size(size, size);
 }
 
@@ -110,8 +112,9 @@ Node Tab(Wording wording, Art icon) {
         .GrowTall()
         .With([=](Object& object) {
             object.Add<Button>();
-            object.Add<KVB::TabButtonView>(object.Require<Image>(), inactive.sprite, active.sprite,
-                                           object.GetInChildren<Label>())
+            object
+                .Add<KVB::TabButtonView>(object.Require<Image>(), inactive.sprite, active.sprite,
+                                         object.GetInChildren<Label>())
                 .SetIsActive(false);
         });
 }
@@ -129,8 +132,8 @@ Node Tabs(const Nodes& tabs) {
 }
 
 Node TextInput(Wording placeholder, std::size_t maxLength) {
-    const Node typed = Node("Text").Add<Label>(std::string(), LabelStyle{.alignment = InReadingOrder(Anchor::MiddleLeft)},
-                                               Colors::Ink);
+    const Node typed = Node("Text").Add<Label>(
+        std::string(), LabelStyle{.alignment = InReadingOrder(Anchor::MiddleLeft)}, Colors::Ink);
     const Node hint = Line(std::move(placeholder)).Named("Placeholder").Tint(Colors::FaintInk.WithAlpha(0.7f));
     return Node("Field")
         .On("ui/field")

@@ -48,7 +48,11 @@ Node Badge(Tone tone, Wording wording) {
 
 Node SaleBadge(Wording wording, float size) {
     const Node text = Outlined(std::move(wording), size * 0.3f, EdgeOf(Tone::Red));
-    return Picture("ui/badge_sale").Named("Sale").Size(size, size).Rotated(12).Holding(text.Fill(Margins::All(size / 8)));
+    return Picture("ui/badge_sale")
+        .Named("Sale")
+        .Size(size, size)
+        .Rotated(12)
+        .Holding(text.Fill(Margins::All(size / 8)));
 }
 
 Node Ribbon(Tone tone, Wording wording) {

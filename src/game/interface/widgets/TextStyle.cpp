@@ -17,12 +17,18 @@ std::optional<Color> Parse(std::string_view hex) {
 } // namespace
 
 const TextStyle TextStyle::Header{"Header", "#2bc4a1", 40, Shadow, "#007056", {0, -1}};
-const TextStyle TextStyle::SecondaryTextWhiteThirty{"Secondary Text White (30pt)", "#ffffff", 30, Shadow, "#006f49", {0, -2}};
-const TextStyle TextStyle::SecondaryTextWhiteTwentyTwo{"Secondary Text White (22pt)", "#ffffff", 22, Shadow, "#006f49", {0, -2}};
-const TextStyle TextStyle::SecondaryTextWhiteEighteen{"Secondary Text White (18pt)", "#ffffff", 18, Shadow, "#006f49", {0, -2}};
-const TextStyle TextStyle::WhiteOutlinedThirty{"White Outlined (30pt)", "#ffffff", 30, Outline, "#585858", {0.5f, -0.5f}};
-const TextStyle TextStyle::WhiteOutlinedTwentyTwo{"White Outlined (22pt)", "#ffffff", 22, Outline, "#585858", {0.5f, -0.5f}};
-const TextStyle TextStyle::WhiteOutlinedEighteen{"White Outlined (18pt)", "#ffffff", 18, Outline, "#585858", {0.5f, -0.5f}};
+const TextStyle TextStyle::SecondaryTextWhiteThirty{
+    "Secondary Text White (30pt)", "#ffffff", 30, Shadow, "#006f49", {0, -2}};
+const TextStyle TextStyle::SecondaryTextWhiteTwentyTwo{
+    "Secondary Text White (22pt)", "#ffffff", 22, Shadow, "#006f49", {0, -2}};
+const TextStyle TextStyle::SecondaryTextWhiteEighteen{
+    "Secondary Text White (18pt)", "#ffffff", 18, Shadow, "#006f49", {0, -2}};
+const TextStyle TextStyle::WhiteOutlinedThirty{
+    "White Outlined (30pt)", "#ffffff", 30, Outline, "#585858", {0.5f, -0.5f}};
+const TextStyle TextStyle::WhiteOutlinedTwentyTwo{
+    "White Outlined (22pt)", "#ffffff", 22, Outline, "#585858", {0.5f, -0.5f}};
+const TextStyle TextStyle::WhiteOutlinedEighteen{
+    "White Outlined (18pt)", "#ffffff", 18, Outline, "#585858", {0.5f, -0.5f}};
 const TextStyle TextStyle::OrangeThirty{"Orange (30pt)", "#ff9c3c", 30, Shadow, "#B7143A", {0, -1}};
 const TextStyle TextStyle::OrangeTwentyTwo{"Orange (22pt)", "#ff9c3c", 22, Shadow, "#B7143A", {0, -1}};
 const TextStyle TextStyle::OrangeEighteen{"Orange (18pt)", "#ff9c3c", 18, Shadow, "#B7143A", {0, -1}};
@@ -35,7 +41,8 @@ const TextStyle TextStyle::TimerThirty{"Timer (30pt)", "#ffffff", 30, Outline, "
 const TextStyle TextStyle::TimerTwentyTwo{"Timer (22pt)", "#ffffff", 22, Outline, "#006f49", {2, 2}};
 const TextStyle TextStyle::RedButtonTwentyTwo{"Red Button (22pt)", "#ffffff", 22, Shadow, "#6F0000", {0, -2}};
 const TextStyle TextStyle::GoldButtonTwentyTwo{"Gold Button (22pt)", "#ffffff", 22, Shadow, "#6F3E00", {0, -2}};
-const TextStyle TextStyle::OrangeStarTextWhiteThirty{"Secondary Text White (30pt)", "#ffffff", 30, Outline, "#e38a29", {0.5f, 0.5f}};
+const TextStyle TextStyle::OrangeStarTextWhiteThirty{
+    "Secondary Text White (30pt)", "#ffffff", 30, Outline, "#e38a29", {0.5f, 0.5f}};
 const TextStyle TextStyle::TabPressed{"Tab Pressed", "#06602CFF", 22, Shadow, "#00000000", {0, -2}};
 const TextStyle TextStyle::TabUnpressed{"Tab Unpressed", "#FFFFFFFF", 22, Shadow, "#00000080", {0, -2}};
 

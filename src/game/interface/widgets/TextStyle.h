@@ -28,7 +28,11 @@ struct TextStyle {
     std::string_view effectHexColor;
     Vector2 effectDistance;
 
-    static const TextStyle Header, SecondaryTextWhiteThirty, SecondaryTextWhiteTwentyTwo, SecondaryTextWhiteEighteen, WhiteOutlinedThirty, WhiteOutlinedTwentyTwo, WhiteOutlinedEighteen, OrangeThirty, OrangeTwentyTwo, OrangeEighteen, BlueLagoonThirty, BlueLagoonTwentyTwo, BlueLagoonEighteen, SecondaryBlueTwentyTwo, SecondaryBlueEighteen, TimerThirty, TimerTwentyTwo, RedButtonTwentyTwo, GoldButtonTwentyTwo, OrangeStarTextWhiteThirty, TabPressed, TabUnpressed;
+    static const TextStyle Header, SecondaryTextWhiteThirty, SecondaryTextWhiteTwentyTwo, SecondaryTextWhiteEighteen,
+        WhiteOutlinedThirty, WhiteOutlinedTwentyTwo, WhiteOutlinedEighteen, OrangeThirty, OrangeTwentyTwo,
+        OrangeEighteen, BlueLagoonThirty, BlueLagoonTwentyTwo, BlueLagoonEighteen, SecondaryBlueTwentyTwo,
+        SecondaryBlueEighteen, TimerThirty, TimerTwentyTwo, RedButtonTwentyTwo, GoldButtonTwentyTwo,
+        OrangeStarTextWhiteThirty, TabPressed, TabUnpressed;
 };
 
 } // namespace KVB

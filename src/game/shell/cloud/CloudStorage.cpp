@@ -9,6 +9,7 @@
 #include "game/shell/cloud/StorageController.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
+#include "platform/Settings.h"
 
 namespace {
 
@@ -45,6 +46,10 @@ CloudStorage::CloudStorage()
       _installGuid(StoredIdentifier("InstallGuid").value_or(NewIdentifier())) {
     KVB::UserProperties::SetSaveGuid(_saveGuid);
     Storage::NewGameEvent() += Bind(this, &CloudStorage::OnNewGame);
+}
+
+bool CloudStorage::CloudStorageAvailable() const {
+    return !Platform::Get<Platform::Settings>()["cloud_folder"].empty();
 }
 
 LocalGameState CloudStorage::GetLocalGameState() const {

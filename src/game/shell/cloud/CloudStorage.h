@@ -16,7 +16,8 @@ public:
     /// When a solution has been carried out.
     Event<> ConflictResolved;
 
-    bool CloudStorageAvailable() const { return _backEnd != nullptr; }
+    /// Whether this installation has been given a cloud at all.
+    bool CloudStorageAvailable() const;
     bool Authenticated() const { return _backEnd->Authenticated(); }
     void Authenticate(Delegate<void(bool)> callback) { _backEnd->Authenticate(std::move(callback)); }
     void Deauthenticate() { _backEnd->Deauthenticate(); }

@@ -1,8 +1,12 @@
 #include "game/shell/cloud/GameSceneCloudSaveResolver.h"
 
 #include "engine/scene/Scenes.h"
+#include "framework/localization/Localization.h"
 #include "framework/routines/MainThreadDispatcher.h"
 #include "framework/scheduling/Scheduler.h"
+#include "game/interface/popups/GenericPopupRequest.h"
+#include "game/interface/popups/PopupManager.h"
+#include "game/interface/settings/SettingsPopupRequests.h"
 #include "game/shell/cloud/StorageController.h"
 
 void GameSceneCloudSaveResolver::AskPlayerPickCloud() {
@@ -18,12 +22,21 @@ void GameSceneCloudSaveResolver::OnStart() {
 }
 
 void GameSceneCloudSaveResolver::OnConflictAskPlayer() {
-    // TODO(hud): on the scheduler's next pass, request the CloudSaveConflictPopupRequest with both choices and both
-    // levels
+    TALMO::Scheduling::Scheduler::Instance()->ExecuteNextFrame(Bind(this, [this] {
+        // TODO(city): KVBGameState's level in place of 0
+        PopupManager::Instance()->RequestPopup(
+            CloudSaveConflictPopupRequest(Bind(this, &GameSceneCloudSaveResolver::AskPlayerPickLocal),
+                                          Bind(this, &GameSceneCloudSaveResolver::AskPlayerPickCloud), 0,
+                                          StorageController::CloudStorage().LastCloudGameState()->PlayerLevel));
+    }));
 }
 
 void GameSceneCloudSaveResolver::OnConflictResultInvalidGameVersion() {
-    // TODO(interface): on the scheduler's next pass, request the generic popup "conflict_gameversion_title"
+    TALMO::Scheduling::Scheduler::Instance()->ExecuteNextFrame(Bind(this, [] {
+        PopupManager::Instance()->RequestPopup(
+            GenericPopupRequest::GetInfoPopup(Localization::Key("conflict_gameversion_title"),
+                                              Localization::Key("conflict_gameversion_body"), {}, false, false));
+    }));
 }
 
 Routine GameSceneCloudSaveResolver::ReloadWithCloudSave() {

@@ -7,9 +7,6 @@
 #include "game/shell/KVBGameConstants.h"
 #include "game/shell/loading/GameSceneRequest.h"
 #include "game/shell/loading/Loader.h"
-#include "platform/Services.h"
-#include "platform/Settings.h"
-#include "platform/Window.h"
 
 namespace {
 
@@ -75,8 +72,4 @@ void KVBLoadingScreen::FillInfoBox() const {
                 : Localization::EmptyLocalizedString);
     parts.versionLabel->SetLocalizedString(Localization::Format(
         Localization::Key("your_game_version"), Localization::Literal(KVBGameConstants::VersionString())));
-}
-
-void KVBLoadingScreen::Open(std::string_view link) {
-    Platform::Get<Platform::Window>().OpenAddress(Platform::Get<Platform::Settings>()[link]);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/localization/LocalizedText.h"
 #include "framework/storage/Serializing.h"
+#include "game/shell/Links.h"
 
 /// The welcome screen: the play button, the player's friend code, the version, and links to the maker's pages. A new
 /// game begins here, where nothing holds on to the old one.
@@ -11,16 +12,6 @@ public:
         Handle<LocalizedText> friendCodeLabel;
         Handle<LocalizedText> versionLabel;
         Handle<Engine::Object> playButton;
-    };
-
-    /// The settings that hold the pages' addresses.
-    struct Links {
-        static constexpr std::string_view Facebook = "links.facebook";
-        static constexpr std::string_view Twitter = "links.twitter";
-        static constexpr std::string_view Website = "links.website";
-        static constexpr std::string_view Partner = "links.partner";
-        static constexpr std::string_view TermsOfService = "links.terms_of_service";
-        static constexpr std::string_view PrivacyPolicy = "links.privacy_policy";
     };
 
     Parts parts;
@@ -33,12 +24,12 @@ public:
     void SetLoadingScreenShownCount(int count);
 
     void OnPlayClick();
-    void OnFacebookClick() { Open(Links::Facebook); }
-    void OnTwitterClick() { Open(Links::Twitter); }
-    void OnOVClick() { Open(Links::Website); }
-    void OnOpenBrelloGames() { Open(Links::Partner); }
-    void OnTermsOfServiceClicked() { Open(Links::TermsOfService); }
-    void OnPrivacyPolicyClicked() { Open(Links::PrivacyPolicy); }
+    void OnFacebookClick() { Links::Open(Links::Facebook); }
+    void OnTwitterClick() { Links::Open(Links::Twitter); }
+    void OnOVClick() { Links::Open(Links::Website); }
+    void OnOpenBrelloGames() { Links::Open(Links::Partner); }
+    void OnTermsOfServiceClicked() { Links::Open(Links::TermsOfService); }
+    void OnPrivacyPolicyClicked() { Links::Open(Links::PrivacyPolicy); }
 
 private:
     void OnStart() override;
@@ -49,7 +40,6 @@ private:
     void OnSerialize(const Save::DictionaryPtr& record) override;
 
     void FillInfoBox() const;
-    static void Open(std::string_view link);
 
     int _shownCount = 0;
 };

@@ -1,0 +1,45 @@
+#include "app/scenes/Screens.h"
+
+#include "game/interface/currency/CurrencyAnimator.h"
+#include "game/interface/hud/HUDState.h"
+#include "game/interface/hud/HUDView.h"
+#include "game/interface/kit/Dialogs.h"
+#include "game/interface/overlays/OverlayTemplates.h"
+#include "game/interface/popups/GenericPopupState.h"
+#include "game/interface/popups/GenericPopupView.h"
+#include "game/interface/popups/ScreenStack.h"
+#include "game/interface/settings/CloudSaveConflictPopupState.h"
+#include "game/interface/settings/CloudSaveConflictPopupView.h"
+#include "game/interface/settings/LanguagePopupState.h"
+#include "game/interface/settings/LanguagePopupView.h"
+#include "game/interface/settings/SettingsPopupState.h"
+#include "game/interface/settings/SettingsPopupView.h"
+#include "game/shell/assets/FlagSpriteAssetCollection.h"
+
+namespace App {
+namespace {
+
+constexpr int FlyingCurrencySortingOrder = 100;
+
+void AddPopups(ScreenStack& screens) {
+    screens.Add<GenericPopupState, GenericPopupView>("GenericPopup");
+
+    screens.Add<SettingsPopupState, SettingsPopupView>("SettingsPopup");
+    screens.Add<LanguagePopupState, LanguagePopupView>("LanguagePopup");
+    screens.Add<CloudSaveConflictPopupState, CloudSaveConflictPopupView>("CloudSaveConflictPopup");
+}
+
+} // namespace
+
+void AddScreens(Engine::Scene& scene) {
+    scene.AddObject("Flags").Add<FlagSpriteAssetCollection>();
+    OverlayTemplates::AddOverlayCanvas(scene.AddObject("Overlays"));
+
+    ScreenStack screens(Kit::ScreenCanvas(scene.AddObject("Interface")));
+    screens.Add<HUDState, HUDView>("HUD");
+    AddPopups(screens);
+
+    Kit::ScreenCanvas(scene.AddObject("FlyingCurrencies"), FlyingCurrencySortingOrder).Add<KVB::CurrencyAnimator>();
+}
+
+} // namespace App

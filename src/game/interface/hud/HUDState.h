@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/interface/states/State.h"
+
+class HUDView;
+
+/// The main screen, which is current whenever no popup shows, and stays on view under them. It keeps the view in step
+/// with the game, decides its mode, and turns its buttons into requests.
+class HUDState final : public State {
+public:
+    /// Whether the bars sum up all islands also while one is shown.
+    bool alwaysShowGlobalState = true;
+
+    bool IsHUDState() const override { return true; }
+    void Init() override;
+    using State::Enter;
+    using State::Leave;
+    void Enter(State* oldState, bool openView) override;
+    void Leave(State* newState, bool closeView) override;
+
+    void UpdateAll();
+    void ShowArrowAboveButtonIndex(int index, int duration);
+    void HideArrow();
+    // TODO(progression): QuitTutorial
+    // TODO(ads): OnAdEffectButtonPressed, and following the effects and the video's availability
+
+    void OpenCashPopup();
+    void OpenGoldPopup();
+    void OpenCraneShopPopup();
+    void OpenShopPopup();
+    void OpenSalePopup() { OpenCashPopup(); }
+    void OpenStarterDealsPopup();
+    void OpenRewardsPopup();
+    void OpenDailyQuest();
+    void OpenCityAdvisorPopup();
+    void OpenBuildDemolishPopup();
+    void OpenRoadSelectionPopup();
+    void SpeedUpTime();
+    void OpenSettingsPopup();
+    void OpenSocialPopup();
+    void OpenWorldMap();
+    void OnFestivalPopupRequested();
+    void ToggleBuildingsHidden();
+    void ToggleUpgradeLevelView();
+    void OpenFacebook();
+    void OpenGameFacebook();
+    void OpenTelegram();
+
+private:
+    void OnUpdateInState() override;
+
+    HUDView& Hud() const;
+    void DetermineViewState(const State* state);
+    void OnWorldMapVisibility();
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ui/graphics/Image.h"
+#include "framework/localization/LocalizedText.h"
+#include "game/interface/popups/PopupBaseView.h"
+
+/// A title, a message with perhaps an icon beside it, and up to two buttons.
+class GenericPopupView final : public PopupBaseView {
+public:
+    void Build() override;
+
+    /// Whatever is null is hidden.
+    void UpdateInfo(LocalizedString title, LocalizedString body, LocalizedString greenText, LocalizedString redText,
+                    const Engine::Sprite& icon, bool dismissable);
+    bool Dismissable() const { return _dismissable; }
+
+    void OnGreenButtonClicked();
+    void OnRedButtonClicked();
+    void OnCloseClicked() override;
+    void OnBlackOverlayClicked() override;
+
+private:
+    /// A text and the object that goes when there is none.
+    struct Optional {
+        void Show(LocalizedString value) const;
+
+        Handle<Engine::Object> object;
+        Handle<LocalizedText> text;
+    };
+
+    Handle<Engine::Object> _closeButton;
+    Handle<LocalizedText> _title;
+    Optional _body;
+    Optional _greenButton;
+    Optional _redButton;
+    Handle<Engine::Object> _iconBackground;
+    Handle<Engine::UI::Image> _icon;
+    bool _dismissable = false;
+};

@@ -1,0 +1,103 @@
+#include "engine/Screen.h"
+#include "engine/ui/controls/Control.h"
+#include "engine/ui/graphics/Label.h"
+#include "framework/localization/Cultures.h"
+#include "framework/localization/Localization.h"
+#include "game/interface/popups/GenericPopupRequest.h"
+#include "game/interface/popups/PopupBaseState.h"
+#include "game/interface/popups/PopupManager.h"
+#include "game/interface/settings/SettingsPopupRequests.h"
+#include "game/shell/KVBSettings.h"
+#include "game/shell/assets/UISpriteAssetCollection.h"
+#include "game/shell/loading/GameSceneRequest.h"
+#include "support/EngineTest.h"
+#include "support/Playing.h"
+
+using namespace Engine;
+using Localization::Key;
+
+namespace {
+
+using Requests = std::vector<std::unique_ptr<const PopupRequest>>;
+
+/// What the popups are filled with. One that has no request here is opened all the same, as it was built.
+Requests Samples() {
+    Requests samples;
+    const auto add = [&]<class Request>(Request request) {
+        samples.push_back(std::make_unique<Request>(std::move(request)));
+    };
+    const Sprite icon = UISpriteAssetCollection::Instance()->GetAsset(KVBEnums::UISpriteType::CloudSaveIcon);
+    add(GenericPopupRequest::GetOkCancelPopup(Key("option_start_new_game"), Key("conflict_gameversion_body"), icon, {},
+                                              {}, true, false));
+    add(SettingsPopupRequest());
+    add(CloudSaveConflictPopupRequest({}, {}, 7, 112));
+    return samples;
+}
+
+class EveryPopup : public Support::EngineTest {
+protected:
+    void OpenEach() {
+        PopupManager& manager = *PopupManager::Instance();
+        auto& fsm = manager.Owner().Require<FiniteStateMachine>();
+        manager.CloseRecursive(false);
+        Inspect(*fsm.CurrentState());
+
+        std::set<State*> filled;
+        for (auto& request : Samples()) {
+            State* popup = fsm.GetState(request->PopupType());
+            manager.RequestPopup(std::move(request));
+            filled.insert(popup);
+            Inspect(*popup);
+        }
+        for (const Handle<State>& state : fsm.States()) {
+            if (state.As<PopupBaseState>() && !filled.contains(state.Get())) {
+                fsm.SwitchState(state.Get());
+                Inspect(*state);
+            }
+        }
+    }
+
+    /// Looks at an open screen on displays of three shapes, and closes it.
+    void Inspect(const State& state) {
+        Wait(1);
+        EXPECT_TRUE(state.View().IsOpen()) << state.Owner().Path();
+        for (const Platform::PixelSize size : {Platform::PixelSize{1024, 768}, {1680, 720}, {1280, 720}}) {
+            SCOPED_TRACE(fmt::format("at {} x {}", size.width, size.height));
+            window.size = size;
+            Step(3);
+            const Object& view = state.View().Owner();
+            for (const UI::Label* label : view.GetAllInChildren<UI::Label>())
+                EXPECT_FALSE(label->Overflows()) << label->Owner().Path() << ": " << label->Text();
+            for (const UI::Control* control : view.GetAllInChildren<UI::Control>())
+                EXPECT_TRUE(IsWithinReach(*control)) << control->Owner().Path();
+        }
+        Draw();
+        PopupManager::Instance()->CloseRecursive(false);
+    }
+
+    /// What lies in a list that scrolls counts by the list's window.
+    static bool IsWithinReach(const UI::Element& element) {
+        const UI::Element* clip = element.Owner().GetInParents<UI::Clip>();
+        const Rect area = (clip ? *clip : element).Transform().WorldRect();
+        const Rect screen = Screen::Bounds().Expanded(1);
+        return screen.Contains(area.Min()) && screen.Contains(area.Max());
+    }
+};
+
+// A missing sprite or key is a logged error, which fails any test.
+TEST_F(EveryPopup, FitsEveryDisplayInEveryLanguage) {
+    Support::Playing::StartToCity(*this);
+    for (const Localization::Culture& culture : Localization::AvailableCultures()) {
+        SCOPED_TRACE(culture.Identifier);
+        if (&culture != Localization::CurrentCulture()) {
+            KVBSettings::Instance().SwitchLanguage(culture);
+            KVB::Loader::LoadScene(std::make_shared<KVB::GameSceneRequest>());
+            Support::Playing::AwaitScene(*this, "Game");
+        }
+        OpenEach();
+    }
+    for (const auto& line : log.Lines())
+        EXPECT_THAT(line.text, testing::Not(testing::HasSubstr("falling back")));
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#include "CityTest.h"
+#include "engine/Application.h"
+#include "framework/localization/Localization.h"
+#include "game/interface/popups/GenericPopupRequest.h"
+
+using Localization::Literal;
+using testing::ElementsAre;
+
+namespace {
+
+class GenericPopupTest : public CityTest {
+protected:
+    void Ask(const std::string& name, bool dismissable = true, bool enqueue = false) {
+        const auto note = [this](std::string text) { return [this, text] { answers.push_back(text); }; };
+        Open(GenericPopupRequest::GetOkCancelPopup(Literal(name), Literal("Well?"), {}, note(name + " ok"),
+                                                   note(name + " cancel"), dismissable, enqueue));
+    }
+    void TapBackdrop() {
+        Tap({640, 690});
+        Settle();
+    }
+
+    std::vector<std::string> answers;
+};
+
+TEST_F(GenericPopupTest, EveryWayOfDismissingItCancelsOnce) {
+    Ask("close");
+    TapOn("GenericPopup/View/Window/Spring/Dialog/Close");
+    Ask("backdrop");
+    Tap({640, 330});
+    Settle();
+    EXPECT_TRUE(Sees("\"backdrop\"")) << "a tap on the panel is not one on the backdrop";
+    TapBackdrop();
+    Ask("back");
+    Back();
+    EXPECT_THAT(answers, ElementsAre("close cancel", "backdrop cancel", "back cancel"));
+    EXPECT_FALSE(Engine::Application::IsPaused());
+}
+
+TEST_F(GenericPopupTest, OneThatIsNotDismissableNeedsAnAnswer) {
+    Ask("forced", false);
+    EXPECT_FALSE(Sees("Close"));
+    TapBackdrop();
+    Back();
+    EXPECT_FALSE(Engine::Application::IsPaused());
+    TapOn("\"Cancel\"");
+    EXPECT_THAT(answers, ElementsAre("forced cancel"));
+}
+
+TEST_F(GenericPopupTest, ADoubleTapAnswersOnceAndWithTheActionOfThePopupThatWasTapped) {
+    Ask("first");
+    Ask("dropped");
+    Ask("second", true, true);
+    const Vector2 ok = Support::Sight::Find("\"OK\"").at(0).area.Center();
+    Tap(ok);
+    Tap(ok);
+    Settle();
+    EXPECT_TRUE(Sees("\"second\""));
+    TapOn("\"OK\"");
+    EXPECT_THAT(answers, ElementsAre("first ok", "second ok"));
+}
+
+TEST_F(GenericPopupTest, EachPressOfTheBackKeyGoesBackOneScreen) {
+    TapOn("Settings");
+    TapOn("\"New game\"");
+    Back();
+    EXPECT_TRUE(Sees("\"Music on\""));
+    EXPECT_FALSE(Sees("\"Cancel\""));
+    Back();
+    EXPECT_FALSE(PopupManager::Instance()->IsShowingPopup());
+    EXPECT_FALSE(Engine::Application::IsPaused());
+    Back();
+    EXPECT_TRUE(Engine::Application::IsPaused());
+}
+
+} // namespace
