@@ -4,6 +4,11 @@
 #include "framework/time/TimerManager.h"
 #include "game/online/ExceptionReporter.h"
 #include "game/shell/KVBGameConstants.h"
+#include "game/shell/assets/BalloonSpriteAssetCollection.h"
+#include "game/shell/assets/CurrencyPackSpriteAssetCollection.h"
+#include "game/shell/assets/IslandIconAssetCollection.h"
+#include "game/shell/assets/MaterialAssetCollection.h"
+#include "game/shell/assets/SurfaceSpriteAssetCollection.h"
 #include "game/shell/assets/UISpriteAssetCollection.h"
 #include "game/shell/audio/KVBAudioManager.h"
 #include "game/shell/lifecycle/FPSLimiter.h"
@@ -22,6 +27,11 @@ void BuildFirstScene(Engine::Scene& scene) {
         Persistent<TALMOEngine::TimerManager>("Timers"),
         Persistent<TALMO::Scheduling::Scheduler>("Scheduler"),
         Persistent<UISpriteAssetCollection>("InterfaceSprites"),
+        Persistent<BalloonSpriteAssetCollection>("BalloonSprites"),
+        Persistent<CurrencyPackSpriteAssetCollection>("PackSprites"),
+        Persistent<IslandIconAssetCollection>("IslandIcons"),
+        Persistent<SurfaceSpriteAssetCollection>("SurfaceSprites"),
+        Persistent<MaterialAssetCollection>("Materials"),
         Engine::Template("Audio",
                          [](Engine::Object& object) {
                              KVBAudioManager::AddTo(object);
