@@ -1,0 +1,113 @@
+#include "framework/storage/Storage.h"
+#include "support/Playing.h"
+#include "support/ServerTest.h"
+
+namespace {
+
+using namespace testing;
+using TALMO::Storage::Storage;
+using TALMO::Storage::StorageLifecycle;
+namespace Playing = Support::Playing;
+
+constexpr std::string_view ErrorPage = "/wexa/error.php";
+
+class Faulty final : public Engine::Component {
+    void OnUpdate() override { throw InvalidOperationError("a fault"); }
+};
+
+std::string FieldNames(const Support::LoopbackServer::Request& request) {
+    std::string names;
+    for (const auto& [name, value] : request.Form())
+        names += name + ' ';
+    return names;
+}
+
+using OnlineGame = Support::ServerTest;
+
+TEST_F(OnlineGame, WithTheShippedSettingsNothingIsSentOrComplainedOf) {
+    Configure("");
+    Playing::StartToCity(*this);
+    Wait(70);
+    Away(60);
+    Log::Error("nobody is told");
+    Wait(1);
+
+    EXPECT_THAT(http.sent, IsEmpty());
+    std::vector<std::string> complaints;
+    for (const auto& line : log.Lines())
+        if (line.level != Log::Level::Info)
+            complaints.push_back(line.text);
+    EXPECT_THAT(complaints, ElementsAre("nobody is told"));
+    log.Take();
+}
+
+TEST_F(OnlineGame, ServersThatNeverAnswerHoldNothingUp) {
+    for (const char* page : {"/wexa/userprops.php", "/events", "/get_properties", "/consent/", "/time.html"})
+        server.On(page, Reply::Silence());
+    Playing::StartToCity(*this);
+    Wait(45);
+
+    EXPECT_THAT(Requests("/wexa/userprops.php"), SizeIs(1));
+    EXPECT_THAT(Requests("/events"), Not(IsEmpty()));
+    EXPECT_FALSE(Engine::Application::IsQuitRequested());
+}
+
+TEST_F(OnlineGame, APullDescribesTheDeviceAndTheCityInOrder) {
+    Playing::StartToCity(*this);
+    SecondsUntilRequest("/wexa/userprops.php");
+
+    const auto pull = Requests("/wexa/userprops.php").at(0);
+    EXPECT_EQ(FieldNames(pull), "uid userKey userId game_version locale country serial version_release referer brand "
+                                "device manufacturer model product island gpu_memory sys_memory sessions ");
+    EXPECT_EQ(pull.Field("locale"), "en-GB");
+    EXPECT_EQ(pull.Field("game_version"), "2.9.2 (Build 113127)");
+}
+
+TEST_F(OnlineGame, ErrorsAreReportedAndWarningsAreNot) {
+    Playing::StartToWelcome(*this);
+    Log::Warning("a warning");
+    Log::Error("[EGL] the driver's grumbling");
+    Log::Assert("an assertion");
+    Wait(1);
+    log.Take();
+
+    ASSERT_THAT(Requests(ErrorPage), SizeIs(1));
+    const auto report = Requests(ErrorPage).front();
+    EXPECT_EQ(FieldNames(report), "uid userId userKey game_version version_release referer brand device manufacturer "
+                                  "model opengl_details product screen_width screen_height screen_dpi log stacktrace ");
+    EXPECT_THAT(report.Form(), IsSupersetOf({Pair("userId", "0"), Pair("userKey", "not-available"), Pair("log", "error"),
+                                             Pair("game_version", "2.9.2"), Pair("screen_dpi", "96")}));
+    EXPECT_THAT(report.Field("stacktrace").value(), StartsWith("an assertion\nat "));
+    EXPECT_FALSE(Engine::Application::IsQuitRequested());
+}
+
+TEST_F(OnlineGame, AnExceptionIsReportedOnceAndThenTheGameIsSavedAndEnds) {
+    log.Allow("a fault");
+    server.On(std::string(ErrorPage), Reply::Silence());
+    Playing::StartToCity(*this);
+    Engine::Object::Create("Faulty").Add<Faulty>();
+    Wait(5);
+    EXPECT_FALSE(Engine::Application::IsQuitRequested()) << "The report is still under way.";
+    Storage::Get(StorageLifecycle::Game)->Root().Set("unsaved", "last words");
+
+    ASSERT_TRUE(WaitUntil(&Engine::Application::IsQuitRequested, 30));
+
+    EXPECT_NE(Engine::Application::ExitCode(), 0);
+    ASSERT_THAT(Requests(ErrorPage), SizeIs(1));
+    EXPECT_EQ(Requests(ErrorPage).front().Field("log"), "exception");
+    EXPECT_THAT(Requests(ErrorPage).front().Field("stacktrace").value(), HasSubstr("InvalidOperationError: a fault"));
+    const Platform::Path folder = files.DataFolder() / "Storage/Player/Game";
+    EXPECT_THAT(files.Read(folder / files.List(folder).back()), HasSubstr("last words"));
+}
+
+TEST_F(OnlineGame, WithoutAServerAnExceptionEndsTheGameAtOnce) {
+    Configure("");
+    log.Allow("a fault");
+    Playing::StartToCity(*this);
+    Engine::Object::Create("Faulty").Add<Faulty>();
+    Step(3);
+
+    EXPECT_TRUE(Engine::Application::IsQuitRequested());
+}
+
+} // namespace
