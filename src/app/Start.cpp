@@ -2,10 +2,16 @@
 
 #include "app/scenes/SceneBuilders.h"
 #include "engine/scene/Scenes.h"
+#include "app/stand_ins/DrawnConsentDialog.h"
+#include "app/stand_ins/DrawnSpinner.h"
+#include "platform/Services.h"
 
 namespace App {
 
 void Start() {
+    Platform::Install<Platform::ConsentDialog, DrawnConsentDialog>();
+    Platform::Install<Platform::Spinner, DrawnSpinner>();
+
     using Engine::Scenes::Register;
     Register("First", BuildFirstScene);
     Register("SplashOrvane", BuildSplashScene);

@@ -5,6 +5,8 @@
 #include "game/shell/loading/Loader.h"
 #include "support/HeadlessEngine.h"
 #include "support/Sight.h"
+#include "platform/Services.h"
+#include "platform/services/ConsentDialog.h"
 
 /// Steps through the real game that many tests begin with. Each throws if the game does not follow.
 namespace Support::Playing {
@@ -32,6 +34,9 @@ inline void Tap(HeadlessEngine& engine, std::string_view what) {
 
 inline void StartToWelcome(HeadlessEngine& engine) {
     App::Start();
+    // A first start asks for the player's consent on the way.
+    if (!Platform::Get<Platform::ConsentDialog>().HasConsent())
+        Tap(engine, "Accept");
     AwaitScene(engine, "Welcome");
 }
 

@@ -15,7 +15,7 @@ void AddServices(Engine::Scene& scene) {
     scene.AddObject("Services").Add<KVB::KVBGameServiceLocatorRegisterer>();
     KVBWebService::AddTo(scene.AddObject("WebService"));
     // After the web service, which starts by restoring the friend code that the consent report carries.
-    // TODO(online): add the GameBootstrapper
+    scene.AddObject("Bootstrapper").Add<KVB::GameBootstrapper>();
     scene.AddObject("SessionRestarter").Add<KVBSessionRestarter>();
     scene.AddObject("AutoSaver").Add<KVBAutoSaver>();
 }

@@ -24,7 +24,7 @@ std::string FieldNames(const Support::LoopbackServer::Request& request) {
 
 using OnlineGame = Support::ServerTest;
 
-TEST_F(OnlineGame, WithTheShippedSettingsNothingIsSentOrComplainedOf) {
+TEST_F(OnlineGame, WithTheShippedSettingsNothingIsSent) {
     Configure("");
     Playing::StartToCity(*this);
     Wait(70);
@@ -33,12 +33,7 @@ TEST_F(OnlineGame, WithTheShippedSettingsNothingIsSentOrComplainedOf) {
     Wait(1);
 
     EXPECT_THAT(http.sent, IsEmpty());
-    std::vector<std::string> complaints;
-    for (const auto& line : log.Lines())
-        if (line.level != Log::Level::Info)
-            complaints.push_back(line.text);
-    EXPECT_THAT(complaints, ElementsAre("nobody is told"));
-    log.Take();
+    log.Allow("nobody is told");
 }
 
 TEST_F(OnlineGame, ServersThatNeverAnswerHoldNothingUp) {

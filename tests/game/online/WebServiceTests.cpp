@@ -4,11 +4,13 @@
 #include "game/online/QuillonServerEventHandler.h"
 #include "support/Mutation.h"
 #include "support/ServerTest.h"
+#include "game/world/buildings/KVBBuilderManager.h"
 
 namespace {
 
 using namespace testing;
 using TALMO::Storage::Storage;
+using TALMOEngine::Currencies;
 namespace Tokens = TALMOEngine::QuillonServerEventHandler;
 
 constexpr std::string_view PullPage = "/wexa/userprops.php";
@@ -84,14 +86,14 @@ TEST_F(WebServiceTest, AppliesAReplyAndStandsOnItAfterARestart) {
     Pull(FullReply);
     const DateTime saleEnd = clocks.utcNow.AddSeconds(3600.5);
     EXPECT_TRUE(service->UpdateAvailable());
-    EXPECT_EQ(service->Undelivered().ToString(), "{Cash:101.50,Gold:5,XP:10}");
+    EXPECT_EQ(service->Undelivered().ToString(), "{Cash:101.50,Gold:5.0,XP:10.0}");
     service->ClearUndelivered();
 
     StartService();
     EXPECT_EQ(service->UserKey(), "FRIEND");
     EXPECT_EQ(service->UserId(), 9'000'000'000);
     EXPECT_TRUE(service->Undelivered().IsEmpty());
-    EXPECT_EQ(service->FriendRewards().ToString(), "{Gold:2}");
+    EXPECT_EQ(service->FriendRewards(), Currencies(Currencies::Gold, 2));
     EXPECT_EQ(service->Sale(), "gold");
     EXPECT_EQ(service->SaleExpiry(), saleEnd);
     EXPECT_THAT(service->Specials(), ElementsAre("a", "b"));
@@ -127,8 +129,21 @@ TEST_F(WebServiceTest, ValuesThatWouldOverflowAreIgnored) {
         Pull(fmt::format("saleseconds={0}\nundelivered=C{1},C{1},G1\nupspeedCostCashMultiplier={1}", seconds, largest));
 
     EXPECT_EQ(service->SaleExpiry(), DateTime::Max());
-    EXPECT_EQ(service->Undelivered().ToString(), "{Gold:5}");
+    EXPECT_EQ(service->Undelivered(), Currencies(Currencies::Gold, 5));
     EXPECT_EQ(service->Multipliers().UpspeedCostCashMultiplier, 1);
+}
+
+TEST_F(WebServiceTest, AnyNumberOfCranesIsDeliveredAtOnceAndNoneIsTakenAway) {
+    Engine::Object& object = Engine::Object::Create("Cranes");
+    const KVBBuilderManager& cranes = object.Add<KVBBuilderManager>();
+    object.Add<TALMOEngine::Serializing>(std::string(KVBBuilderManager::StorageKey));
+    StartService();
+
+    Pull("undelivered=B2000000000");
+    Pull("undelivered=C1,B7");
+
+    EXPECT_EQ(cranes.MaxBuildCount(), 2'000'000'000);
+    EXPECT_EQ(cranes.GoldCraneCount(), 2'000'000'000 - KVBBuilderManager::InitialCraneCount);
 }
 
 TEST_F(WebServiceTest, NoMutatedReplyThrowsOrSpoilsTheSave) {

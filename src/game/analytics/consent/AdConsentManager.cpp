@@ -3,6 +3,9 @@
 #include "base/Immortal.h"
 #include "game/analytics/consent/AdConsentRequesters.h"
 #include "game/analytics/consent/Reply.h"
+#include "framework/localization/Localization.h"
+#include "game/interface/popups/GenericPopupRequest.h"
+#include "game/interface/popups/PopupManager.h"
 
 namespace KVB::AdConsentManager {
 namespace {
@@ -57,8 +60,11 @@ void ManageConsent(ConsentCallback callback) {
 }
 
 void ManageConsent(PopupManager& /*popups*/) {
-    // TODO(interface): on failure request the OK popup "error", "social_code_error": not dismissable, queued
-    ManageConsent(ConsentCallback());
+    ManageConsent([](bool success) {
+        if (!success)
+            PopupManager::Instance()->RequestPopup(GenericPopupRequest::GetOkPopup(
+                Localization::Key("error"), Localization::Key("social_code_error"), {}, {}, false, true));
+    });
 }
 
 } // namespace KVB::AdConsentManager

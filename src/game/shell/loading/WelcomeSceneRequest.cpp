@@ -13,6 +13,7 @@
 #include "packages/native_bindings/NativeBindings.h"
 #include "platform/OnlineServices.h"
 #include "platform/Services.h"
+#include "game/analytics/consent/ConsentManager.h"
 
 namespace KVB {
 
@@ -25,7 +26,7 @@ Routine WelcomeSceneRequest::LoadDuringSceneSwitch() {
     co_yield FirebaseManager::Initialize();
 
     SetProgress(0.8f);
-    // TODO(online): co_yield ConsentManager::RequestConsentRoutine()
+    co_yield ConsentManager::RequestConsentRoutine();
 
     SetProgress(0.9f);
     SendAnalyticsAfterInitialization();

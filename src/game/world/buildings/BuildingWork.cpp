@@ -13,6 +13,7 @@
 #include "game/world/buildings/Destroyer.h"
 #include "game/world/buildings/KVBBuilderManager.h"
 #include "game/world/icons/GridTileIconManager.h"
+#include "game/analytics/Analytics.h"
 
 namespace TALMOEngine {
 namespace {
@@ -57,7 +58,7 @@ Routine Building::WaitUntil(double time) {
 Routine Building::DefaultBehaviour() {
     if (_state == BuildingState::Preview) {
         _state = BuildingState::Constructing;
-        // TODO(online): Analytics::BuildingAction("construction").
+        KVB::Analytics::BuildingAction(KVB::Analytics::ItemNameConstruction);
         Owner().Broadcast(&IBuildingListener::OnConstructionStarted);
         SaveRecord();
         KVBBuilderManager::Instance()->StartTracking(*this, GameTime() + ConstructionTime(), ConstructionCranes());
@@ -197,7 +198,7 @@ Routine Building::DemolishBehaviour(double startTime) {
 
     if (_state == BuildingState::Demolishing) {
         Icons().RemoveIcon(GridTileIconType::Demolish);
-        // TODO(online): Analytics::BuildingAction("demolish").
+        KVB::Analytics::BuildingAction(KVB::Analytics::ItemNameBuildingActionDemolish);
         Owner().Broadcast(&IBuildingListener::OnDemolishCompleted);
         Island()->Destroyer().DestroyTile(&Tile());
     } else {
