@@ -1,9 +1,9 @@
 #include "app/Start.h"
 
 #include "app/scenes/SceneBuilders.h"
-#include "engine/scene/Scenes.h"
 #include "app/stand_ins/DrawnConsentDialog.h"
 #include "app/stand_ins/DrawnSpinner.h"
+#include "engine/scene/Scenes.h"
 #include "platform/Services.h"
 
 namespace App {

@@ -3,10 +3,10 @@
 #include "app/Start.h"
 #include "engine/scene/Scenes.h"
 #include "game/shell/loading/Loader.h"
-#include "support/HeadlessEngine.h"
-#include "support/Sight.h"
 #include "platform/Services.h"
 #include "platform/services/ConsentDialog.h"
+#include "support/HeadlessEngine.h"
+#include "support/Sight.h"
 
 /// Steps through the real game that many tests begin with. Each throws if the game does not follow.
 namespace Support::Playing {
@@ -20,13 +20,7 @@ inline void AwaitScene(HeadlessEngine& engine, std::string_view name) {
 
 /// Waits for a "text" or an object's name to be within reach, and taps it.
 inline void Tap(HeadlessEngine& engine, std::string_view what) {
-    std::optional<Vector2> pixel;
-    engine.WaitUntil([&] {
-        const std::vector<Sight::Seen> found = Sight::Find(what);
-        if (const auto free = std::ranges::find_if_not(found, Sight::IsCovered); free != found.end())
-            pixel = free->area.Center();
-        return pixel.has_value();
-    });
+    const std::optional<Vector2> pixel = Sight::AwaitWithinReach(engine, what);
     if (!pixel)
         throw Error(fmt::format("{} could not be tapped.", what));
     engine.Tap(*pixel);

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/graphics/Label.h"
+#include "support/HeadlessEngine.h"
 
 namespace Support::Sight {
 
@@ -45,6 +46,25 @@ bool IsCovered(const Seen& seen) {
     // Another part of the same button will do.
     const auto* handler = target.GetInParents<UI::IClickHandler>();
     return !handler || handler != hits.front()->GetInParents<UI::IClickHandler>();
+}
+
+std::optional<Vector2> AwaitWithinReach(HeadlessEngine& engine, std::string_view what) {
+    constexpr int FramesAtRest = 3;
+    std::optional<Vector2> middle;
+    int stillFrames = 0;
+    const auto look = [&] {
+        const std::vector<Seen> found = Find(what);
+        const auto free = std::ranges::find_if_not(found, IsCovered);
+        const auto before =
+            std::exchange(middle, free != found.end() ? std::optional(free->area.Center()) : std::nullopt);
+        stillFrames = before && middle && Distance(*before, *middle) < 1 ? stillFrames + 1 : 0;
+        return middle.has_value();
+    };
+    // Something else may come over it meanwhile, and then the wait goes on.
+    const double end = engine.clocks.RealSeconds() + 60;
+    while (!middle && engine.WaitUntil(look, end - engine.clocks.RealSeconds()))
+        engine.WaitUntil([&] { return !look() || stillFrames > FramesAtRest; }, 1);
+    return middle;
 }
 
 } // namespace Support::Sight

@@ -2,6 +2,10 @@
 
 #include "engine/ui/Element.h"
 
+namespace Support {
+class HeadlessEngine;
+}
+
 /// The interface as a player sees it.
 namespace Support::Sight {
 
@@ -22,5 +26,9 @@ std::vector<Seen> Find(std::string_view what);
 
 /// Whether a tap on its middle would go to something unrelated that lies on top of it.
 bool IsCovered(const Seen& seen);
+
+/// Runs frames until it is on the screen and uncovered, for a minute at most, and gives its middle. One that is still
+/// springing open would slip from under a tap, so it gets a second to come to rest.
+std::optional<Vector2> AwaitWithinReach(HeadlessEngine& engine, std::string_view what);
 
 } // namespace Support::Sight

@@ -119,7 +119,7 @@ void Driver::Type(std::string_view text) {
 
 void Driver::Until(std::string_view what) {
     // What a script waits for it usually taps next, so it should be within reach.
-    const bool isReady = Game().WaitUntil([&] { return !std::ranges::all_of(Sight::Find(what), Sight::IsCovered); });
+    const bool isReady = Sight::AwaitWithinReach(Game(), what).has_value();
     CheckLog();
     Require(isReady, what, IsSeen(what) ? "stayed covered" : "did not appear");
 }

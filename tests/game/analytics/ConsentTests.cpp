@@ -39,14 +39,14 @@ TEST(Consent, IsAskedForUntilGivenAndEachAnswerIsReported) {
             Playing::Play(engine);
 
             const auto reports = Support::RequestsFor(server, "/consent/");
-            ASSERT_EQ(reports.size(), isAsked ? 1 : 0);
-            for (const auto& report : reports)
-                EXPECT_THAT(report.Field("data").value(), ContainsRegex(reported));
+            ASSERT_EQ(reports.size(), 1);
+            EXPECT_THAT(reports.front().Field("data").value(), ContainsRegex(reported));
         });
     };
     play(true, "Close", R"(SaveId.*"ConsentGiven": ?false, ?"TimeAnswered": ?17990640[0-9]{2})");
     play(true, "Accept", R"("ConsentGiven": ?true, ?"TimeAnswered": ?17990676[0-9]{2})");
-    play(false, "", "");
+    // A city that has never been in the cloud has a new save id in each run, so there is a change to report.
+    play(false, "", R"("ConsentGiven": ?true, ?"TimeAnswered": ?17990676[0-9]{2})");
 }
 
 /// Answers from another thread, as a real SDK may.

@@ -70,8 +70,9 @@ TEST_F(OnlineGame, ErrorsAreReportedAndWarningsAreNot) {
     const auto report = Requests(ErrorPage).front();
     EXPECT_EQ(FieldNames(report), "uid userId userKey game_version version_release referer brand device manufacturer "
                                   "model opengl_details product screen_width screen_height screen_dpi log stacktrace ");
-    EXPECT_THAT(report.Form(), IsSupersetOf({Pair("userId", "0"), Pair("userKey", "not-available"), Pair("log", "error"),
-                                             Pair("game_version", "2.9.2"), Pair("screen_dpi", "96")}));
+    EXPECT_THAT(report.Form(),
+                IsSupersetOf({Pair("userId", "0"), Pair("userKey", "not-available"), Pair("log", "error"),
+                              Pair("game_version", "2.9.2"), Pair("screen_dpi", "96")}));
     EXPECT_THAT(report.Field("stacktrace").value(), StartsWith("an assertion\nat "));
     EXPECT_FALSE(Engine::Application::IsQuitRequested());
 }

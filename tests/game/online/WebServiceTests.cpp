@@ -2,9 +2,9 @@
 #include "framework/storage/Storage.h"
 #include "game/online/KVBWebService.h"
 #include "game/online/QuillonServerEventHandler.h"
+#include "game/world/buildings/KVBBuilderManager.h"
 #include "support/Mutation.h"
 #include "support/ServerTest.h"
-#include "game/world/buildings/KVBBuilderManager.h"
 
 namespace {
 

@@ -137,6 +137,7 @@ TEST_F(CloudSave, SwitchingItOffDuringASignInDoesNotHoldUpTheGame) {
         engine.Step();
         ASSERT_FALSE(StorageController::Initialized());
         KVBSettings::Instance().SetCloudStorageState(KVBEnums::CloudStorageState::Deactivated);
+        Playing::Tap(engine, "Accept");
         Playing::Play(engine);
         EXPECT_FALSE(StorageController::CloudStorage().Authenticated());
     });

@@ -80,7 +80,8 @@ TEST_F(FerrowAnalyticsTest, UploadsAnEventWithThePropertiesOfItsMoment) {
     SetUserProperty(Type::Campaign, "source", "");
     SetUserProperty(Type::App, "dropped", 1);
     RemoveUserProperty(Type::App, "dropped");
-    LogEvent("probe", {{"zero", std::int16_t{0}}, {"single", 3.5f}, {"no", false}, {"none", nullptr}, {"word", "w\xFF"}});
+    LogEvent("probe",
+             {{"zero", std::int16_t{0}}, {"single", 3.5f}, {"no", false}, {"none", nullptr}, {"word", "w\xFF"}});
     SetUserProperty(Type::Campaign, "source", "later");
 
     EXPECT_EQ(SecondsUntilRequest("/events"), 10);

@@ -1,9 +1,9 @@
 #include "game/analytics/consent/AdConsentManager.h"
 
 #include "base/Immortal.h"
+#include "framework/localization/Localization.h"
 #include "game/analytics/consent/AdConsentRequesters.h"
 #include "game/analytics/consent/Reply.h"
-#include "framework/localization/Localization.h"
 #include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
 

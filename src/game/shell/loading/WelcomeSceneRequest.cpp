@@ -7,13 +7,13 @@
 #include "game/analytics/Analytics.h"
 #include "game/analytics/InstallId.h"
 #include "game/analytics/UserProperties.h"
+#include "game/analytics/consent/ConsentManager.h"
 #include "game/analytics/sdks/AdjustManager.h"
 #include "game/analytics/sdks/FirebaseManager.h"
 #include "game/shell/KVBSettings.h"
 #include "packages/native_bindings/NativeBindings.h"
 #include "platform/OnlineServices.h"
 #include "platform/Services.h"
-#include "game/analytics/consent/ConsentManager.h"
 
 namespace KVB {
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Collider.h"
 #include "framework/scheduling/Scheduler.h"
 #include "framework/time/Timing.h"
+#include "game/analytics/Analytics.h"
 #include "game/interface/overlays/OverlayProgress.h"
 #include "game/shell/audio/KVBAudioManager.h"
 #include "game/world/Clickable.h"
@@ -13,7 +14,6 @@
 #include "game/world/buildings/Destroyer.h"
 #include "game/world/buildings/KVBBuilderManager.h"
 #include "game/world/icons/GridTileIconManager.h"
-#include "game/analytics/Analytics.h"
 
 namespace TALMOEngine {
 namespace {
