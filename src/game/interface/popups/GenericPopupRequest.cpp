@@ -1,7 +1,10 @@
 #include "game/interface/popups/GenericPopupRequest.h"
 
 #include "framework/localization/Localization.h"
+#include "game/economy/KVBUtilities.h"
 #include "game/interface/popups/GenericPopupState.h"
+#include "game/shell/assets/UISpriteAssetCollection.h"
+#include "game/world/buildings/KVBBuilderManager.h"
 
 using Engine::Sprite;
 using Localization::Key;
@@ -29,4 +32,14 @@ GenericPopupRequest GenericPopupRequest::GetOkCancelPopup(LocalizedString title,
                                                           bool dismissable, bool enqueue) {
     const Action& cancel = cancelButtonAction;
     return {title, body, Key("ok"), Key("cancel"), icon, okButtonAction, cancel, cancel, dismissable, enqueue};
+}
+
+GenericPopupRequest GenericPopupRequest::GetTooMuchParallelBuildsPopup(Action successAction, Action cancelAction,
+                                                                       const TALMOEngine::Currencies& extraCost) {
+    const LocalizedString body = Localization::Format(
+        Key("too_many_builds"), Localization::Integer(KVBBuilderManager::Instance()->MaxBuildCount()));
+    const LocalizedString hire =
+        Localization::Format("{0} ({1})", Key("hire_extra_crane"), KVBUtilities::LocalizedString(extraCost));
+    const Sprite icon = UISpriteAssetCollection::Instance()->GetAsset(KVBEnums::UISpriteType::Crane);
+    return {Key("build"), body, hire, Key("cancel"), icon, successAction, cancelAction, cancelAction, true, false};
 }

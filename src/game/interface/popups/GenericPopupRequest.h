@@ -27,7 +27,9 @@ public:
     static GenericPopupRequest GetOkCancelPopup(LocalizedString title, LocalizedString body, Engine::Sprite icon,
                                                 Action okButtonAction, Action cancelButtonAction, bool dismissable,
                                                 bool enqueue);
-    // TODO(hud): GetTooMuchParallelBuildsPopup
+    /// Offers to hire a crane for one job, when all of the player's are busy.
+    static GenericPopupRequest GetTooMuchParallelBuildsPopup(Action successAction, Action cancelAction,
+                                                             const TALMOEngine::Currencies& extraCost);
 
     const LocalizedString& Title() const { return _title; }
     const LocalizedString& Bodytext() const { return _bodytext; }

@@ -6,6 +6,7 @@
 #include "framework/scheduling/Scheduler.h"
 #include "framework/storage/StorageDictionary.h"
 #include "framework/time/Timing.h"
+#include "game/interface/currency/CurrencyAnimationSource.h"
 #include "game/shell/audio/KVBAudioManager.h"
 #include "game/world/Clickable.h"
 #include "game/world/IsometricIsland.h"
@@ -27,7 +28,8 @@ constexpr std::string_view DemolishedKey = "demolished";
 } // namespace
 
 void Building::OnCreate() {
-    // TODO(hud): bind the object's CurrencyAnimationSource to this building.
+    if (auto* source = Owner().GetInChildren<KVB::CurrencyAnimationSource>())
+        source->Init(this);
 }
 
 void Building::OnDestroy() {

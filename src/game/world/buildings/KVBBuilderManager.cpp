@@ -3,6 +3,7 @@
 #include "framework/storage/Storage.h"
 #include "framework/time/Timing.h"
 #include "framework/utilities/IDictionaryExtensions.h"
+#include "game/interface/currency/CurrencyAnimator.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/grid/ObjectTemplateManager.h"
 
@@ -96,7 +97,8 @@ void KVBBuilderManager::AddCranes(int count, bool iap) {
     (iap ? _iapCraneCount : _goldCraneCount) += count;
     Record().Serialize();
     TALMO::Storage::Storage::SaveLifecycle(Record().StorageLifecycle());
-    // TODO(hud): CurrencyAnimator::PlayAnimations for a bag of "Crane" = count.
+    if (KVB::CurrencyAnimator* animator = KVB::CurrencyAnimator::InstanceIfAvailable())
+        animator->PlayAnimations({KVB::CurrencyAnimator::Crane, count}, nullptr);
 }
 
 void KVBBuilderManager::OnSerialize(const Save::DictionaryPtr& record) {

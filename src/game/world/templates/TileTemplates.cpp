@@ -2,6 +2,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/Collider.h"
+#include "game/interface/currency/CurrencyAnimationSource.h"
 #include "game/world/Clickable.h"
 #include "game/world/buildings/Scenery.h"
 #include "game/world/effects/Smoke.h"
@@ -41,6 +42,9 @@ Building::Settings AddBuildingParts(Object& object, const Content::BuildingDefin
     }
     GridTile& tile = AddTile(object, definition.sprite, std::move(placement));
     AddTapArea(object);
+    Object& earnings = object.AddChild("Earnings");
+    earnings.SetLocalPosition({0, tile.SpriteRenderer()->GetSprite().Bounds().Center().y});
+    earnings.Add<KVB::CurrencyAnimationSource>(KVBEnums::CurrencyAnimPositionType::WorldPosition);
 
     Building::Settings settings = AddCompanions(object, tile);
     settings.constructionTemplate = MakeScaffold(tile.Size());
