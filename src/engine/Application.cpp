@@ -27,11 +27,21 @@ struct {
     std::optional<int> exitCode;
     int targetFrameRate = 60;
     bool isPaused = false;
+    bool hasFrameBegun = false;
 } state;
+
+void AdvanceClock() {
+    const double now = Get<Platform::Clocks>().RealSeconds();
+    Time::Advance(now - std::exchange(state.lastFrameTime, now).value_or(now));
+    state.hasFrameBegun = true;
+}
 
 void SetPaused(bool paused) {
     if (std::exchange(state.isPaused, paused) == paused)
         return;
+    // A wait that begins on resuming must not count the pause as its own.
+    if (!paused)
+        AdvanceClock();
     Get<Platform::Audio>().SetPaused(paused);
     Runtime::Get().SendPause(paused);
 }
@@ -48,8 +58,9 @@ void Receive(const Platform::WindowEvent& event) {
 }
 
 void RunFrame() {
-    const double now = Get<Platform::Clocks>().RealSeconds();
-    Time::Advance(now - std::exchange(state.lastFrameTime, now).value_or(now));
+    if (!state.hasFrameBegun)
+        AdvanceClock();
+    state.hasFrameBegun = false;
     Get<Platform::Http>().Poll();
     Platform::DeliverAnswers();
     Input::BeginFrame();

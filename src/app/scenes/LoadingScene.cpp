@@ -1,21 +1,21 @@
 #include "app/scenes/SceneBuilders.h"
 
-#include "app/scenes/Scenery.h"
+#include "app/scenes/TitlePieces.h"
 #include "game/shell/cloud/SceneCloudSaveResolver.h"
 #include "game/shell/loading/FadingLoader.h"
 
 namespace App {
 
-using namespace Engine;
-using namespace Engine::UI;
+using namespace Kit;
 
-void BuildLoadingScene(Scene& scene) {
+void BuildLoadingScene(Engine::Scene& scene) {
     scene.AddObject("CloudResolver").Add<SceneCloudSaveResolver>();
 
-    Object& canvas = AddCanvas(scene, "Loading", LoaderSortingOrder);
-    AddBackdrop(canvas, "brand/loading");
-    AddPicture(canvas, "brand/logo_small", Anchor::UpperCenter, {0, -36});
-    canvas.Add<KVB::WEXALoader>(canvas.Add<CanvasGroup>(0.0f), AddProgressBar(canvas));
+    Handle<Engine::UI::Slider> bar;
+    const Node content = Column(Picture("brand/logo_small"), TallSpacer(), Outlined("loading", 26), LoadingBar().As(&bar));
+    Engine::Object& canvas = AddTitleScreen(scene, "Loading", LoaderSortingOrder, Backdrop("brand/loading"),
+                                            content.Padding({24, 24, 36, 56}));
+    canvas.Add<KVB::WEXALoader>(canvas.Add<Engine::UI::CanvasGroup>(0.0f), *bar);
 }
 
 } // namespace App

@@ -1,8 +1,9 @@
 #include "app/scenes/SceneBuilders.h"
 
-#include "app/scenes/Scenery.h"
+#include "app/scenes/TitlePieces.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/shell/loading/SplashOrvane.h"
 
 namespace App {
@@ -44,15 +45,18 @@ private:
 } // namespace
 
 void BuildSplashScene(Scene& scene) {
-    Object& canvas = AddCanvas(scene, "Splash", LoaderSortingOrder);
-    Object& backdrop = AddRect(canvas, "Skip");
-    backdrop.Add<Image>(Color::FromRgb(0x1D2B52));
-    Image& mark = AddPicture(backdrop, "brand/orvane", Anchor::MiddleCenter, {0, 16});
+    Handle<Button> skip;
+    Handle<Image> mark;
+    Handle<Slider> bar;
+    const Kit::Node backdrop = Kit::Node("Skip").Add<Image>(Color::FromRgb(0x1D2B52)).Add<Button>().As(&skip);
+    const Kit::Node logo = Kit::Picture("brand/orvane").At(Anchor::MiddleCenter, {0, 16}).As(&mark);
+    Object& canvas = AddTitleScreen(scene, "Splash", LoaderSortingOrder, backdrop,
+                                    Kit::Node().Holding(logo, LoadingBar().Pin(Anchor::LowerCenter, {0, 56}).As(&bar)));
 
     auto& sound = canvas.Add<AudioPlayer>(Resources::GetClip("Splash"));
-    auto& splash = canvas.Add<KVB::SplashOrvane>(sound, canvas.Add<CanvasGroup>(), AddProgressBar(canvas));
-    canvas.Add<SplashAnimation>(mark, splash);
-    backdrop.Add<Button>(Bind(&splash, &KVB::SplashOrvane::SkipAnimation));
+    auto& splash = canvas.Add<KVB::SplashOrvane>(sound, canvas.Add<CanvasGroup>(), *bar);
+    canvas.Add<SplashAnimation>(*mark, splash);
+    skip->Clicked += Bind(&splash, &KVB::SplashOrvane::SkipAnimation);
 }
 
 } // namespace App

@@ -1,54 +1,55 @@
 #include "app/scenes/SceneBuilders.h"
 
-#include "app/scenes/Scenery.h"
-#include "engine/resources/Resources.h"
-#include "engine/ui/controls/Button.h"
-#include "game/shell/KVBSettings.h"
+#include "app/scenes/TitlePieces.h"
 #include "game/shell/cloud/SceneCloudSaveResolver.h"
 #include "game/shell/startup/KVBLoadingScreen.h"
 #include "game/shell/startup/KVBPersistentManagers.h"
 #include "game/shell/startup/ServiceRegisterers.h"
 
 namespace App {
-
-using namespace Engine;
-using namespace Engine::UI;
-
 namespace {
 
-LocalizedText& AddText(Object& parent, std::string name, std::string key, float size, Anchor alignment) {
-    Object& object = AddRect(parent, std::move(name));
-    object.Add<Label>("",
-                      LabelStyle{.fontSize = size, .alignment = alignment, .effects = {Color::FromRgb(0x352C4E), 2}});
-    return object.Add<LocalizedText>(std::move(key));
+using namespace Kit;
+using Screen = KVBLoadingScreen;
+
+Nodes LinkButtons(Screen& screen) {
+    Nodes buttons;
+    const auto add = [&](std::string_view link, const char* key, void (Screen::*open)()) {
+        if (Links::HasAddress(link))
+            buttons.push_back(TextButton(Tone::Cream, key, Bind(&screen, open)).FontSize(19).MinWidth(120).Height(52));
+    };
+    add(Links::Website, "link_website", &Screen::OnOVClick);
+    add(Links::Partner, "link_partner", &Screen::OnOpenBrelloGames);
+    add(Links::Facebook, "link_facebook", &Screen::OnFacebookClick);
+    add(Links::Twitter, "link_twitter", &Screen::OnTwitterClick);
+    add(Links::TermsOfService, "link_terms_of_service", &Screen::OnTermsOfServiceClicked);
+    add(Links::PrivacyPolicy, "link_privacy_policy", &Screen::OnPrivacyPolicyClicked);
+    return buttons;
+}
+
+Node Content(Screen& screen) {
+    const Node play = GreenButton("play", Bind(&screen, &Screen::OnPlayClick)).Named("Play").FontSize(40).Size(280, 96);
+    return Column(Picture("brand/logo"), TallSpacer(), play.As(&screen.parts.playButton),
+                  Row(LinkButtons(screen)).Named("Links"),
+                  Row(Outlined({}, 18).Named("Version").As(&screen.parts.versionLabel), Spacer(),
+                      Outlined({}, 18).Named("FriendCode").As(&screen.parts.friendCodeLabel)))
+        .Padding({24, 24, 36, 16});
 }
 
 } // namespace
 
-void BuildWelcomeScene(Scene& scene) {
+void BuildWelcomeScene(Engine::Scene& scene) {
     scene.AddObject("Managers")
         .Add<KVBPersistentManagers>("Welcome",
                                     std::vector{Persistent<KVB::KVBLoadingScreenServiceLocatorRegisterer>("Services")});
 
-    Object& canvas = AddCanvas(scene, "Welcome", 0);
-    auto& screen = canvas.Add<KVBLoadingScreen>();
-    canvas.Add<TALMOEngine::Serializing>("LoadingScreen", TALMO::Storage::StorageLifecycle::Player);
-    AddBackdrop(canvas, "brand/welcome");
-    AddPicture(canvas, "brand/logo", Anchor::UpperCenter, {0, -36});
-    Object& play = AddRect(canvas, "Play");
-    play.Add<Image>(Resources::GetSprite("ui/button_green")).Transform().Pin(Anchor::LowerCenter, {280, 96}, {0, 70});
-    play.Add<Button>(Bind(&screen, &KVBLoadingScreen::OnPlayClick));
-    AddText(play, "Text", "play", 40, Anchor::MiddleCenter);
-    screen.parts = {AddText(canvas, "FriendCode", "", 18, Anchor::LowerRight),
-                    AddText(canvas, "Version", "", 18, Anchor::LowerLeft), play};
+    Engine::Object& controller = scene.AddObject("LoadingScreen");
+    auto& screen = controller.Add<KVBLoadingScreen>();
+    controller.Add<TALMOEngine::Serializing>("LoadingScreen", TALMO::Storage::StorageLifecycle::Player);
+    AddTitleScreen(scene, "Welcome", 0, Backdrop("brand/welcome"), Content(screen));
 
     // After the screen, whose new game must not delete a city that has just come from the cloud.
     scene.AddObject("CloudResolver").Add<SceneCloudSaveResolver>();
-
-    // The music begins with the title, long before an island applies the same switches.
-    KVBSettings& settings = KVBSettings::Instance();
-    settings.SetMusicEnabled(settings.MusicEnabled());
-    settings.SetSoundEffectsEnabled(settings.SoundEffectsEnabled());
 }
 
 } // namespace App

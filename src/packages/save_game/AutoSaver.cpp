@@ -3,18 +3,8 @@
 #include "engine/routines/Waits.h"
 #include "engine/scene/Object.h"
 #include "packages/save_game/SaveFile.h"
-#include "platform/Clocks.h"
-#include "platform/Services.h"
 
 namespace SaveGame {
-namespace {
-
-/// Not the frame clock: on resuming, that still shows the time at which the pause began.
-double DeviceSeconds() {
-    return Platform::Get<Platform::Clocks>().RealSeconds();
-}
-
-} // namespace
 
 void AutoSaverBehaviour::Initialize(IStorageController* controller, float interval) {
     _controller = controller;
@@ -40,7 +30,7 @@ void AutoSaverBehaviour::StopAndSave() {
 
 Routine AutoSaverBehaviour::SavePeriodically() {
     while (true) {
-        co_yield Engine::ClockWait<DeviceSeconds>(_interval);
+        co_yield RealSeconds(_interval);
         _controller->Serialize().Save();
     }
 }

@@ -7,18 +7,28 @@
 #include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/interface/settings/SettingsPopupRequests.h"
+#include "game/interface/widgets/SpinnerManager.h"
 #include "game/shell/cloud/StorageController.h"
+
+#include <ranges>
+
+namespace {
+
+/// A number, because it is the next scene's resolver that takes the request back.
+constexpr int SpinnerRequester = 435894502;
+
+} // namespace
 
 void GameSceneCloudSaveResolver::AskPlayerPickCloud() {
     if (!StorageController::CloudStorage().HasCloudSaveGame())
-        return OnConflictResultPickCloud();
-    // TODO(interface): push the spinner request 435894502
+        return TakeCloudSave();
+    SpinnerManager::Instance().PushSpinnerRequest(SpinnerRequester);
     KVB::MainThreadDispatcher::StartRoutineOnMainThread(ReloadWithCloudSave());
 }
 
 void GameSceneCloudSaveResolver::OnStart() {
     SceneCloudSaveResolver::OnStart();
-    // TODO(interface): pop the spinner request 435894502
+    SpinnerManager::Instance().PopSpinnerRequest(SpinnerRequester);
 }
 
 void GameSceneCloudSaveResolver::OnConflictAskPlayer() {
@@ -41,7 +51,11 @@ void GameSceneCloudSaveResolver::OnConflictResultInvalidGameVersion() {
 
 Routine GameSceneCloudSaveResolver::ReloadWithCloudSave() {
     // The old city goes first. While it lives it writes to the save tree, and would mix itself into the cloud's.
-    co_yield Engine::Scenes::Unload("Game");
+    std::shared_ptr<Engine::AsyncOperation> lastUnload;
+    for (const Engine::Scene* scene : Engine::Scenes::All() | std::views::reverse)
+        if (scene != &Engine::Scenes::Persistent())
+            lastUnload = Engine::Scenes::Unload(scene->Name());
+    co_yield lastUnload;
     TakeCloudSave();
     Engine::Scenes::Load("Game");
 }

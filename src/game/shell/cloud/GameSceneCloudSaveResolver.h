@@ -10,6 +10,9 @@ public:
 
 private:
     void OnStart() override;
+    /// Left to the welcome screen's resolver, since this city would write over the cloud's. A pull that ends here has
+    /// always restarted the session.
+    void OnConflictResultPickCloud() override {}
     void OnConflictAskPlayer() override;
     void OnConflictResultInvalidGameVersion() override;
 

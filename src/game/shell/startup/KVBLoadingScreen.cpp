@@ -5,6 +5,7 @@
 #include "framework/utilities/IDictionaryExtensions.h"
 #include "game/analytics/Analytics.h"
 #include "game/shell/KVBGameConstants.h"
+#include "game/shell/KVBSettings.h"
 #include "game/shell/loading/GameSceneRequest.h"
 #include "game/shell/loading/Loader.h"
 
@@ -43,6 +44,10 @@ void KVBLoadingScreen::OnStart() {
     if (std::exchange(startsNewGame, false))
         Storage::NewGame();
     FillInfoBox();
+    // The music begins with the title, long before an island applies the same switches.
+    KVBSettings& settings = KVBSettings::Instance();
+    settings.SetMusicEnabled(settings.MusicEnabled());
+    settings.SetSoundEffectsEnabled(settings.SoundEffectsEnabled());
     KVB::Analytics::ScreenView(KVB::Analytics::ScreenWelcome);
 }
 
