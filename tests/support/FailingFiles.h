@@ -2,6 +2,7 @@
 
 #include "platform/desktop/PosixFiles.h"
 
+#include <map>
 #include <optional>
 
 namespace Support {
@@ -21,9 +22,14 @@ public:
     void StopFailing() { _plan.reset(); }
     bool HasFailed() const { return _hasFailed; }
 
+    /// Has a file of the baked content read as other bytes.
+    void Substitute(const Path& name, std::string bytes) { _substitutes[ContentFolder() / name] = std::move(bytes); }
+
     bool Exists(const Path& path) override { return Attempt(), PosixFiles::Exists(path); }
     std::vector<std::string> List(const Path& folder) override { return Attempt(), PosixFiles::List(folder); }
-    std::string Read(const Path& file) override { return Attempt(), PosixFiles::Read(file); }
+    std::string Read(const Path& file) override {
+        return Attempt(), _substitutes.contains(file) ? _substitutes[file] : PosixFiles::Read(file);
+    }
     void CreateFolder(const Path& folder) override { return Attempt(), PosixFiles::CreateFolder(folder); }
     void Move(const Path& from, const Path& to) override { return Attempt(), PosixFiles::Move(from, to); }
     void Delete(const Path& file) override { return Attempt(), PosixFiles::Delete(file); }
@@ -52,6 +58,7 @@ private:
 
     std::optional<Plan> _plan;
     bool _hasFailed = false;
+    std::map<Path, std::string> _substitutes;
 };
 
 } // namespace Support

@@ -26,7 +26,8 @@ private:
 
 } // namespace
 
-Object& AddTitleScreen(Scene& scene, std::string name, int sortingOrder, const Kit::Node& backdrop, const Kit::Node& content) {
+Object& AddTitleScreen(Scene& scene, std::string name, int sortingOrder, const Kit::Node& backdrop,
+                       const Kit::Node& content) {
     Object& canvas = scene.AddObject(std::move(name));
     backdrop.AddTo(canvas);
     content.AddTo(Kit::ScreenCanvas(canvas, sortingOrder));

@@ -1,4 +1,5 @@
 #include "engine/Time.h"
+#include "engine/routines/Waits.h"
 #include "engine/scene/Object.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
@@ -18,13 +19,18 @@ public:
     explicit Witness(std::vector<std::string>& heard) : _heard(heard) {}
 
     Action onUpdate;
+    Action onResume;
 
 private:
     void OnUpdate() override {
         _heard.emplace_back("update");
         onUpdate();
     }
-    void OnPause(bool paused) override { _heard.emplace_back(paused ? "pause" : "resume"); }
+    void OnPause(bool paused) override {
+        _heard.emplace_back(paused ? "pause" : "resume");
+        if (!paused)
+            onResume();
+    }
     void OnFocus(bool focused) override { _heard.emplace_back(focused ? "focus" : "blur"); }
     void OnQuit() override {
         _heard.emplace_back("quit");
@@ -60,6 +66,16 @@ TEST_F(ApplicationTest, NoFramesRunWhileMinimisedAndAnimationsDoNotJumpAfterward
     EXPECT_FALSE(audio.isPaused);
     EXPECT_NEAR(Time::UnscaledNow() - start, 3600, 1);
     EXPECT_LT(Time::DeltaTime(), 0.5f);
+}
+
+TEST_F(ApplicationTest, AWaitThatBeginsOnResumingDoesNotCountThePause) {
+    std::optional<RealSeconds> wait;
+    witness.onResume = [&] { wait.emplace(10); };
+    Away(3600);
+    Wait(9);
+    EXPECT_TRUE(wait->KeepWaiting());
+    Wait(2);
+    EXPECT_FALSE(wait->KeepWaiting());
 }
 
 TEST_F(ApplicationTest, ClosingWhileMinimisedStillRunsTheQuitStepsAndKeepsWhatTheyStore) {

@@ -4,6 +4,9 @@
 #include "game/shell/KVBSettings.h"
 #include "game/shell/cloud/GameSceneCloudSaveResolver.h"
 #include "game/shell/cloud/StorageController.h"
+#include "game/shell/startup/KVBLoadingScreen.h"
+#include "platform/Services.h"
+#include "platform/services/Spinner.h"
 #include "support/Installation.h"
 #include "support/Playing.h"
 
@@ -37,15 +40,23 @@ TEST(ConflictResolver, AppliesTheFirstRuleThatHolds) {
     }
 }
 
+struct SpinnerWitness final : Platform::Spinner {
+    void SetShown(bool isShown) override { shown.push_back(isShown); }
+    std::vector<bool> shown;
+};
+
 class CloudSave : public testing::Test {
 protected:
     static Save::Dictionary& City() { return Storage::Get(TALMO::Storage::StorageLifecycle::Game)->Root(); }
     static GameSceneCloudSaveResolver& Resolver() { return *Engine::Find<GameSceneCloudSaveResolver>(); }
 
     void Connect() { machine.Configure(fmt::format("cloud_folder = '{}'", cloud.Path().string())); }
-    void PutInCloud(const Save::Value& city) {
-        const auto record =
-            NewDictionary({{"Game", city}, {"SaveGuid", "theirs"}, {"SaveStateGuid", "s"}, {"InstallGuid", "there"}});
+    void PutInCloud(const Save::Value& city, const char* version = "2.9.2") {
+        const auto record = NewDictionary({{"Game", city},
+                                           {"GameVersion", version},
+                                           {"SaveGuid", "theirs"},
+                                           {"SaveStateGuid", "s"},
+                                           {"InstallGuid", "there"}});
         Platform::PosixFiles(cloud.Path()).Write(File(), Save::DictToString(record));
     }
     Platform::Path File() const { return cloud.Path() / "CloudSave"; }
@@ -90,11 +101,13 @@ TEST_F(CloudSave, ChosenOverAnOlderCityItIsStillThereAfterARestart) {
         EXPECT_FALSE(StorageController::CloudStorage().CanPush());
 
         const Handle oldScene = Engine::Scenes::Find("Game");
+        const auto& spinner = Platform::Install<Platform::Spinner, SpinnerWitness>();
         Resolver().AskPlayerPickCloud();
         // What the old city writes in its last frame must not reach the new one.
         City().Set("Mayor", "local");
         engine.Wait(1);
         EXPECT_TRUE(oldScene.IsDestroyed() && Engine::Scenes::Find("Game"));
+        EXPECT_THAT(spinner.shown, testing::ElementsAre(true, false));
         EXPECT_EQ(StorageController::CloudStorage().SaveGuid(), "theirs");
     });
     ExpectMayorAtNextStart("cloud");
@@ -106,10 +119,40 @@ TEST_F(CloudSave, OneWithoutACityCannotReplaceTheLocalOne) {
     Connect();
     machine.Run([](HeadlessEngine& engine) {
         Playing::StartToCity(engine);
-        Resolver().AskPlayerPickCloud();
+        Playing::Tap(engine, "conflict_load_cloud");
         engine.Wait(1);
     });
     ExpectMayorAtNextStart("local");
+}
+
+TEST_F(CloudSave, SwitchedOnInANewGameItWaitsUntilThatCityIsGone) {
+    PutInCloud(cloudCity);
+    Connect();
+    machine.Run([](HeadlessEngine& engine) {
+        KVBSettings::Instance().SetCloudStorageState(KVBEnums::CloudStorageState::Deactivated);
+        KVBLoadingScreen::MarkNewGame();
+        Playing::StartToCity(engine);
+
+        KVBSettings::Instance().SetCloudStorageState(KVBEnums::CloudStorageState::Activated);
+        for (; Engine::Scenes::Find("Game"); engine.Step())
+            City().Set("Mayor", "local");
+        Playing::AwaitScene(engine, "Welcome");
+    });
+    ExpectMayorAtNextStart("cloud");
+}
+
+TEST_F(CloudSave, OneFromANewerVersionIsReportedAndLeftAlone) {
+    PutInCloud(cloudCity, "2.9.3");
+    Connect();
+    machine.Run([this](HeadlessEngine& engine) {
+        const std::string before = engine.files.Read(File());
+        Playing::StartToCity(engine);
+        EXPECT_THAT(Sight::Find("\"Update needed\""), testing::SizeIs(1));
+        Playing::Tap(engine, "\"OK\"");
+        StorageController::SaveAll();
+        EXPECT_EQ(engine.files.Read(File()), before);
+        EXPECT_FALSE(City().Contains("Mayor") || StorageController::HasLoadedCloudSave());
+    });
 }
 
 TEST_F(CloudSave, OneThatCannotBeReadIsNotOverwrittenAndIsPulledAgain) {

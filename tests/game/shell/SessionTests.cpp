@@ -1,3 +1,4 @@
+#include "framework/localization/Localization.h"
 #include "framework/storage/Storage.h"
 #include "game/shell/KVBSettings.h"
 #include "game/shell/lifecycle/FPSLimiter.h"
@@ -30,6 +31,39 @@ TEST(Settings, SurviveARestartAndAnUnknownLanguageFallsBackWithoutBeingForgotten
         EXPECT_EQ(KVBSettings::Instance().CultureIdentifier(), "Klingon");
         EXPECT_TRUE(std::ranges::none_of(engine.audio.played, &FakeAudio::Playing::loops));
         EXPECT_EQ(Storage::Get(Player)->GetDictionary("LoadingScreen")->At("LoadingSceenShowCount"), 2);
+    });
+}
+
+TEST(Settings, TheChosenLanguageSurvivesARestartAndOutranksTheDevices) {
+    const auto startWithTwoLanguages = [](HeadlessEngine& engine) {
+        engine.files.Substitute("Localization/Cultures.xml", R"(<Cultures>
+            <Culture><Identifier>English</Identifier><Name>en-US</Name><TextAsset>text/en</TextAsset></Culture>
+            <Culture><Identifier>German</Identifier><Name>de-DE</Name><TextAsset>text/en</TextAsset></Culture>
+        </Cultures>)");
+        Playing::StartToCity(engine);
+        return Localization::Integer(1234).Translate();
+    };
+    Installation installation;
+    installation.Run([&](HeadlessEngine& engine) {
+        EXPECT_EQ(startWithTwoLanguages(engine), "1,234");
+        for (const char* control : {"Settings", "Language", "German", "\"OK\""}) {
+            Playing::Tap(engine, control);
+            engine.Wait(0.7);
+        }
+    });
+    installation.Run([&](HeadlessEngine& engine) { EXPECT_EQ(startWithTwoLanguages(engine), "1.234"); });
+}
+
+TEST(WelcomeScreen, ShowsTheFriendCodeAndOnlyTheLinksThatHaveAnAddress) {
+    Installation installation;
+    installation.Configure("links.privacy_policy = 'https://example.org/privacy'");
+    installation.Run([](HeadlessEngine& engine) {
+        Storage::Get(Player)->Root().Set("userKey", "AB12CD");
+        Playing::StartToWelcome(engine);
+        EXPECT_THAT(Sight::Find("\"Your friend code: AB12CD\""), testing::SizeIs(1));
+        EXPECT_EQ(Engine::Object::Find("Links")->ChildCount(), 1);
+        Playing::Tap(engine, "\"Privacy policy\"");
+        EXPECT_THAT(engine.window.openedAddresses, testing::ElementsAre("https://example.org/privacy"));
     });
 }
 
