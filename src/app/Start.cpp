@@ -1,5 +1,6 @@
 #include "app/Start.h"
 
+#include "app/island/IslandScene.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/stand_ins/DrawnConsentDialog.h"
 #include "app/stand_ins/DrawnSpinner.h"
@@ -18,6 +19,7 @@ void Start() {
     Register("Welcome", BuildWelcomeScene);
     Register("Loading", BuildLoadingScene);
     Register("Game", BuildGameScene);
+    RegisterIslandScenes();
     Engine::Scenes::Load("First");
 }
 

@@ -5,13 +5,17 @@
 #include "base/text/Text.h"
 #include "engine/Application.h"
 #include "engine/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/controls/Control.h"
+#include "game/world/IsometricIsland.h"
 #include "support/Sight.h"
 
 namespace Drive {
 namespace {
 
 namespace Sight = Support::Sight;
+
+constexpr std::string_view CellPrefix = "cell:";
 
 std::string_view Unquoted(std::string_view text) {
     return text.size() >= 2 && text.starts_with('"') && text.ends_with('"') ? text.substr(1, text.size() - 2) : text;
@@ -27,6 +31,14 @@ std::optional<Vector2> ParsePixel(std::string_view text) {
 void Require(bool condition, std::string_view what, std::string_view problem) {
     if (!condition)
         throw Error(fmt::format("{} {}", what, problem));
+}
+
+std::optional<Vector2> PixelOfCell(std::string_view what) {
+    const std::optional<Vector2> cell = ParsePixel(what.substr(CellPrefix.size()));
+    const auto* island = TALMOEngine::IsometricIsland::Current();
+    Require(cell && island, what, "is no cell of a loaded island");
+    const Vector3 middle = island->Grid().GetWorldPositionForGridPoint({cell->x + 0.5f, cell->y + 0.5f});
+    return Engine::Screen::Flip().MapPoint(island->IslandCamera().WorldToScreen(middle.XY()));
 }
 
 } // namespace
@@ -69,9 +81,8 @@ void Driver::CheckLog() const {
 }
 
 Vector2 Driver::PixelOf(std::string_view what) {
-    // TODO(world): find "cell:U,V" through the island's grid and camera.
     Game();
-    if (const std::optional<Vector2> pixel = ParsePixel(what)) {
+    if (const std::optional<Vector2> pixel = what.starts_with(CellPrefix) ? PixelOfCell(what) : ParsePixel(what)) {
         Require(Engine::Screen::Bounds().Contains(*pixel), what, "is off the screen");
         return *pixel;
     }

@@ -1,6 +1,6 @@
 // The clouds and the weather over an island.
 
-#include "app/island/IslandLife.h"
+#include "app/island/IslandScene.h"
 
 #include "engine/resources/Resources.h"
 #include "game/world/SortingLayer.h"

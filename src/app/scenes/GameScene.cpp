@@ -1,6 +1,8 @@
 #include "app/scenes/SceneBuilders.h"
 
+#include "app/island/IslandScene.h"
 #include "app/scenes/Screens.h"
+#include "engine/scene/Scenes.h"
 #include "game/analytics/GameBootstrapper.h"
 #include "game/online/KVBWebService.h"
 #include "game/shell/cloud/GameSceneCloudSaveResolver.h"
@@ -10,6 +12,14 @@
 
 namespace App {
 namespace {
+
+/// Keeps the first island loaded for as long as the game scene is.
+class HomeIsland final : public Engine::Component {
+    void OnStart() override { Engine::Scenes::Load(_name); }
+    void OnDestroy() override { Engine::Scenes::Unload(_name); }
+
+    std::string _name{NameOf(Island::GoneGreenlands)};
+};
 
 void AddServices(Engine::Scene& scene) {
     scene.AddObject("Services").Add<KVB::KVBGameServiceLocatorRegisterer>();
@@ -24,7 +34,9 @@ void AddServices(Engine::Scene& scene) {
 
 void BuildGameScene(Engine::Scene& scene) {
     AddServices(scene);
-    // TODO(city): add the city's managers, the islands and the world map
+    AddWorldManagers(scene);
+    // TODO(city): add the city's managers and the world map, and KVBIslandsManager in place of HomeIsland
+    scene.AddObject("Islands").Add<HomeIsland>();
     AddScreens(scene);
     scene.AddObject("CloudResolver").Add<GameSceneCloudSaveResolver>();
 }

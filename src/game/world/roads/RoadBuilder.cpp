@@ -88,8 +88,13 @@ bool RoadBuilder::CanBuildTile(const GridTile& tile, GridIndex index, bool force
     return true;
 }
 
-bool RoadBuilder::CanBuildTileOnElement(const GridTile& tile, const GridElement& element) const {
-    return _island->Builder().CanBuildTileOnElement(tile, element);
+bool RoadBuilder::CanBuildTileOnElement(const GridTile& tile, const GridElement& element) {
+    return IsElementTypeCompatible(element.Type(), tile.RequiredGridType()) && element.Unlocked();
+}
+
+bool RoadBuilder::IsElementTypeCompatible(KVBEnums::SurfaceType type, KVBEnums::SurfaceType required) {
+    return Builder::IsElementTypeCompatible(type, required) ||
+           (required == KVBEnums::SurfaceType::AnyTypeOfLandOrBeach && IsLandOrBeach(type));
 }
 
 bool RoadBuilder::BuildAt(const Engine::Template& roadTemplate, GridIndex index, bool forced) {

@@ -20,7 +20,9 @@ public:
 
     /// A forced piece asks nothing of the ground, but still needs a free cell.
     bool CanBuildTile(const GridTile& tile, GridIndex index, bool forced) const;
-    bool CanBuildTileOnElement(const GridTile& tile, const GridElement& element) const;
+    static bool CanBuildTileOnElement(const GridTile& tile, const GridElement& element);
+    /// Unlike a building, a piece may ask for any land or beach.
+    static bool IsElementTypeCompatible(KVBEnums::SurfaceType type, KVBEnums::SurfaceType required);
     bool BuildAt(const Engine::Template& roadTemplate, GridIndex index, bool forced);
     bool BuildAt(GridTile& tile, GridIndex index, bool forced);
     /// Has the pieces and buildings around one that came or went look again.

@@ -9,6 +9,9 @@
 namespace TALMOEngine {
 namespace {
 
+/// The frame after a pause is as long as the pause, and nobody needs all that way driven cell by cell.
+constexpr float LongestDrive = 10;
+
 GridPoint MiddleOf(GridIndex cell) {
     return GridPoint(cell) + GridPoint(0.5f, 0.5f);
 }
@@ -67,7 +70,7 @@ void Vehicle::SetDirection(Direction direction) {
 }
 
 void Vehicle::OnUpdate() {
-    Drive(TALMO::Scheduling::Timing::GetDeltaTime(KVBEnums::DeltaTimeType::Animation));
+    Drive(std::min(TALMO::Scheduling::Timing::GetDeltaTime(KVBEnums::DeltaTimeType::Animation), LongestDrive));
     if (!_stuck && _settings.requiredRoadType > 0 && !IsOnItsWay())
         _stuck = true;
 

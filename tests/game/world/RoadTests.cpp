@@ -1,0 +1,180 @@
+#include "game/interface/overlays/OverlayManager.h"
+#include "game/world/splines/BezierSpline.h"
+#include "game/world/templates/TrafficTemplates.h"
+#include "game/world/traffic/KVBVehicleManager.h"
+#include "game/world/traffic/PathFollowingVehicle.h"
+#include "support/IslandTest.h"
+
+namespace {
+
+using namespace TALMOEngine;
+using testing::ElementsAre;
+using testing::Property;
+
+/// Cells are counted from the top of a meadow.
+class RoadTest : public Support::IslandTest {
+protected:
+    GridIndex At(int u, int v) const { return {_top.u + u, _top.v + v}; }
+    Road* RoadAt(int u, int v) const { return Road::GetRoadOfTypeAt(island->Grid(), At(u, v), 7, true); }
+
+    /// Taps every cell of a rectangle with the tool; without a name it removes.
+    void Draw(std::string_view name, GridIndex from, GridIndex to) {
+        island->RoadBuilder().BeginRoad(TemplateOf(name));
+        for (int u = from.u; u <= to.u; ++u)
+            for (int v = from.v; v <= to.v; ++v)
+                island->RoadBuilder().PlaceRoad(At(u, v));
+    }
+    void CloseTool() {
+        island->RoadBuilder().CancelRoad();
+        Step(2);
+    }
+    std::vector<int> MasksOfRow(int v, int length) const {
+        std::vector<int> masks;
+        for (int u = 0; u < length; ++u)
+            masks.push_back(RoadAt(u, v) ? RoadAt(u, v)->SpriteIndex() : -1);
+        return masks;
+    }
+
+private:
+    GridIndex _top = FindMeadow(12);
+};
+
+TEST_F(RoadTest, PiecesJoinTheirOwnKindAndComeBackAfterALoad) {
+    Draw("Road", {0, 1}, {3, 1});
+    Draw("Road", {1, 0}, {1, 2});
+    Draw("Walkway", {4, 1}, {4, 1});
+    EXPECT_TRUE(OverlayManager::Instance()->InteractionDisabled());
+    EXPECT_THAT(MasksOfRow(1, 5), ElementsAre(2, 15, 10, 8, 0));
+
+    Draw("", {2, 1}, {2, 1});
+    CloseTool();
+    island->RoadBuilder().PlaceRoad(At(0, 1));
+    EXPECT_FALSE(OverlayManager::Instance()->InteractionDisabled());
+    EXPECT_THAT(MasksOfRow(1, 5), ElementsAre(2, 13, -1, 0, 0));
+    Open(Island::GoneGreenlands);
+    EXPECT_THAT(MasksOfRow(1, 5), ElementsAre(2, 13, -1, 0, 0));
+}
+
+TEST_F(RoadTest, ACrossingLetsEachKindPassOnlyItsOwnWay) {
+    Draw("River", {1, 0}, {1, 2});
+    Draw("Road", {0, 1}, {2, 1});
+    const Road& bridge = *RoadAt(1, 1);
+    EXPECT_EQ(bridge.Owner().Name(), "RoadBridge");
+    EXPECT_EQ(bridge.SpriteIndex(), 10);
+    for (const Direction direction : AllDirections) {
+        const bool isAlong = direction == Direction::East || direction == Direction::West;
+        EXPECT_EQ(bridge.IsAccessableFrom(direction, Road::TypeRoad), isAlong);
+        EXPECT_EQ(bridge.IsAccessableFrom(direction, Road::TypeWater), !isAlong);
+    }
+
+    island->RoadBuilder().SetRoadsHidden(true);
+    EXPECT_THAT(
+        bridge.Owner().GetAllInChildren<Engine::SpriteRenderer>(),
+        ElementsAre(Property(&Engine::Component::IsEnabled, false), Property(&Engine::Component::IsEnabled, false)));
+}
+
+TEST_F(RoadTest, ARefusedTapChangesNothing) {
+    Draw("River", {0, 0}, {0, 0});
+    int events = 0;
+    island->Destroyer().TileDestroyedEvent += [&](GridTile&, GridTile::Status) { ++events; };
+    island->RoadBuilder().RoadBuiltEvent += [&](GridTile&) { ++events; };
+    island->Grid()[At(0, 0)].SetUnlocked(false);
+    island->Grid()[At(1, 0)].SetUnlocked(false);
+    Draw("Road", {0, 0}, {1, 0});
+    island->RoadBuilder().PlaceRoad({-1, 9999});
+
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(RoadAt(0, 0)->Type(), Road::TypeWater);
+    EXPECT_FALSE(RoadAt(1, 0));
+    EXPECT_TRUE(island->RoadBuilder().BuildAt(TemplateOf("Road"), At(1, 0), true));
+}
+
+TEST_F(RoadTest, ABuildingNoticesTheRoadBesideIt) {
+    ASSERT_TRUE(island->Builder().BuildAt(TemplateOf("Cottage"), At(3, 3), false, false));
+    const auto& cottage = island->Grid().TileAt(At(3, 3))->Owner().Require<Building>();
+    Draw("Road", {4, 4}, {4, 4});
+    EXPECT_FALSE(cottage.HasRoad());
+    Draw("Road", {4, 3}, {4, 3});
+    EXPECT_TRUE(cottage.HasRoad());
+    Draw("", {3, 3}, {4, 3});
+    EXPECT_FALSE(cottage.HasRoad());
+    EXPECT_TRUE(island->Grid().TileAt(At(3, 3)));
+}
+
+TEST_F(RoadTest, TrafficGrowsWithTheRoadsOnceTheToolIsClosed) {
+    const auto count = [](Vehicle::VehicleType type) {
+        return std::ranges::count(Engine::FindAll<Vehicle>(), type, &Vehicle::Type);
+    };
+    Draw("Road", {0, 0}, {5, 0});
+    CloseTool();
+    Draw("Road", {6, 0}, {6, 0});
+    Step(3);
+    EXPECT_THAT(Engine::FindAll<Vehicle>(), testing::IsEmpty());
+    CloseTool();
+    EXPECT_EQ(count(Vehicle::VehicleType::Taxi), 1);
+
+    Draw("Road", {0, 0}, {11, 11});
+    CloseTool();
+    EXPECT_EQ(count(Vehicle::VehicleType::Taxi), 2);
+    EXPECT_EQ(count(Vehicle::VehicleType::Civilian), 18);
+}
+
+TEST_F(RoadTest, AVehicleTurnsOnlyAtTheEndsAndIsReplacedWhenItsRoadGoes) {
+    Draw("Road", {0, 0}, {7, 0});
+    CloseTool();
+    const Handle vehicle = Engine::Find<Vehicle>();
+    vehicle->SetSpeed(25);
+    int turns = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        const Direction before = vehicle->CurrentDirection();
+        Step();
+        const GridPoint place = vehicle->CurrentLocation() - GridPoint(At(0, 0));
+        ASSERT_EQ(place.v, 0.5f);
+        ASSERT_NEAR(place.u, 4, 3.5);
+        if (vehicle->CurrentDirection() != before) {
+            ASSERT_GT(std::abs(place.u - 4), 2.5f);
+            ++turns;
+        }
+    }
+    EXPECT_NEAR(turns, 12, 1);
+
+    // So long that taking one cell off the way would make no difference to a float.
+    Away(1e7);
+
+    vehicle->SetSpeed(0);
+    const int u = Math::FloorToInt(vehicle->CurrentLocation().u) - At(0, 0).u;
+    Draw("", {u, 0}, {u, 0});
+    Step();
+    EXPECT_FALSE(vehicle);
+    EXPECT_EQ(Engine::FindAll<Vehicle>().size(), 1u);
+}
+
+TEST_F(RoadTest, APathVehicleLeavesWaitsAndComesBack) {
+    Content::PathVehicleDefinition definition =
+        *std::ranges::find_if(Content::Pieces().pathVehicles, [](const auto& each) { return !each.blades.empty(); });
+    definition.speed = 100;
+    definition.awayTime = 2;
+    definition.dockedTime = -1;
+    // 400 along the ground and 300 up.
+    const auto& spline = Engine::Object::Create("Route").Add<Splines::BezierSpline>(
+        std::vector<Vector3>{{0, 0, 0}, {40, 0, -30}, {80, 0, -60}, {400, 0, -300}});
+    auto& vehicle = TrafficTemplates::MakePathVehicle(definition).Instantiate<PathFollowingVehicle>();
+    std::vector<bool> arrivals;
+    vehicle.OnTargetReachedEvent += [&](PathFollowingVehicle&) { arrivals.push_back(vehicle.IsLeavingMap()); };
+    const auto isSeen = [&] {
+        return std::ranges::any_of(vehicle.Owner().GetAllInChildren<Engine::Renderer>(), &Engine::Renderer::IsEnabled);
+    };
+
+    vehicle.Init(spline, 20);
+    Wait(2.5);
+    EXPECT_LT(Distance(vehicle.Owner().Position().XY(), Vector2(200, 150)), 5);
+    Wait(3.5);
+    EXPECT_FALSE(isSeen());
+    Wait(10);
+    EXPECT_THAT(arrivals, ElementsAre(true, false));
+    EXPECT_TRUE(isSeen() && !vehicle.IsTravelling());
+    EXPECT_LT(vehicle.Owner().Position().XY().Length(), 0.01f);
+    EXPECT_TRUE(vehicle.Owner().GetInChildren<Engine::ParticleSystem>()->IsPlaying());
+}
+
+} // namespace
