@@ -58,7 +58,7 @@ struct Climate {
 Climate ClimateOf(Content::Precipitation precipitation) {
     switch (precipitation) {
     case Content::Precipitation::Rain: return {"weather/rain", {Color::White}, 70, {1100, 1400}, 262, -0.5f};
-    case Content::Precipitation::Snow: return {"weather/snow", {Color::White}, 14, {130, 210}, {252, 278}, 0};
+    case Content::Precipitation::Snow: return {"weather/snow", {Color::White}, 32, {130, 210}, {252, 278}, 0};
     default:
         return {"weather/ash",
                 {Color::FromRgb(0x5A5250), Color::FromRgb(0x8A817C), Color::FromRgb(0xFF9A3C)},
