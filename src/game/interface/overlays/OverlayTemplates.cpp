@@ -89,7 +89,8 @@ void BuildTitle(Object& root) {
 }
 
 void BuildProgress(Object& root) {
-    RectOf(root).Pin(Anchor::MiddleCenter, {140, 30});
+    // Near the ground, since a tower's scaffold is far lower than the tower.
+    RectOf(root).Pin(Anchor::LowerCenter, {140, 30}, {0, 36});
     AddPicture(root, "ui/bar_track");
     Object& bar = AddRect(root, "Fill");
     RectOf(bar).Fill(Margins::All(3));

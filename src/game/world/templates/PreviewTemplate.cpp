@@ -65,8 +65,9 @@ void AddArrows(Object& arrows, PreviewBuilding::Parts& parts) {
         Object& holder = arrows.AddChild(Names[index]);
         const Sprite sprite = Resources::GetSprite(fmt::format("rig/arrow_{}", Names[index]));
         parts.arrows[index] = AddSprite(holder, "Arrow", 1, sprite);
-        parts.arrows[index]->Owner().SetLocalPosition((PreviewBuilding::DefaultArrowPositions[index] - Vector2(0, 50)) *
-                                                      0.6f);
+        const Vector2 outwards = PreviewBuilding::DefaultArrowPositions[index] - Vector2(0, 50);
+        // Those at the back have the hovering floor to clear.
+        parts.arrows[index]->Owner().SetLocalPosition(outwards * (outwards.y > 0 ? 1.1f : 0.6f));
     }
 }
 
