@@ -14,11 +14,11 @@ namespace {
 using namespace Engine::UI;
 using Engine::Object;
 
-/// Has the scaler go by whichever side of the window is the tighter, and damp only what is larger than the reference.
+/// Gives its canvas a scaler that goes by whichever side of the window is the tighter, and damps only what is larger than the reference.
 class MatchTighterSide final : public Engine::Component {
     void OnEnable() override { OnUpdate(); }
     void OnUpdate() override {
-        auto& scaler = Owner().Require<KVB::KVBCanvasScaler>();
+        auto& scaler = Owner().GetOrAdd<KVB::KVBCanvasScaler>();
         const Vector2 reference = scaler.referenceResolution;
         const bool isNarrow = Cross(Engine::Screen::Size(), reference) < 0;
         // The same damping on either side of the reference's shape, although it is counted along different edges.
@@ -46,11 +46,7 @@ class ShrinkToFit final : public Element {
 
 Object& ScreenCanvas(Object& object, int sortingOrder) {
     object.Add<Canvas>(Engine::Space::Screen, sortingOrder);
-    auto& scaler = object.Add<KVB::KVBCanvasScaler>();
-    // The scaler starts once it has been told what to go by.
-    scaler.SetEnabled(false);
     object.Add<MatchTighterSide>();
-    scaler.SetEnabled(true);
     return Node("SafeArea").Add<KVB::SafeAreaRect>().AddTo(object);
 }
 
