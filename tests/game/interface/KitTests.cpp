@@ -1,5 +1,5 @@
 #include "engine/render/Camera.h"
-#include "engine/ui/controls/TextField.h"
+#include "engine/ui/controls/Slider.h"
 #include "framework/localization/Cultures.h"
 #include "game/interface/kit/Kit.h"
 #include "game/interface/layout/RecyclerGridLayoutGroup.h"
