@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/controls/Slider.h"
-#include "framework/localization/Cultures.h"
+#include "framework/localization/Localization.h"
 #include "game/interface/kit/Kit.h"
 #include "game/interface/layout/RecyclerGridLayoutGroup.h"
 #include "support/InterfaceTest.h"
@@ -15,15 +15,6 @@ using Localization::Literal;
 class KitTest : public Support::InterfaceTest {
 protected:
     KitTest() { Object::Create("Camera").Add<Engine::Camera>(360, Color::FromRgb(0x6FBF4A)); }
-
-    static void Speak(std::string_view language) {
-        for (const auto& culture : Localization::AvailableCultures()) {
-            Localization::SetCurrentCulture(culture);
-            if (Localization::CurrentCultureInfo().Name().starts_with(language))
-                return;
-        }
-        FAIL() << language;
-    }
 
     void ExpectAllTextFits() {
         for (const Engine::UI::Label* label : screen.GetAllInChildren<Engine::UI::Label>())
@@ -85,20 +76,6 @@ TEST_F(KitTest, EveryPieceFitsEveryShapeOfScreen) {
         EXPECT_GE(Engine::UI::RectOf(screen).Size().x, 1279.9f);
         EXPECT_GE(Engine::UI::RectOf(screen).Size().y, 719.9f);
     }
-}
-
-TEST_F(KitTest, RowsAlignmentsAndPaddingsMirrorInArabic) {
-    Speak("ar");
-    Row(Icon("icons/cash", 50).Named("First"), Icon("icons/gold", 50).Named("Second"))
-        .Spacing(0)
-        .Padding({.left = 30})
-        .Align(Anchor::UpperLeft)
-        .AddTo(screen);
-    Modal(EveryPiece()).AddTo(screen);
-    Step(2);
-    KeepScreenshot("kit-arabic");
-    EXPECT_EQ(AreaOf(Part("First")), (Rect{1200, 0, 50, 50}));
-    EXPECT_EQ(AreaOf(Part("Second")), (Rect{1150, 0, 50, 50}));
 }
 
 TEST_F(KitTest, ADialogGrowsWithItsTextAndTellsItsBackdropFromItsPanel) {

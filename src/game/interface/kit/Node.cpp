@@ -13,6 +13,12 @@ namespace {
 using namespace Engine::UI;
 using Engine::Object;
 
+/// All groups do but a fixed row.
+bool Mirrors(const LayoutGroup& group) {
+    const auto* line = dynamic_cast<const LineGroup*>(&group);
+    return !line || line->Direction() == Axis::Y || line->IsReversed();
+}
+
 LayoutElement& SizingOf(Object& object) {
     return object.GetOrAdd<LayoutElement>();
 }
@@ -57,7 +63,10 @@ Node Node::Fill(const Margins& margins) const {
 }
 
 Node Node::Padding(const Margins& padding) const {
-    return With([padding](Object& object) { object.Require<LayoutGroup>().SetPadding(InReadingOrder(padding)); });
+    return With([padding](Object& object) {
+        auto& group = object.Require<LayoutGroup>();
+        group.SetPadding(Mirrors(group) ? InReadingOrder(padding) : padding);
+    });
 }
 
 Node Node::Spacing(float spacing) const {
@@ -67,7 +76,7 @@ Node Node::Spacing(float spacing) const {
 Node Node::Align(Anchor alignment) const {
     return With([alignment](Object& object) {
         if (auto* group = object.Get<LayoutGroup>())
-            group->SetChildAlignment(InReadingOrder(alignment));
+            group->SetChildAlignment(Mirrors(*group) ? InReadingOrder(alignment) : alignment);
         else
             object.Require<Label>().SetAlignment(alignment);
     });
