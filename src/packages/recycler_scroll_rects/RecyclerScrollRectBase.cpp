@@ -148,10 +148,13 @@ void RecyclerScrollRectBase::SetUpContent() {
     _viewportSize = Viewport().Size();
     const float travel = Along(_layoutData.size - _viewportSize, axis);
     const bool canScroll = travel >= 0;
-    SetEnabled(canScroll);
-
     Vector2 position = content.AnchoredPosition();
     float& along = Along(position, axis);
+    // Where a list that fitted was aligned is no scroll position.
+    if (!IsEnabled())
+        along = 0;
+    SetEnabled(canScroll);
+
     if (canScroll)
         along = axis == Axis::X ? std::clamp(along, -travel, 0.0f) : std::clamp(along, 0.0f, travel);
     else

@@ -28,7 +28,9 @@ protected:
 
 Node EveryPiece() {
     const auto quest = [](Tone tone, const char* icon, const char* text) {
-        const auto fill = [](Object& bar) { bar.FindDescendant("Fill")->Require<Engine::UI::Image>().SetFillAmount(0.6f); };
+        const auto fill = [](Object& bar) {
+            bar.FindDescendant("Fill")->Require<Engine::UI::Image>().SetFillAmount(0.6f);
+        };
         return Card(tone, Row(Icon(icon, 56),
                               Column(Line(Literal(text)), ProgressBar(Tone::Green, Literal("3 / 5")).With(fill))
                                   .Spacing(4)
@@ -42,7 +44,9 @@ Node EveryPiece() {
                           .Spacing(6);
     const auto setValue = [](Object& bar) { bar.Require<Engine::UI::Slider>().SetValue(0.4f); };
     const auto disable = [](Object& button) { button.Require<KVB::InteractableButton>().SetInteractable(false); };
-    const auto price = [](Object& button) { button.Require<CurrencyButton>().Label().SetLocalizedString(Literal("29")); };
+    const auto price = [](Object& button) {
+        button.Require<CurrencyButton>().Label().SetLocalizedString(Literal("29"));
+    };
     const Node side = Column(Ribbon(Tone::Red, Literal("Level up!")),
                              Row(Stack(Rays(150).At(Anchor::MiddleCenter), Icon("icons/trophy_big", 84)),
                                  Speech(Body(Literal("What a lovely town!"))).Width(200), SaleBadge(Literal("-20%"))),
@@ -53,14 +57,14 @@ Node EveryPiece() {
                                  RoundButton(Tone::Blue, "icons/settings")
                                      .Holding(Badge(Tone::Red, Literal("3")).At(Anchor::UpperRight, {-8, -8}))))
                           .Width(400);
-    return DialogPanel({.width = 1040}, Title(Literal("Every piece")), [] {},
-                       Column(Tabs({Tab(Literal("Daily")), Tab(Literal("Ongoing")), Tab({}, "icons/gold")}),
-                              Row(Inset(Scroll(Axis::Y, list)), side).Spacing(20),
-                              Row(RedButton(Literal("Cancel")), GreenButton(Literal("OK")),
-                                  BlueButton(Literal("Later")).With(disable),
-                                  TextButton(Tone::Cream, "icons/music", Literal("Music"), {}),
-                                  PriceButton(Tone::Gold, "icons/gold_small").With(price)))
-                           .Padding({26, 26, 10, 22}));
+    return DialogPanel(
+        {.width = 1040}, Title(Literal("Every piece")), [] {},
+        Column(Tabs({Tab(Literal("Daily")), Tab(Literal("Ongoing")), Tab({}, "icons/gold")}),
+               Row(Inset(Scroll(Axis::Y, list)), side).Spacing(20),
+               Row(RedButton(Literal("Cancel")), GreenButton(Literal("OK")), BlueButton(Literal("Later")).With(disable),
+                   TextButton(Tone::Cream, "icons/music", Literal("Music"), {}),
+                   PriceButton(Tone::Gold, "icons/gold_small").With(price)))
+            .Padding({26, 26, 10, 22}));
 }
 
 TEST_F(KitTest, EveryPieceFitsEveryShapeOfScreen) {

@@ -89,8 +89,9 @@ TEST_F(LayoutGroupTest, APoolGrowsWhenEmptyAndRefusesWhatItHasNotLent) {
     pool.Push(first);
     pool.Push(first);
     pool.Push(root);
-    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("no more instances"), HasSubstr("'Cell' back to the pool, it was never"),
-                                        HasSubstr("'Canvas' back to the pool, it doesn't belong")));
+    EXPECT_THAT(log.Take(),
+                ElementsAre(HasSubstr("no more instances"), HasSubstr("'Cell' back to the pool, it was never"),
+                            HasSubstr("'Canvas' back to the pool, it doesn't belong")));
     EXPECT_EQ(pool.TotalInstances(), 2);
     EXPECT_EQ(&pool.Pop(root), &first);
 }
@@ -120,9 +121,9 @@ TEST_F(LayoutGroupTest, ARecyclerLayoutKeepsItsLengthAndEveryViewInItsElementsPl
         Object& content = AddBox(viewport, {});
         content.Add<SizeFitter>(axis == Axis::X, axis == Axis::Y);
         auto& scroll = viewport.Add<ScrollView>(RectOf(content), axis);
-        auto& list = viewport.Add<EntryList>(RecyclerLayoutSettings{
-            Template("Entry", [](Object& object) { object.Add<EntryView>(); }), scroll, content.Add<LineGroup>(axis),
-            Margins::All(25), 10});
+        auto& list = viewport.Add<EntryList>(
+            RecyclerLayoutSettings{Template("Entry", [](Object& object) { object.Add<EntryView>(); }), scroll,
+                                   content.Add<LineGroup>(axis), Margins::All(25), 10});
         std::vector<Entry> entries;
         for (int i = 0; i < 1000; ++i)
             entries.push_back({i});

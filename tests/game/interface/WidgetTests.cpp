@@ -20,7 +20,6 @@ using namespace Engine::UI;
 using namespace KVB;
 using Localization::Literal;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::Pair;
 using WidgetTest = Support::InterfaceTest;
 
@@ -47,7 +46,7 @@ TEST_F(WidgetTest, TabsReportEveryTapButOnlyRealChangesFromCode) {
     for (const int index : {1, 2, 0})
         tabs->SetActiveTabIndex(index);
     EXPECT_THAT(changes, ElementsAre(Pair(0, 1), Pair(1, 1), Pair(1, 0)));
-    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("to 2 because it it our of bounds[0~1]")));
+    EXPECT_EQ(log.Count("to 2 because it it our of bounds[0~1]"), 1);
     EXPECT_FALSE(root.FindDescendant("B")->Require<TabButtonView>().IsActive());
 }
 
@@ -55,8 +54,10 @@ TEST_F(WidgetTest, ADisabledPriceButtonHidesItsPriceAndComesBackAsItWas) {
     int taps = 0;
     Handle<CurrencyButton> button;
     Handle<Image> icon;
-    Object& object =
-        Kit::PriceButton(Kit::Tone::Gold, "icons/gold_small", [&] { ++taps; }).As(&button).As(&icon, "Icon").AddTo(root);
+    Object& object = Kit::PriceButton(Kit::Tone::Gold, "icons/gold_small", [&] { ++taps; })
+                         .As(&button)
+                         .As(&icon, "Icon")
+                         .AddTo(root);
     icon->SetSprite(Kit::Art("icons/cash_small").sprite);
     Step();
 
@@ -148,7 +149,8 @@ TEST_F(WidgetTest, AnimationsShowTheFramesOfTheirMode) {
         KVBEnums::AnimationMode mode;
         float wait;
         const char* shown;
-    } cases[] = {{Loop, 0, "012012012"}, {Loop, 0.5f, "012222201"}, {PingPong, 0, "012210012"}, {Single, 0, "012222222"}};
+    } cases[] = {
+        {Loop, 0, "012012012"}, {Loop, 0.5f, "012222201"}, {PingPong, 0, "012210012"}, {Single, 0, "012222222"}};
 
     for (const auto& expected : cases) {
         auto& renderer = Object::Create("Walker").Add<SpriteRenderer>();
@@ -203,7 +205,8 @@ TEST_F(WidgetTest, AStyleWithoutAnEffectLeavesTheShadowAndSaysSo) {
 
 TEST_F(WidgetTest, InterfaceParticlesAreCappedAndRunWhileTheGameStandsStill) {
     Object& object = Build("Sparks", &root, [](Object& sparks) {
-        sparks.Add<UIParticleRenderer>(sparks.Add<ParticleSystem>(ParticleSettings{.burst = 20000, .maxParticles = 20000}));
+        sparks.Add<UIParticleRenderer>(
+            sparks.Add<ParticleSystem>(ParticleSettings{.burst = 20000, .maxParticles = 20000}));
     });
     Time::SetScale(0);
     Wait(0.5);

@@ -14,7 +14,8 @@ namespace {
 using namespace Engine::UI;
 using Engine::Object;
 
-/// Gives its canvas a scaler that goes by whichever side of the window is the tighter, and damps only what is larger than the reference.
+/// Gives its canvas a scaler that goes by whichever side of the window is the tighter, and damps only what is larger
+/// than the reference.
 class MatchTighterSide final : public Engine::Component {
     void OnEnable() override { OnUpdate(); }
     void OnUpdate() override {
