@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/island/IslandScene.h"
+#include "app/scenes/Economy.h"
 #include "engine/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -31,6 +32,7 @@ protected:
             scene.AddObject("Scheduler").Add<TALMO::Scheduling::Scheduler>();
             scene.AddObject("FPSLimiter").Add<FPSLimiter>();
             KVBAudioManager::AddTo(scene.AddObject("Audio"));
+            App::AddEconomy(scene);
             App::AddWorldManagers(scene);
             OverlayTemplates::AddOverlayCanvas(scene.AddObject("Overlays"));
         });

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/content/GameContent.h"
+#include "game/economy/KVBIslandState.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Builder.h"
 #include "game/world/buildings/Destroyer.h"
@@ -44,7 +45,9 @@ void BuildIslandScene(Scene& scene, const Content::IslandDefinition& definition)
     parts.roadBuilder = root.Add<RoadBuilder>(island);
     parts.vehicleManager = root.Add<KVBVehicleManager>(
         parts.grid, OrvaneLinq::Select(Content::Pieces().vehicles, TrafficTemplates::MakeVehicle));
-    // TODO(city): the island's state, the city component, expansions, scenery, cell colours, balloons and chests.
+    parts.islandState = root.Add<KVBIslandState>(definition.island,
+                                                 KVBIslandState::Settings{.baseHappiness = definition.baseHappiness});
+    // TODO(city): the city component, expansions, scenery, cell colours, balloons and chests.
 
     AddTerrain(island, definition);
     AddSky(island, definition);

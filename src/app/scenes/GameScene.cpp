@@ -1,6 +1,7 @@
 #include "app/scenes/SceneBuilders.h"
 
 #include "app/island/IslandScene.h"
+#include "app/scenes/Economy.h"
 #include "app/scenes/Screens.h"
 #include "engine/scene/Scenes.h"
 #include "game/analytics/GameBootstrapper.h"
@@ -16,7 +17,10 @@ namespace {
 /// Keeps the first island loaded for as long as the game scene is.
 class HomeIsland final : public Engine::Component {
     void OnStart() override { Engine::Scenes::Load(_name); }
-    void OnDestroy() override { Engine::Scenes::Unload(_name); }
+    void OnDestroy() override {
+        if (Engine::Scenes::Find(_name))
+            Engine::Scenes::Unload(_name);
+    }
 
     std::string _name{NameOf(Island::GoneGreenlands)};
 };
@@ -34,6 +38,7 @@ void AddServices(Engine::Scene& scene) {
 
 void BuildGameScene(Engine::Scene& scene) {
     AddServices(scene);
+    AddEconomy(scene);
     AddWorldManagers(scene);
     // TODO(city): add the city's managers and the world map, and KVBIslandsManager in place of HomeIsland
     scene.AddObject("Islands").Add<HomeIsland>();

@@ -29,3 +29,14 @@ inline constexpr std::array<std::string_view, static_cast<std::size_t>(Island::C
 constexpr std::string_view NameOf(Island island) {
     return IslandNames.at(static_cast<std::size_t>(island));
 }
+
+constexpr bool IsOneOfTheTen(Island island) {
+    return island > Island::None && island < Island::Count;
+}
+
+inline constexpr auto AllIslands = [] {
+    std::array<Island, IslandNames.size()> islands{};
+    for (std::size_t index = 0; index < islands.size(); ++index)
+        islands[index] = static_cast<Island>(index);
+    return islands;
+}();

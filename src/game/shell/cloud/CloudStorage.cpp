@@ -4,6 +4,7 @@
 #include "framework/storage/Storage.h"
 #include "framework/utilities/ExtensionMethods.h"
 #include "game/analytics/UserProperties.h"
+#include "game/economy/KVBGameState.h"
 #include "game/shell/KVBGameConstants.h"
 #include "game/shell/cloud/GooglePlayGamesCloudStorage.h"
 #include "game/shell/cloud/StorageController.h"
@@ -33,8 +34,7 @@ std::optional<std::string> StoredIdentifier(std::string_view key) {
 
 /// Nothing outside the city's scene.
 std::optional<int> PlayerLevel() {
-    // TODO(city): give KVBGameState's level while that is available
-    return std::nullopt;
+    return KVBGameState::IsAvailable() ? std::optional(KVBGameState::Instance()->Level()) : std::nullopt;
 }
 
 } // namespace

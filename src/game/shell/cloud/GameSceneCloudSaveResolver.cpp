@@ -4,6 +4,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/routines/MainThreadDispatcher.h"
 #include "framework/scheduling/Scheduler.h"
+#include "game/economy/KVBGameState.h"
 #include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/interface/settings/SettingsPopupRequests.h"
@@ -33,11 +34,10 @@ void GameSceneCloudSaveResolver::OnStart() {
 
 void GameSceneCloudSaveResolver::OnConflictAskPlayer() {
     TALMO::Scheduling::Scheduler::Instance()->ExecuteNextFrame(Bind(this, [this] {
-        // TODO(city): KVBGameState's level in place of 0
-        PopupManager::Instance()->RequestPopup(
-            CloudSaveConflictPopupRequest(Bind(this, &GameSceneCloudSaveResolver::AskPlayerPickLocal),
-                                          Bind(this, &GameSceneCloudSaveResolver::AskPlayerPickCloud), 0,
-                                          StorageController::CloudStorage().LastCloudGameState()->PlayerLevel));
+        PopupManager::Instance()->RequestPopup(CloudSaveConflictPopupRequest(
+            Bind(this, &GameSceneCloudSaveResolver::AskPlayerPickLocal),
+            Bind(this, &GameSceneCloudSaveResolver::AskPlayerPickCloud), KVBGameState::Instance()->Level(),
+            StorageController::CloudStorage().LastCloudGameState()->PlayerLevel));
     }));
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/world/buildings/Builder.h"
 
+#include "game/economy/KVBGameStats.h"
 #include "game/interface/overlays/OverlayManager.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Destroyer.h"
@@ -20,7 +21,8 @@ Builder::Builder(IsometricIsland& island, Engine::Template previewBuildingTempla
     : _island(island), _previewBuildingTemplate(std::move(previewBuildingTemplate)) {}
 
 void Builder::OnGridDeserialized() {
-    // TODO(city): subscribe KVBGameStats::OnTileBuilt to TileBuiltEvent.
+    if (KVBGameStats* stats = KVBGameStats::InstanceIfAvailable())
+        TileBuiltEvent += Bind(stats, &KVBGameStats::OnTileBuilt);
 }
 
 void Builder::OnDestroy() {

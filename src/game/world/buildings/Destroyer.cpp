@@ -2,6 +2,7 @@
 
 #include "base/Immortal.h"
 #include "framework/time/Timing.h"
+#include "game/economy/KVBGameStats.h"
 #include "game/world/buildings/Building.h"
 
 namespace TALMOEngine {
@@ -20,7 +21,8 @@ Event<>& Destroyer::NotificationEvent() {
 
 void Destroyer::OnGridDeserialized() {
     UpdateNotification();
-    // TODO(city): subscribe KVBGameStats::OnTileDestroyed to TileDestroyedEvent.
+    if (KVBGameStats* stats = KVBGameStats::InstanceIfAvailable())
+        TileDestroyedEvent += Bind(stats, &KVBGameStats::OnTileDestroyed);
 }
 
 std::vector<Handle<Building>> Destroyer::DemolishList() const {

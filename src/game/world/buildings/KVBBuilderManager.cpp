@@ -3,6 +3,7 @@
 #include "framework/storage/Storage.h"
 #include "framework/time/Timing.h"
 #include "framework/utilities/IDictionaryExtensions.h"
+#include "game/city/buildings/UpgradableBuilding.h"
 #include "game/interface/currency/CurrencyAnimator.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/grid/ObjectTemplateManager.h"
@@ -25,9 +26,13 @@ void Speedup(Building& building) {
         building.FinishConstruction();
         return;
     }
-    // TODO(city): an UpgradableBuilding gets FinishUpgrade(), or if it is not upgrading the warning
-    // "Building {} is not constructing, but it's also not upgrading!".
-    Log::Warning("Building {} is not constructing, but it's not an UpgradableBuilding!", building.Owner().Name());
+    auto* upgradable = dynamic_cast<TALMOEngine::UpgradableBuilding*>(&building);
+    if (!upgradable)
+        Log::Warning("Building {} is not constructing, but it's not an UpgradableBuilding!", building.Owner().Name());
+    else if (!upgradable->IsUpgrading())
+        Log::Warning("Building {} is not constructing, but it's also not upgrading!", building.Owner().Name());
+    else
+        upgradable->FinishUpgrade();
 }
 
 } // namespace

@@ -53,7 +53,11 @@ GridTileIconAssetCollection::GridTileIconAssetCollection()
           Icon(Level, 90, "markers/level", AsLevel),
           Icon(Activate, 80, "markers/activate", AsButton),
           Icon(MissingRoad, 70, "markers/missing_road", AsButton),
-          // TODO(city): NoEmployees, Profit, LowProfit, GoldProfit and WalkerBalloon.
+          Icon(Profit, 60, "markers/profit", AsButton),
+          Icon(LowProfit, 60, "markers/low_profit", AsButton),
+          Icon(GoldProfit, 60, "markers/gold_profit", AsButton),
+          Icon(NoEmployees, 50, "markers/no_employees", AsButton),
+          // TODO(city): WalkerBalloon.
           // TODO(festival): the seven festival icons.
           Icon(UpgradeArrow, 10, "markers/upgrade_arrow", AsButton),
       }) {}

@@ -1,5 +1,6 @@
 #include "game/world/roads/RoadBuilder.h"
 
+#include "game/economy/KVBGameStats.h"
 #include "game/interface/overlays/OverlayManager.h"
 #include "game/shell/audio/KVBAudioManager.h"
 #include "game/world/IsometricIsland.h"
@@ -26,7 +27,8 @@ IsometricGrid& RoadBuilder::Grid() const {
 
 void RoadBuilder::OnGridDeserialized() {
     _island->Destroyer().TileDestroyedEvent += Bind(this, &RoadBuilder::OnTileDestroyed);
-    // TODO(city): subscribe KVBGameStats::OnRoadBuilt to RoadBuiltEvent.
+    if (KVBGameStats* stats = KVBGameStats::InstanceIfAvailable())
+        RoadBuiltEvent += Bind(stats, &KVBGameStats::OnRoadBuilt);
 }
 
 void RoadBuilder::BeginRoad(Engine::Template roadTemplate) {

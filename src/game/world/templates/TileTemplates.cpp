@@ -2,6 +2,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/Collider.h"
+#include "game/city/buildings/BuildingKinds.h"
 #include "game/interface/currency/CurrencyAnimationSource.h"
 #include "game/world/Clickable.h"
 #include "game/world/buildings/Scenery.h"
@@ -80,8 +81,7 @@ Template MakeScaffold(GridSize size) {
 
 Template MakeBuilding(const Content::BuildingDefinition& definition) {
     return Template(definition.name, [&definition](Object& object) {
-        // TODO(city): the class for the definition's kind, in place of the base.
-        object.Add<Building>(AddBuildingParts(object, definition));
+        AddBuildingOfKind(object, AddBuildingParts(object, definition), definition);
     });
 }
 

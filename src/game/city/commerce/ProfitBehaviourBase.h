@@ -1,0 +1,76 @@
+#pragma once
+
+#include "base/Event.h"
+#include "framework/storage/StorageDictionary.h"
+#include "game/city/buildings/GameRoutine.h"
+
+class KVBBuilding;
+
+namespace KVBFestivalSystem {
+
+class EmployeesBehaviour;
+
+/// A shop's round of producing, waiting to be collected from, and producing again, on the game clock.
+class ProfitBehaviourBase : public Tracked {
+public:
+    /// Both outlive the behaviour.
+    struct Dependencies {
+        KVBBuilding& Building;
+        const EmployeesBehaviour& Employees;
+    };
+
+    virtual ~ProfitBehaviourBase() = default;
+
+    /// Always begins a new round, though with the time that was left if it has been restored.
+    void StartProfitRoutine();
+    virtual void StopProfitRoutine();
+    bool IsRunning() const { return static_cast<bool>(_profitBehaviourRoutine); }
+    virtual void StartDemolishing() { StopProfitRoutine(); }
+    virtual void StopDemolishing() { StartProfitRoutine(); }
+
+    /// In game seconds.
+    virtual int ProfitTime() const = 0;
+    bool HasTimeLeft() const { return static_cast<bool>(_profitEnumerator); }
+    double RawProfitTimeLeft() const;
+    virtual int ProfitTimeLeft() const { return static_cast<int>(RawProfitTimeLeft() + 0.5); }
+    virtual double InfoRefreshRate() const { return 1; }
+
+    /// Collects if there is something to collect, and otherwise raises `IconClickedEvent`.
+    void OnIconClicked();
+
+    /// Writes its own keys into the building's record.
+    virtual void Serialize(KVB::StorageDictionary storage) const;
+
+    Event<> ProfitStartedEvent;
+    Event<> ProfitGeneratedEvent;
+    Event<> ProfitCollectedEvent;
+    Event<> IconClickedEvent;
+
+protected:
+    /// Takes up the round that `storage` has under that key, if any.
+    ProfitBehaviourBase(Dependencies dependencies, const KVB::StorageDictionary& storage,
+                        std::string_view timestampKey);
+
+    KVBBuilding& Building() const { return _dependencies.Building; }
+    const EmployeesBehaviour& Employees() const { return _dependencies.Employees; }
+
+    virtual void ProfitStarted() { ProfitStartedEvent(); }
+    virtual Routine WaitForProfit();
+    virtual Routine WaitForCollect() = 0;
+    /// To be yielded; it ends with `OnIconClicked`.
+    Routine WaitForClick();
+    /// Has the next round end at that game time, or at once if that has passed.
+    void EndNextRoundAt(double time);
+
+private:
+    Routine ProfitBehaviour();
+
+    Dependencies _dependencies;
+    std::string_view _storageProfitTimestampKey;
+    std::optional<double> _storedProfitTimeLeft;
+    GameRoutine _profitEnumerator;
+    GameRoutine _clickRoutine;
+    GameRoutine _profitBehaviourRoutine;
+};
+
+} // namespace KVBFestivalSystem
