@@ -1,6 +1,7 @@
 #include "base/save/SaveCodec.h"
 #include "engine/scene/ComponentIndex.h"
 #include "framework/storage/Storage.h"
+#include "game/economy/KVBGameState.h"
 #include "game/shell/KVBSettings.h"
 #include "game/shell/cloud/GameSceneCloudSaveResolver.h"
 #include "game/shell/cloud/StorageController.h"
@@ -60,6 +61,9 @@ protected:
         Platform::PosixFiles(cloud.Path()).Write(File(), Save::DictToString(record));
     }
     Platform::Path File() const { return cloud.Path() / "CloudSave"; }
+    CloudGameState InCloud(HeadlessEngine& engine) const {
+        return CloudGameState::From(*Save::StringToDict(engine.files.Read(File())));
+    }
 
     /// Plays on three days, so that the local save's file number is above the cloud's.
     void BuildLocalCity() {
@@ -91,11 +95,39 @@ TEST_F(CloudSave, ANewInstallationTakesItWithoutAsking) {
     ExpectMayorAtNextStart("cloud");
 }
 
+TEST_F(CloudSave, APushCarriesTheCityToAnotherMachine) {
+    Connect();
+    machine.Run([this](HeadlessEngine& engine) {
+        Playing::StartToWelcome(engine);
+        StorageController::SaveAll();
+        EXPECT_FALSE(engine.files.Exists(File())) << "outside the city";
+
+        Playing::Play(engine);
+        City().Set("Mayor", "traveller");
+        KVBGameState::Instance()->Persistent().Set("Level", 7);
+        engine.Wait(61);
+        const CloudGameState pushed = InCloud(engine);
+        EXPECT_EQ(pushed.PlayerLevel, 7);
+        EXPECT_EQ(pushed.SaveGuid, StorageController::CloudStorage().SaveGuid());
+        EXPECT_EQ(ConflictResolver::Resolve(StorageController::CloudStorage().GetLocalGameState(), pushed),
+                  Solution::None);
+    });
+
+    Installation other;
+    other.options.seed = 2;
+    other.Configure(fmt::format("cloud_folder = '{}'", cloud.Path().string()));
+    other.Run([](HeadlessEngine& engine) {
+        Playing::StartToCity(engine);
+        EXPECT_EQ(City().At("Mayor"), "traveller");
+        EXPECT_EQ(KVBGameState::Instance()->Level(), 7);
+    });
+}
+
 TEST_F(CloudSave, ChosenOverAnOlderCityItIsStillThereAfterARestart) {
     BuildLocalCity();
     PutInCloud(cloudCity);
     Connect();
-    machine.Run([](HeadlessEngine& engine) {
+    machine.Run([this](HeadlessEngine& engine) {
         Playing::StartToCity(engine);
         ASSERT_EQ(StorageController::CloudStorage().LastResolutionResult(), Solution::AskPlayer);
         EXPECT_FALSE(StorageController::CloudStorage().CanPush());
@@ -109,8 +141,20 @@ TEST_F(CloudSave, ChosenOverAnOlderCityItIsStillThereAfterARestart) {
         EXPECT_TRUE(oldScene.IsDestroyed() && Engine::Scenes::Find("Game"));
         EXPECT_THAT(spinner.shown, testing::ElementsAre(true, false));
         EXPECT_EQ(StorageController::CloudStorage().SaveGuid(), "theirs");
+        EXPECT_EQ(InCloud(engine).InstallGuid, "there") << "nothing is pushed on the way";
     });
     ExpectMayorAtNextStart("cloud");
+}
+
+TEST_F(CloudSave, KeepingTheLocalCityPushesItAtOnce) {
+    BuildLocalCity();
+    PutInCloud(cloudCity);
+    Connect();
+    machine.Run([this](HeadlessEngine& engine) {
+        Playing::StartToCity(engine);
+        Playing::Tap(engine, "conflict_keep_local");
+        EXPECT_EQ(InCloud(engine).SaveGame->At("Mayor"), "local");
+    });
 }
 
 TEST_F(CloudSave, OneWithoutACityCannotReplaceTheLocalOne) {
