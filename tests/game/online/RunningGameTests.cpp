@@ -52,8 +52,15 @@ TEST_F(OnlineGame, APullDescribesTheDeviceAndTheCityInOrder) {
     SecondsUntilRequest("/wexa/userprops.php");
 
     const auto pull = Requests("/wexa/userprops.php").at(0);
-    EXPECT_EQ(FieldNames(pull), "uid userKey userId game_version locale country serial version_release referer brand "
-                                "device manufacturer model product island gpu_memory sys_memory sessions ");
+    EXPECT_EQ(
+        FieldNames(pull),
+        "uid userKey userId game_version locale country serial version_release referer brand device manufacturer model "
+        "product island gpu_memory sys_memory gold_CashBuildings gold_CashExchange gold_CraneHire gold_CranePurchase "
+        "gold_CraneQueue gold_Expansions gold_GoldBuildings gold_Speedups cash_BulldozerQueue gold_ImmediateBuild "
+        "videos_watched total_roads total_decorations total_max_level_buildings total_unique_buildings cranes xp level "
+        "islands_unlocked cash gold cashspent goldspent minutesplayed sessions ");
+    EXPECT_THAT(pull.Field("cash").value(), MatchesRegex("[1-9][0-9]*"));
+    EXPECT_EQ(pull.Field("goldspent"), "0");
     EXPECT_EQ(pull.Field("locale"), "en-GB");
     EXPECT_EQ(pull.Field("game_version"), "2.9.2 (Build 113127)");
 }
