@@ -1,4 +1,5 @@
 #include "framework/storage/Storage.h"
+#include "packages/native_bindings/NativeBindings.h"
 #include "support/Playing.h"
 #include "support/ServerTest.h"
 
@@ -63,6 +64,18 @@ TEST_F(OnlineGame, APullDescribesTheDeviceAndTheCityInOrder) {
     EXPECT_EQ(pull.Field("goldspent"), "0");
     EXPECT_EQ(pull.Field("locale"), "en-GB");
     EXPECT_EQ(pull.Field("game_version"), "2.9.2 (Build 113127)");
+}
+
+TEST_F(OnlineGame, TheSpinnerKeepsTapsAwayUntilItIsHidden) {
+    auto& bindings = OrvaneNativeBindings::NativeBindings::Instance();
+    Playing::StartToWelcome(*this);
+    bindings.ShowSpinner();
+    bindings.ShowSpinner();
+    Wait(0.5);
+    EXPECT_TRUE(Support::Sight::IsCovered(Support::Sight::Find("Play").at(0)));
+
+    bindings.HideSpinner();
+    Playing::Play(*this);
 }
 
 TEST_F(OnlineGame, ErrorsAreReportedAndWarningsAreNot) {
