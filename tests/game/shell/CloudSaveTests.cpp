@@ -181,6 +181,7 @@ TEST_F(CloudSave, SwitchedOnInANewGameItWaitsUntilThatCityIsGone) {
         for (; Engine::Scenes::Find("Game"); engine.Step())
             City().Set("Mayor", "local");
         Playing::AwaitScene(engine, "Welcome");
+        Playing::Play(engine);
     });
     ExpectMayorAtNextStart("cloud");
 }
