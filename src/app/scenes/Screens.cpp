@@ -5,6 +5,10 @@
 #include "game/interface/hud/HUDView.h"
 #include "game/interface/kit/Dialogs.h"
 #include "game/interface/overlays/OverlayTemplates.h"
+#include "game/interface/placement/BuildConfirmPopupState.h"
+#include "game/interface/placement/BuildConfirmPopupView.h"
+#include "game/interface/placement/RoadSelectionPopupState.h"
+#include "game/interface/placement/RoadSelectionPopupView.h"
 #include "game/interface/popups/GenericPopupState.h"
 #include "game/interface/popups/GenericPopupView.h"
 #include "game/interface/popups/ScreenStack.h"
@@ -23,6 +27,9 @@ constexpr int FlyingCurrencySortingOrder = 100;
 
 void AddPopups(ScreenStack& screens) {
     screens.Add<GenericPopupState, GenericPopupView>("GenericPopup");
+
+    screens.Add<BuildConfirmPopupState, BuildConfirmPopupView>("BuildConfirmPopup");
+    screens.Add<RoadSelectionPopupState, RoadSelectionPopupView>("RoadSelectionPopup");
 
     screens.Add<SettingsPopupState, SettingsPopupView>("SettingsPopup");
     screens.Add<LanguagePopupState, LanguagePopupView>("LanguagePopup");

@@ -27,7 +27,7 @@ protected:
     static bool Sees(std::string_view what) { return !Support::Sight::Find(what).empty(); }
     /// The texts on show in the object of that name, joined by spaces.
     static std::string TextOf(std::string_view name) {
-        const Engine::Object* object = Engine::Object::Find(name);
+        const Engine::Object* object = Engine::Object::Find("Interface")->FindDescendant(name, Engine::Inactive::Skip);
         std::vector<std::string> texts;
         for (const Support::Sight::Seen& seen : Support::Sight::All())
             if (object && !seen.text.empty() && seen.element->Owner().IsDescendantOf(*object))

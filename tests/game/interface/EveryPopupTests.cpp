@@ -3,6 +3,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "framework/localization/Cultures.h"
 #include "framework/localization/Localization.h"
+#include "game/interface/placement/PlacementPopupRequests.h"
 #include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupBaseState.h"
 #include "game/interface/popups/PopupManager.h"
@@ -10,6 +11,7 @@
 #include "game/shell/KVBSettings.h"
 #include "game/shell/assets/UISpriteAssetCollection.h"
 #include "game/shell/loading/GameSceneRequest.h"
+#include "game/world/grid/ObjectTemplateManager.h"
 #include "support/EngineTest.h"
 #include "support/Playing.h"
 
@@ -29,6 +31,9 @@ Requests Samples() {
     const Sprite icon = UISpriteAssetCollection::Instance()->GetAsset(KVBEnums::UISpriteType::CloudSaveIcon);
     add(GenericPopupRequest::GetOkCancelPopup(Key("option_start_new_game"), Key("conflict_gameversion_body"), icon, {},
                                               {}, true, false));
+    add(BuildConfirmPopupRequest(TALMOEngine::ObjectTemplateManager::Instance()->GetTemplateWithName("Cottage"),
+                                 false));
+    add(RoadSelectionPopupRequest());
     add(SettingsPopupRequest());
     add(CloudSaveConflictPopupRequest({}, {}, 7, 112));
     return samples;

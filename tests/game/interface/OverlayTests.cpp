@@ -10,6 +10,7 @@
 #include "game/interface/overlays/OverlayTitle.h"
 #include "game/interface/overlays/Pling.h"
 #include "game/interface/overlays/PlingManager.h"
+#include "game/shell/audio/KVBAudioManager.h"
 #include "support/EngineTest.h"
 #include "support/Sight.h"
 
@@ -22,6 +23,8 @@ namespace {
 
 class OverlayTest : public Support::EngineTest {
 protected:
+    OverlayTest() { KVBAudioManager::AddTo(Object::Create("Audio")); }
+
     void TapOn(std::string_view what) { Tap(Sight::Find(what).at(0).area.Center()); }
     Action Note(std::string note) {
         return [this, note] { notes.push_back(note); };

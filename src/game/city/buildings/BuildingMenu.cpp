@@ -6,6 +6,7 @@
 #include "game/city/buildings/KVBBuilding.h"
 #include "game/interface/overlays/OverlayButtons.h"
 #include "game/interface/overlays/OverlayTitle.h"
+#include "game/interface/placement/PlacementPopupRequests.h"
 #include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/shell/audio/KVBAudioManager.h"
@@ -69,11 +70,18 @@ void BuildingMenu::Open() {
 }
 
 void BuildingMenu::EnableButtons() {
+    if (_building->Movable())
+        _overlayButtons->MoveButton().EnableButton(Bind(this, &BuildingMenu::Move));
     // TODO(hud): info, when it has ShownProperties, opens the building popup with the content Info
-    // TODO(hud): move, when it is Movable, closes this, shows the tile and requests the build-confirm popup for a move
     // TODO(hud): upgrade, when it CanUpgrade, opens the building popup with the content Upgrade
     if (_building->CanDemolish())
         _overlayButtons->DemolishButton().EnableButton(Bind(this, &BuildingMenu::AskToDemolish));
+}
+
+void BuildingMenu::Move() {
+    Close();
+    _building->Tile().SetHidden(false);
+    PopupManager::Instance()->RequestPopup(BuildConfirmPopupRequest(_building->Owner()));
 }
 
 void BuildingMenu::AskToDemolish() {

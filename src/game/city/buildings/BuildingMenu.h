@@ -20,6 +20,7 @@ private:
 
     void Open();
     void EnableButtons();
+    void Move();
     void AskToDemolish();
     void Demolish();
 

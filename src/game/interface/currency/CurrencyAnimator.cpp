@@ -3,6 +3,7 @@
 #include "base/Enum.h"
 #include "engine/render/Camera.h"
 #include "framework/routines/ActionInvoker.h"
+#include "game/economy/KVBGameState.h"
 #include "game/interface/currency/CurrencyAnimationSource.h"
 #include "game/interface/currency/FlyingCurrency.h"
 
@@ -53,7 +54,7 @@ void CurrencyAnimator::UnregisterCurrencySource(CurrencyAnimationSource& source)
 }
 
 void CurrencyAnimator::OnStart() {
-    // TODO(city): KVBGameState::Instance()->BalanceChangedEvent += Bind(this, &CurrencyAnimator::OnBalanceChanged);
+    KVBGameState::Instance()->BalanceChangedEvent += Bind(this, &CurrencyAnimator::OnBalanceChanged);
 }
 
 void CurrencyAnimator::OnBalanceChanged(const Currencies& oldBalance, const Currencies& newBalance,

@@ -2,6 +2,7 @@
 
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedText.h"
+#include "game/economy/KVBGameState.h"
 #include "game/interface/currency/CurrencyAnimator.h"
 
 using TALMOEngine::Currencies;
@@ -28,7 +29,10 @@ void CurrencyBarHUD::FlyingCurrencyFinishedPlaying(const TALMOEngine::CurrencyVa
 }
 
 void CurrencyBarHUD::OnStart() {
-    // TODO(city): follow KVBGameState's balance
+    KVBGameState& game = *KVBGameState::Instance();
+    game.BalanceChangedEvent += Bind(this, &CurrencyBarHUD::OnBalanceChanged);
+    // What is in the air is part of the balance already, and will be counted when it lands.
+    _endValue = game.Balance().GetValue(_currencyType) - CurrencyAnimator::Instance()->AmountUnderWay(_currencyType);
     UpdateValue(_endValue);
 }
 

@@ -4,9 +4,11 @@
 #include "framework/tweening/Curves.h"
 #include "framework/tweening/InterfaceTracks.h"
 #include "framework/tweening/Tweener.h"
+#include "game/interface/currency/CraneCurrencyBarHUD.h"
 #include "game/interface/currency/CurrencyAnimator.h"
 #include "game/interface/currency/CurrencyBarHUD.h"
 #include "game/interface/currency/FlyingCurrency.h"
+#include "game/interface/currency/HUDLevelView.h"
 #include "game/interface/hud/HUDState.h"
 #include "game/interface/hud/HUDViewStateListener.h"
 #include "game/interface/hud/TimeSpanDisplay.h"
@@ -59,7 +61,7 @@ Node Mark(Wording wording = Localization::Literal("!")) {
 
 /// Hangs over the lower edge of a button.
 Node TimePlate() {
-    return DarkPanel(Outlined({}, 16)).Named("Time").Padding(9, 3).At(Anchor::LowerCenter, {0, 2});
+    return DarkPanel(Outlined({}, 16)).Named("Time").Padding({9, 9, 0, 2}).Height(26).At(Anchor::LowerCenter, {0, 2});
 }
 
 Node Arrow() {
@@ -97,10 +99,15 @@ Node HUDLayout::CityCorner() {
 
 Node HUDLayout::Level() {
     const Node star = Icon("icons/level_big", 92).Holding(Outlined({}, 30).Fill({24, 24, 30, 22}));
-    return Node("Level").Size(340, 92).Holding(
-        ProgressBar(Tone::Blue).Named("Experience").Size(270, 28).Pin(Anchor::UpperLeft, {66, -14}),
-        star.Pin(Anchor::UpperLeft));
-    // TODO(city): add the KVB::HUDLevelView
+    return Node("Level")
+        .Size(340, 92)
+        .Holding(ProgressBar(Tone::Blue).Named("Experience").Size(270, 28).Pin(Anchor::UpperLeft, {66, -14}),
+                 star.Pin(Anchor::UpperLeft))
+        .With([](Object& object) {
+            object.Add<KVB::HUDLevelView>(BumpOf(object), Part<LocalizedText>(object, "Icon"),
+                                          Part<Engine::UI::Image>(object, "Fill"));
+            object.Add<LandingPlace>(Currencies::XP, "icons/xp");
+        });
 }
 
 Node HUDLayout::Statistic(std::string name, Art icon, Tone tone, HUDView::Statistic& parts) {
@@ -111,8 +118,10 @@ Node HUDLayout::Statistic(std::string name, Art icon, Tone tone, HUDView::Statis
 }
 
 Node HUDLayout::MoneyCorner() {
-    const Node cranes = Counter("Cranes", "icons/crane", 146, &HUDState::OpenCraneShopPopup);
-    // TODO(world): add the KVB::CraneCurrencyBarHUD
+    const Node cranes = Counter("Cranes", "icons/crane", 146, &HUDState::OpenCraneShopPopup).With([](Object& object) {
+        object.Add<KVB::CraneCurrencyBarHUD>(BumpOf(object), Part<LocalizedText>(object, "Amount"));
+        object.Add<LandingPlace>(KVB::CurrencyAnimator::Crane, "icons/crane");
+    });
     return FixedRow(cranes, Money(Currencies::Cash, "icons/cash", 226, &HUDState::OpenCashPopup, _view._cashBar),
                     Money(Currencies::Gold, "icons/gold", 176, &HUDState::OpenGoldPopup, _view._goldBar))
         .Spacing(14);

@@ -1,11 +1,26 @@
 #include "game/interface/hud/HUDState.h"
 
 #include "engine/input/Input.h"
+#include "framework/routines/ActionInvoker.h"
+#include "game/city/buildings/UpgradableBuilding.h"
+#include "game/economy/KVBGameState.h"
+#include "game/economy/KVBIslandState.h"
 #include "game/interface/hud/HUDView.h"
+#include "game/interface/placement/BuildConfirmPopupState.h"
+#include "game/interface/placement/PlacementPopupRequests.h"
+#include "game/interface/placement/RoadSelectionPopupState.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/interface/settings/SettingsPopupRequests.h"
 #include "game/shell/Links.h"
+#include "game/shell/audio/KVBAudioManager.h"
 #include "game/shell/lifecycle/KVBApp.h"
+#include "game/world/IsometricIsland.h"
+#include "game/world/buildings/Builder.h"
+#include "game/world/buildings/Destroyer.h"
+#include "game/world/buildings/KVBBuilderManager.h"
+
+using TALMOEngine::IsometricIsland;
+using TALMOEngine::UpgradableBuilding;
 
 namespace {
 
@@ -14,10 +29,41 @@ void Open(Request request) {
     PopupManager::Instance()->RequestPopup(std::move(request));
 }
 
+/// What the three bars are made from.
+struct Census {
+    int happiness;
+    int population;
+    int housing;
+    int employees;
+    int jobs;
+
+    /// The bars share one scale, so that they can be compared at a glance.
+    float Share(int value) const {
+        const int scale = std::max({jobs, housing, happiness, population});
+        return scale == 0 ? 0 : static_cast<float>(value) / static_cast<float>(scale);
+    }
+};
+
+Census CensusOf(const KVBGameState& game) {
+    return {game.GlobalHappiness(), game.GlobalPopulation(), game.GlobalHousing(), game.GlobalEmployees(),
+            game.GlobalJobs()};
+}
+
+Census CensusOf(KVBIslandState& island) {
+    return {island.AvailableHappiness(), island.Population(), island.Housing(), island.Employees(), island.Jobs()};
+}
+
 } // namespace
 
 void HUDState::Init() {
     State::Init();
+    KVBGameState::Instance()->ValueChangedEvent += Bind(this, &HUDState::GameStateValueChanged);
+    // The island's parts are not there yet when it announces itself.
+    IsometricIsland::IslandLoadedEvent() += Bind(this, [this] {
+        KVB::Extensions::ActionInvoker::InvokeNextFrame(*this, Bind(this, &HUDState::OnIslandChange));
+    });
+    KVBBuilderManager::Instance()->BuildCountChangedEvent += Bind(&Hud(), &HUDView::UpdateBuildDemolishBadge);
+    TALMOEngine::Destroyer::NotificationEvent() += Bind(&Hud(), &HUDView::UpdateBuildDemolishBadge);
     // TODO(shop): follow the sale manager's sale and the starter deals' availability, through the view's setters
     // TODO(progression): keep the view's reward badge and daily quest buttons up to date, also on entering
     // TODO(festival): InitFestivalHUD, through HUDView::SetFestivalButton
@@ -38,8 +84,17 @@ void HUDState::Leave(State* newState, bool) {
     DetermineViewState(newState);
 }
 
+void HUDState::OnIslandChange() {
+    if (const IsometricIsland* island = IsometricIsland::Current())
+        _islandValues = island->IslandState().ValueChanged.Subscribe(Bind(this, &HUDState::GameStateValueChanged));
+    UpdateAll();
+}
+
 void HUDState::UpdateAll() {
+    for (const std::string_view key : {"Happiness", "Population", "Employees"})
+        GameStateValueChanged(key, {}, {});
     Hud().UpdateBuildDemolishBadge();
+    UpdateToggles();
 }
 
 void HUDState::ShowArrowAboveButtonIndex(int index, int duration) {
@@ -87,7 +142,7 @@ void HUDState::OpenBuildDemolishPopup() {
 }
 
 void HUDState::OpenRoadSelectionPopup() {
-    // TODO(hud): the road bar
+    Open(RoadSelectionPopupRequest());
 }
 
 void HUDState::SpeedUpTime() {
@@ -111,11 +166,17 @@ void HUDState::OnFestivalPopupRequested() {
 }
 
 void HUDState::ToggleBuildingsHidden() {
-    // TODO(world): flip the builder's TilesHidden
+    KVBAudioManager::Instance()->PlayClip(KVBEnums::Clip::ToggleClick);
+    if (const IsometricIsland* island = IsometricIsland::Current())
+        island->Builder().SetTilesHidden(!island->Builder().TilesHidden());
+    UpdateToggles();
 }
 
 void HUDState::ToggleUpgradeLevelView() {
-    // TODO(city): flip the level icons
+    KVBAudioManager::Instance()->PlayClip(KVBEnums::Clip::ToggleClick);
+    if (const IsometricIsland* island = IsometricIsland::Current())
+        UpgradableBuilding::SetLevelIconsHidden(!UpgradableBuilding::LevelIconsHidden(), island->Grid());
+    UpdateToggles();
 }
 
 void HUDState::OpenFacebook() {
@@ -140,9 +201,46 @@ HUDView& HUDState::Hud() const {
     return ViewAs<HUDView>();
 }
 
-void HUDState::DetermineViewState(const State*) {
+void HUDState::GameStateValueChanged(std::string_view key, const Save::Value& oldValue, const Save::Value& newValue) {
+    if (key.starts_with(KVBGameState::UnlockedIslandKey)) {
+        if (!oldValue.Try<bool>().value_or(false) && newValue.Try<bool>().value_or(false))
+            Hud().ShowWorldMapExclamationMark();
+        return;
+    }
+
+    if (constexpr std::string_view Global = "Global"; key.starts_with(Global))
+        key.remove_prefix(Global.size());
+    const bool movesHappiness = key == "Happiness" || key == "Housing";
+    const bool movesPopulation = key == "Population" || key == "Housing";
+    const bool movesJobs = key == "Employees" || key == "Jobs";
+    if (!movesHappiness && !movesPopulation && !movesJobs)
+        return;
+
+    const IsometricIsland* island = IsometricIsland::Current();
+    const bool isGlobal = alwaysShowGlobalState || !island || Hud().ViewState() == HUDViewState::WorldMap;
+    const Census city = isGlobal ? CensusOf(*KVBGameState::Instance()) : CensusOf(island->IslandState());
+    if (movesHappiness)
+        Hud().UpdateHappiness(city.Share(city.happiness), city.happiness, city.housing);
+    if (movesPopulation)
+        Hud().UpdatePopulation(city.Share(city.population), city.population, city.housing);
+    if (movesJobs)
+        Hud().UpdateEmployees(city.Share(city.employees), city.employees, city.jobs);
+}
+
+void HUDState::UpdateToggles() {
+    const IsometricIsland* island = IsometricIsland::Current();
+    Hud().SetEyeButtonToggle(island && island->Builder().TilesHidden());
+    Hud().SetUpgradeButtonToggle(!UpgradableBuilding::LevelIconsHidden());
+}
+
+void HUDState::DetermineViewState(const State* state) {
     // TODO(city): WorldMap while the world map is visible
-    Hud().SetViewState(HUDViewState::Island);
+    if (dynamic_cast<const BuildConfirmPopupState*>(state))
+        Hud().SetViewState(HUDViewState::Confirm);
+    else if (dynamic_cast<const RoadSelectionPopupState*>(state))
+        Hud().SetViewState(HUDViewState::RoadSelection);
+    else
+        Hud().SetViewState(HUDViewState::Island);
 }
 
 void HUDState::OnWorldMapVisibility() {

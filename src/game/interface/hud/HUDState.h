@@ -1,7 +1,11 @@
 #pragma once
 
+#include "base/Event.h"
 #include "game/interface/states/State.h"
 
+namespace Save {
+class Value;
+}
 class HUDView;
 
 /// The main screen, which is current whenever no popup shows, and stays on view under them. It keeps the view in step
@@ -18,6 +22,8 @@ public:
     void Enter(State* oldState, bool openView) override;
     void Leave(State* newState, bool closeView) override;
 
+    /// Follows the island that is now the current one.
+    void OnIslandChange();
     void UpdateAll();
     void ShowArrowAboveButtonIndex(int index, int duration);
     void HideArrow();
@@ -50,6 +56,10 @@ private:
     void OnUpdateInState() override;
 
     HUDView& Hud() const;
+    void GameStateValueChanged(std::string_view key, const Save::Value& oldValue, const Save::Value& newValue);
+    void UpdateToggles();
     void DetermineViewState(const State* state);
     void OnWorldMapVisibility();
+
+    Subscription _islandValues;
 };

@@ -9,6 +9,9 @@
 #include "game/interface/hud/HUDLayout.h"
 #include "game/interface/hud/HUDState.h"
 #include "game/interface/hud/TimeSpanDisplay.h"
+#include "game/world/IsometricIsland.h"
+#include "game/world/buildings/Destroyer.h"
+#include "game/world/buildings/KVBBuilderManager.h"
 
 using Localization::Integer;
 namespace ActionInvoker = KVB::Extensions::ActionInvoker;
@@ -76,7 +79,9 @@ void HUDView::SetFestivalButton(bool active, Delegate<TimeSpan()> timeLeft, bool
 }
 
 void HUDView::UpdateBuildDemolishBadge() {
-    // TODO(world): show _buildDemolishButton while the destroyer is demolishing or a crane is busy
+    const TALMOEngine::IsometricIsland* island = TALMOEngine::IsometricIsland::Current();
+    _buildDemolishButton->SetActive((island && island->Destroyer().IsDestroying()) ||
+                                    KVBBuilderManager::Instance()->CurrentBuildCount() > 0);
 }
 
 void HUDView::SetRewardBadge(int num) {

@@ -1,5 +1,6 @@
 #include "game/interface/overlays/OverlayTemplates.h"
 
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/layout/LineGroup.h"
@@ -7,6 +8,7 @@
 #include "framework/tweening/InterfaceTracks.h"
 #include "framework/tweening/ObjectTracks.h"
 #include "framework/tweening/Tweener.h"
+#include "game/interface/kit/ButtonFeedback.h"
 #include "game/interface/overlays/OverlayButtons.h"
 #include "game/interface/overlays/OverlayManager.h"
 #include "game/interface/overlays/OverlayProgress.h"
@@ -24,6 +26,19 @@ namespace OverlayTemplates {
 namespace {
 
 constexpr float PopTime = 0.2f;
+
+/// Grows its object as the camera zooms out, so that text stays legible and buttons stay large enough for a finger.
+class KeepLegible final : public Component {
+    static constexpr float LargestScale = 2.5f;
+
+    void OnEnable() override { OnLateUpdate(); }
+    void OnLateUpdate() override {
+        if (const Camera* camera = Camera::Main()) {
+            const float unitsSeen = 2 * camera->OrthographicSize() / Canvas::ReferenceSize.y;
+            Owner().SetLocalScale(Vector2(1, 1) * std::clamp(0.85f * unitsSeen, 1.0f, LargestScale));
+        }
+    }
+};
 
 Object& AddPinned(Object& parent, std::string name, Vector2 size, Vector2 offset = {}) {
     Object& object = AddRect(parent, std::move(name));
@@ -59,38 +74,46 @@ void AddPop(Tweener& tweener, Object& object) {
 /// The buttons fan out from the foot of the building, so that they leave it in view.
 void BuildButtons(Object& root) {
     RectOf(root).Pin(Anchor::LowerCenter, {});
+    root.Add<KeepLegible>();
     auto& tweener = root.Add<Tweener>();
     const auto button = [&](std::string name, std::string_view color, std::string_view icon, Vector2 place) {
         Object& object = AddPinned(root, std::move(name), {76, 76}, place);
         const Sprite active = Resources::GetSprite(fmt::format("ui/round_{}", color));
-        auto& image = object.Add<Image>(active);
-        AddPicture(AddPinned(object, "Icon", {46, 46}, {0, 4}), icon);
+        Object& face = AddRect(object, "Face");
+        auto& image = face.Add<Image>(active);
+        AddPicture(AddPinned(face, "Icon", {46, 46}, {0, 4}), icon);
         AddPop(tweener, object);
         tweener.AddTrack<AnchoredPositionTweenerTrack>(RectOf(object), Vector2(0, 30), place,
                                                        TrackTiming{.duration = PopTime, .curve = Curves::EaseOut()});
-        return &object.Add<OverlayButton>(object.Add<Button>(), image, active, Resources::GetSprite("ui/round_grey"));
+        auto& control = object.Add<Button>();
+        object.Add<Kit::ButtonFeedback>(control, face);
+        return &object.Add<OverlayButton>(control, image, active, Resources::GetSprite("ui/round_grey"));
     };
-    root.Add<OverlayButtons>(OverlayButtons::Buttons{button("Info", "blue", "glyphs/info", {-118, 16}),
-                                                     button("Move", "blue", "glyphs/move", {-41, -14}),
-                                                     button("Upgrade", "green", "glyphs/up", {41, -14}),
-                                                     button("Demolish", "red", "icons/demolish", {118, 16})},
+    root.Add<OverlayButtons>(OverlayButtons::Buttons{button("Info", "blue", "glyphs/info", {-118, 2}),
+                                                     button("Move", "blue", "glyphs/move", {-41, -28}),
+                                                     button("Upgrade", "green", "glyphs/up", {41, -28}),
+                                                     button("Demolish", "red", "icons/demolish", {118, 2})},
                              tweener);
 }
 
 void BuildTitle(Object& root) {
-    RectOf(root).Pin(Anchor::UpperCenter, {}, {0, 4}).SetPivot({0.5f, 0});
-    AddPicture(root, "ui/panel_dark");
-    AddSelfSizingLine(root, Axis::Y, -2).SetPadding({.left = 20, .right = 20, .top = 8, .bottom = 10});
-    LocalizedText& title = AddText(root, "Title", 28);
-    LocalizedText& subtitle = AddText(root, "Subtitle", 20, Color::FromRgb(0xFFE066));
+    RectOf(root).Pin(Anchor::UpperCenter, {}, {0, 4});
+    root.Add<KeepLegible>();
+    Object& plate = AddPinned(root, "Plate", {});
+    RectOf(plate).SetPivot({0.5f, 0});
+    AddPicture(plate, "ui/panel_dark");
+    AddSelfSizingLine(plate, Axis::Y, -2).SetPadding({.left = 20, .right = 20, .top = 8, .bottom = 10});
+    LocalizedText& title = AddText(plate, "Title", 28);
+    LocalizedText& subtitle = AddText(plate, "Subtitle", 20, Color::FromRgb(0xFFE066));
     auto& tweener = root.Add<Tweener>();
-    AddPop(tweener, root);
+    AddPop(tweener, plate);
     root.Add<OverlayTitle>(title, subtitle, tweener);
 }
 
 void BuildProgress(Object& root) {
     // Near the ground, since a tower's scaffold is far lower than the tower.
-    RectOf(root).Pin(Anchor::LowerCenter, {140, 30}, {0, 36});
+    RectOf(root).Pin(Anchor::LowerCenter, {116, 26}, {0, 36});
+    root.Add<KeepLegible>();
     AddPicture(root, "ui/bar_track");
     Object& bar = AddRect(root, "Fill");
     RectOf(bar).Fill(Margins::All(3));
@@ -101,6 +124,7 @@ void BuildProgress(Object& root) {
 
 void BuildPling(Object& root, const std::string& icon, Color color) {
     RectOf(root).Pin(Anchor::MiddleCenter, {});
+    root.Add<KeepLegible>();
     Object& body = AddPinned(root, "Body", {});
     AddSelfSizingLine(body, Axis::X, 6);
     if (!icon.empty()) {
