@@ -2,6 +2,7 @@
 
 #include "app/island/IslandScene.h"
 #include "app/scenes/Economy.h"
+#include "app/scenes/Progression.h"
 #include "app/scenes/Screens.h"
 #include "engine/scene/Scenes.h"
 #include "game/analytics/GameBootstrapper.h"
@@ -42,6 +43,7 @@ void BuildGameScene(Engine::Scene& scene) {
     AddWorldManagers(scene);
     // TODO(city): add the city's managers and the world map, and KVBIslandsManager in place of HomeIsland
     scene.AddObject("Islands").Add<HomeIsland>();
+    AddQuests(scene);
     AddScreens(scene);
     scene.AddObject("CloudResolver").Add<GameSceneCloudSaveResolver>();
 }

@@ -1,5 +1,6 @@
 #include "app/scenes/Screens.h"
 
+#include "app/scenes/Progression.h"
 #include "game/interface/currency/CurrencyAnimator.h"
 #include "game/interface/hud/HUDState.h"
 #include "game/interface/hud/HUDView.h"
@@ -45,6 +46,7 @@ void AddScreens(Engine::Scene& scene) {
     ScreenStack screens(Kit::ScreenCanvas(scene.AddObject("Interface")));
     screens.Add<HUDState, HUDView>("HUD");
     AddPopups(screens);
+    AddProgressionPopups(screens);
 
     Kit::ScreenCanvas(scene.AddObject("FlyingCurrencies"), FlyingCurrencySortingOrder).Add<KVB::CurrencyAnimator>();
 }

@@ -7,6 +7,8 @@
 #include "game/analytics/Analytics.h"
 #include "game/economy/InterestingRatingTriggerEvent.h"
 #include "game/economy/KVBGameStats.h"
+#include "game/interface/popups/PopupManager.h"
+#include "game/progression/rewards/LevelUpPopupRequest.h"
 
 using TALMOEngine::Currencies;
 namespace Analytics = KVB::Analytics;
@@ -128,6 +130,7 @@ void KVBGameState::AnnounceLevel(const Currencies& reward) {
     Analytics::LevelStats(Level(), std::min<Decimal>(cashPerHour, std::numeric_limits<int>::max()).ToInt32(),
                           GlobalPopulation(), GlobalHappiness(), GlobalJobs(), TotalMinutesPlayed());
     TALMOEngine::InterestingRatingTriggerEvent::Send(KVBInterestingRatingTriggerEventType::LevelUp);
-    // TODO(progression): request a LevelUpPopupRequest(Level(), reward)
+    if (PopupManager* popups = PopupManager::InstanceIfAvailable())
+        popups->RequestPopup(LevelUpPopupRequest(Level(), reward));
     LevelledUp(Level());
 }

@@ -8,6 +8,9 @@
 #include "game/interface/popups/PopupBaseState.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/interface/settings/SettingsPopupRequests.h"
+#include "game/progression/quests/QuestPopupRequest.h"
+#include "game/progression/rewards/LevelUpPopupRequest.h"
+#include "game/progression/rewards/ReceiveRewardPopupRequest.h"
 #include "game/shell/KVBSettings.h"
 #include "game/shell/assets/UISpriteAssetCollection.h"
 #include "game/shell/loading/GameSceneRequest.h"
@@ -35,6 +38,10 @@ Requests Samples() {
                                  false));
     add(RoadSelectionPopupRequest());
     add(SettingsPopupRequest());
+    add(QuestPopupRequest(true));
+    add(QuestPopupRequest(false));
+    add(LevelUpPopupRequest(3, {{"Cash", 1230000}, {"Gold", 20}}));
+    add(ReceiveRewardPopupRequest({{"Cash", 1230000}, {"Gold", 20}}));
     add(CloudSaveConflictPopupRequest({}, {}, 7, 112));
     return samples;
 }

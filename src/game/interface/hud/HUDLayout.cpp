@@ -13,6 +13,7 @@
 #include "game/interface/hud/HUDViewStateListener.h"
 #include "game/interface/hud/TimeSpanDisplay.h"
 #include "game/interface/kit/Kit.h"
+#include "game/progression/quests/DailyQuestButton.h"
 #include "game/shell/Links.h"
 
 using namespace Kit;
@@ -149,10 +150,12 @@ Node HUDLayout::Money(std::string_view currency, const std::string& icon, float 
 
 Node HUDLayout::Goals() {
     const Node quests = Button("Quests", Tone::Purple, "icons/quests", &HUDState::OpenRewardsPopup, SideButton)
-                            .Holding(Mark({}).As(&_view._rewardBadge).As(&_view._rewardBadgeLabel))
-                            .As(&_view._tutorialButtons[HUDView::QuestButton]);
-    // TODO(progression): the daily quest buttons, which call HUDState::OpenDailyQuest
-    return Column(quests, Button("Advisor", Tone::Cream, "icons/advisor", &HUDState::OpenCityAdvisorPopup, SideButton))
+                            .Holding(Mark({}).As(&_view._rewardBadge).As(&_view._rewardBadgeLabel));
+    Nodes dailyQuests;
+    for (Handle<DailyQuestButton>& button : _view._dailyQuestButtons)
+        dailyQuests.push_back(DailyQuestButton::Make().As(&button));
+    return Column(quests, dailyQuests,
+                  Button("Advisor", Tone::Cream, "icons/advisor", &HUDState::OpenCityAdvisorPopup, SideButton))
         .Spacing(10);
 }
 
@@ -204,7 +207,8 @@ Node HUDLayout::Menus() {
 
 Node HUDLayout::BuildTools() {
     const Node work = FixedRow(Button("SpeedUp", Tone::Gold, "icons/speedup", &HUDState::SpeedUpTime, 68),
-                               Button("Queue", Tone::Blue, "icons/queue", &HUDState::OpenBuildDemolishPopup, 68));
+                               Button("Queue", Tone::Blue, "icons/queue", &HUDState::OpenBuildDemolishPopup, 68)
+                                   .As(&_view._tutorialButtons[HUDView::CraneButton]));
     return FixedRow(work.Named("Work").Spacing(8).As(&_view._buildDemolishButton).Hidden(),
                     Button("Roads", Tone::Blue, "icons/road_big", &HUDState::OpenRoadSelectionPopup, 88)
                         .As(&_view._tutorialButtons[HUDView::RoadButton]),

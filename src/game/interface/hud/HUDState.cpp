@@ -11,6 +11,9 @@
 #include "game/interface/placement/RoadSelectionPopupState.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/interface/settings/SettingsPopupRequests.h"
+#include "game/progression/quests/KVBDailyQuestManager.h"
+#include "game/progression/quests/QuestPopupRequest.h"
+#include "game/progression/tree/DependencyTree.h"
 #include "game/shell/Links.h"
 #include "game/shell/audio/KVBAudioManager.h"
 #include "game/shell/lifecycle/KVBApp.h"
@@ -65,7 +68,7 @@ void HUDState::Init() {
     KVBBuilderManager::Instance()->BuildCountChangedEvent += Bind(&Hud(), &HUDView::UpdateBuildDemolishBadge);
     TALMOEngine::Destroyer::NotificationEvent() += Bind(&Hud(), &HUDView::UpdateBuildDemolishBadge);
     // TODO(shop): follow the sale manager's sale and the starter deals' availability, through the view's setters
-    // TODO(progression): keep the view's reward badge and daily quest buttons up to date, also on entering
+    FollowQuests();
     // TODO(festival): InitFestivalHUD, through HUDView::SetFestivalButton
     // TODO(city): subscribe OnWorldMapVisibility to the world map controller
 }
@@ -93,8 +96,26 @@ void HUDState::OnIslandChange() {
 void HUDState::UpdateAll() {
     for (const std::string_view key : {"Happiness", "Population", "Employees"})
         GameStateValueChanged(key, {}, {});
+    UpdateRewardBadge();
+    Hud().UpdateDailyQuestButtons();
     Hud().UpdateBuildDemolishBadge();
     UpdateToggles();
+}
+
+void HUDState::FollowQuests() {
+    const auto tree = Engine::DependencyTree::DependencyTree::Instance();
+    for (auto* event : {&tree->DependencyAchievedChangedEvent, &tree->DependencyActiveChangedEvent,
+                        &tree->DependencyRewardClaimedEvent})
+        *event += Bind(this, &HUDState::UpdateRewardBadge);
+    KVBDailyQuestManager::Instance()->UpdatedEvent += Bind(&Hud(), &HUDView::UpdateDailyQuestButtons);
+}
+
+void HUDState::UpdateRewardBadge() const {
+    int unclaimed = 0;
+    for (const auto* quest : Engine::DependencyTree::DependencyTree::Instance()->Item("quests").Children())
+        for (const auto* level : quest->Children())
+            unclaimed += quest->IsActive() && level->IsAchieved() && !level->RewardClaimed();
+    Hud().SetRewardBadge(unclaimed);
 }
 
 void HUDState::ShowArrowAboveButtonIndex(int index, int duration) {
@@ -126,11 +147,11 @@ void HUDState::OpenStarterDealsPopup() {
 }
 
 void HUDState::OpenRewardsPopup() {
-    // TODO(progression): the quests, not the daily ones
+    Open(QuestPopupRequest(false));
 }
 
 void HUDState::OpenDailyQuest() {
-    // TODO(progression): the daily quests
+    Open(QuestPopupRequest(true));
 }
 
 void HUDState::OpenCityAdvisorPopup() {

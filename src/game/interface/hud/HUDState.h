@@ -58,6 +58,8 @@ private:
     HUDView& Hud() const;
     void GameStateValueChanged(std::string_view key, const Save::Value& oldValue, const Save::Value& newValue);
     void UpdateToggles();
+    void FollowQuests();
+    void UpdateRewardBadge() const;
     void DetermineViewState(const State* state);
     void OnWorldMapVisibility();
 

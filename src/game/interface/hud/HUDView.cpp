@@ -9,6 +9,8 @@
 #include "game/interface/hud/HUDLayout.h"
 #include "game/interface/hud/HUDState.h"
 #include "game/interface/hud/TimeSpanDisplay.h"
+#include "game/progression/quests/DailyQuestButton.h"
+#include "game/progression/quests/KVBDailyQuestManager.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Destroyer.h"
 #include "game/world/buildings/KVBBuilderManager.h"
@@ -82,6 +84,16 @@ void HUDView::UpdateBuildDemolishBadge() {
     const TALMOEngine::IsometricIsland* island = TALMOEngine::IsometricIsland::Current();
     _buildDemolishButton->SetActive((island && island->Destroyer().IsDestroying()) ||
                                     KVBBuilderManager::Instance()->CurrentBuildCount() > 0);
+}
+
+void HUDView::UpdateDailyQuestButtons() {
+    int index = 0;
+    for (const Handle<DailyQuestButton>& button : _dailyQuestButtons) {
+        auto* quest = KVBDailyQuestManager::Instance()->GetActiveQuestAt(index++);
+        button->Owner().SetActive(quest != nullptr);
+        if (quest)
+            button->Init(Bind(&StateAs<HUDState>(), &HUDState::OpenDailyQuest), *quest);
+    }
 }
 
 void HUDView::SetRewardBadge(int num) {

@@ -16,6 +16,7 @@ class CurrencyBarHUD;
 namespace Tweening {
 class Tweener;
 }
+class DailyQuestButton;
 class HUDTimer;
 class LocalizedText;
 class TimeSpanDisplay;
@@ -26,7 +27,7 @@ public:
     using ViewStateChangedHandler = Event<HUDViewState, HUDViewState>::Handler;
 
     /// The buttons that the tutorial can point at.
-    enum TutorialButton { ShopButton, RoadButton, QuestButton, TutorialButtonCount };
+    enum TutorialButton { ShopButton, RoadButton, CraneButton, TutorialButtonCount };
 
     void Build();
 
@@ -51,7 +52,7 @@ public:
 
     /// `timeLeft` is that of the festival's phase; without it the button has no timer, and no animation.
     void SetFestivalButton(bool active, Delegate<TimeSpan()> timeLeft, bool introAnimation);
-    // TODO(progression): UpdateDailyQuestButtons
+    void UpdateDailyQuestButtons();
     // TODO(ads): AdEffectButtons and TryGetAdEffectButton
 
     /// Shows the queue's button while a crane or the bulldozer is at work.
@@ -65,6 +66,7 @@ public:
     /// With a `duration` above 0 it goes again after that many seconds.
     void ShowArrowAboveButtonIndex(int index, int duration);
     void HideArrow();
+    Engine::Object* ButtonAt(TutorialButton button) const { return _tutorialButtons[button].Get(); }
 
     void OnWorldMapClicked();
 
@@ -92,6 +94,7 @@ private:
     Handle<TimeSpanDisplay> _festivalTimeDisplay;
 
     Handle<Engine::Object> _buildDemolishButton;
+    std::array<Handle<DailyQuestButton>, 3> _dailyQuestButtons;
     Handle<Engine::Object> _rewardBadge;
     Handle<LocalizedText> _rewardBadgeLabel;
     Handle<Engine::Object> _worldMapExclamationMark;

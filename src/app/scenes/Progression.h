@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+class ScreenStack;
+
+namespace App {
+
+/// After the game state, and before the screens that show them.
+void AddQuests(Engine::Scene& scene);
+void AddProgressionPopups(ScreenStack& screens);
+
+} // namespace App

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/Decimal.h"
+
+#include <vector>
+
+/// What one day of a streak gives.
+struct DailyReward {
+    /// In place of a currency: the experience that so many levels take.
+    static constexpr std::string_view LevelUp = "LevelUp";
+
+    /// The streaks of the content, none of them empty.
+    static std::vector<std::vector<DailyReward>> LoadStreaks();
+
+    void CollectReward() const;
+
+    std::string Currency;
+    Decimal Value;
+};

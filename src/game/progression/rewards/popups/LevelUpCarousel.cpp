@@ -1,0 +1,99 @@
+#include "game/progression/rewards/popups/LevelUpCarousel.h"
+
+#include "engine/routines/Waits.h"
+#include "game/interface/kit/Kit.h"
+
+namespace {
+
+using namespace Kit;
+
+constexpr Vector2 CardSize{200, 230};
+constexpr float ViewWidth = 680;
+constexpr float SlideInSnapSeconds = 0.3f;
+constexpr float DragSnapSeconds = 0.2f;
+constexpr float BackToCenterSeconds = 0.4f;
+constexpr float DelayBetweenCards = 0.35f;
+
+} // namespace
+
+Node LevelUpCarousel::Make() {
+    // The padding lets the first and the last card reach the middle.
+    const Node row = FixedRow().Spacing(0).Padding((ViewWidth - CardSize.x) / 2, 0);
+    return ScrollFrame(Axis::X, row, Bar::None,
+                       [](Engine::Object& viewport, Engine::UI::RectTransform& content) {
+                           auto& scroll = viewport.Add<Engine::UI::ScrollView>(content, Axis::X);
+                           viewport.Add<LevelUpCarousel>()._scroll = scroll;
+                       })
+        .Size(ViewWidth, CardSize.y);
+}
+
+void LevelUpCarousel::SetBuildings(const std::vector<LevelUpBuilding>& buildings) {
+    _snap.Stop();
+    for (const Card& card : std::exchange(_cards, {})) {
+        card.object->SetActive(false);
+        card.object->Destroy();
+    }
+    for (const LevelUpBuilding& building : buildings) {
+        Card& card = _cards.emplace_back();
+        Node picture = Stack(Picture(building.picture)).Size(180, 180);
+        if (building.isNew)
+            picture = picture.Holding(SaleBadge("new_building", 60).At(Anchor::UpperRight, {-24, -32}));
+        const Node face = Column(picture.As(&card.picture), Line(building.name).Width(CardSize.x - 12)).Spacing(4);
+        card.object = Stack(face.With([&](Engine::Object& object) { card.slideIn = Motions::PopIn(object); }))
+                          .Size(CardSize.x, CardSize.y)
+                          .AddTo(_scroll->Content().Owner());
+        card.slideIn->Reset();
+    }
+    _scroll->SetInteractable(false);
+    _scroll->SetNormalizedPosition(0);
+}
+
+Routine LevelUpCarousel::Reveal() {
+    for (const Card& card : _cards) {
+        card.slideIn->Play();
+        SnapTo(card, SlideInSnapSeconds);
+        while (card.slideIn->IsPlaying())
+            co_yield NextFrame;
+        co_yield Seconds(DelayBetweenCards);
+    }
+}
+
+void LevelUpCarousel::Finish() {
+    for (const Card& card : _cards)
+        card.slideIn->StopAndReset(true);
+    if (!_cards.empty())
+        SnapTo(_cards[_cards.size() / 2], BackToCenterSeconds);
+    _scroll->SetInteractable(true);
+}
+
+void LevelUpCarousel::OnLateUpdate() {
+    for (const Card& card : _cards) {
+        const float scale = Math::SmoothStep(1, 0.72f, std::abs(OffsetOf(card)) / CardSize.x);
+        card.picture->SetLocalScale({scale, scale});
+    }
+}
+
+void LevelUpCarousel::OnEndDrag(const Engine::UI::Pointer&) {
+    if (!_cards.empty())
+        SnapTo(std::ranges::min(_cards, {}, [this](const Card& card) { return std::abs(OffsetOf(card)); }),
+               DragSnapSeconds);
+}
+
+float LevelUpCarousel::OffsetOf(const Card& card) const {
+    return Owner().ToLocal(card.object->Position().XY()).x - _scroll->Viewport().LocalRect().Center().x;
+}
+
+void LevelUpCarousel::SnapTo(const Card& card, float seconds) {
+    _snap.Stop();
+    _snap = StartRoutine(Slide(-OffsetOf(card), seconds));
+}
+
+Routine LevelUpCarousel::Slide(float distance, float seconds) {
+    const Vector2 start = _scroll->Content().AnchoredPosition();
+    for (float time = 0; time < seconds;) {
+        time += Engine::Time::DeltaTime();
+        _scroll->StopMovement();
+        _scroll->Content().SetAnchoredPosition(start + Vector2(Math::SmoothStep(0, distance, time / seconds), 0));
+        co_yield NextFrame;
+    }
+}
