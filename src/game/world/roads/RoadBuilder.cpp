@@ -130,13 +130,20 @@ void RoadBuilder::OnTileDestroyed(GridTile& tile, GridTile::Status /*priorStatus
 }
 
 void RoadBuilder::OnRoadsChanged(GridTile& roadTile) const {
+    NotifyRoadsOfRoadChange(roadTile);
+    NotifyBuildingsOfRoadChange(roadTile);
+}
+
+void RoadBuilder::NotifyRoadsOfRoadChange(const GridTile& roadTile) const {
     Road& changed = roadTile.Owner().Require<Road>();
     changed.UpdateSprite();
-    const std::vector<GridTile*> neighbours = Grid().GetNeighbourTiles(roadTile);
-    for (const GridTile* neighbour : neighbours)
+    for (const GridTile* neighbour : Grid().GetNeighbourTiles(roadTile))
         if (auto* road = neighbour->Owner().Get<Road>(); road && Road::RoadsMatch(road->Type(), changed.Type(), true))
             road->UpdateSprite();
-    for (const GridTile* neighbour : neighbours)
+}
+
+void RoadBuilder::NotifyBuildingsOfRoadChange(GridTile& roadTile) const {
+    for (const GridTile* neighbour : Grid().GetNeighbourTiles(roadTile))
         if (auto* building = neighbour->Owner().Get<Building>(); building && building->ChecksForRoad())
             building->OnAdjacentRoadsChanged(&roadTile);
 }

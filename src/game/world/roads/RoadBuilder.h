@@ -43,6 +43,8 @@ private:
     void SetBuildingRoad(bool isBuilding);
     bool DrawAt(GridIndex index, const Road* existing);
     void OnTileDestroyed(GridTile& tile, GridTile::Status priorStatus);
+    void NotifyRoadsOfRoadChange(const GridTile& roadTile) const;
+    void NotifyBuildingsOfRoadChange(GridTile& roadTile) const;
 
     Handle<IsometricIsland> _island;
     Engine::Template _currentRoadTemplate;
