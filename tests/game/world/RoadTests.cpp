@@ -149,6 +149,47 @@ TEST_F(RoadTest, AVehicleTurnsOnlyAtTheEndsAndIsReplacedWhenItsRoadGoes) {
     EXPECT_EQ(Engine::FindAll<Vehicle>().size(), 1u);
 }
 
+TEST_F(RoadTest, TrafficKeepsToItsOwnWaysAndIsDrawnBetweenWhatItPasses) {
+    Draw("River", {3, 0}, {3, 11});
+    Draw("Walkway", {7, 0}, {7, 11});
+    Draw("Walkway", {0, 10}, {11, 10});
+    for (const int line : {1, 5}) {
+        Draw("Road", {0, line}, {11, line});
+        Draw("Road", {line == 1 ? 0 : 11, 1}, {line == 1 ? 0 : 11, 5});
+    }
+    CloseTool();
+    for (const GridIndex cell : Footprint(At(11, 11), {12, 12}))
+        island->Builder().BuildAt(TemplateOf("Cottage"), cell, false, false);
+
+    const std::vector<Vehicle*> all = Engine::FindAll<Vehicle>();
+    const std::vector<Handle<Vehicle>> vehicles(all.begin(), all.end());
+    std::set<std::pair<int, int>> kindsAndPieces;
+    for (int frame = 0; frame < 200; ++frame) {
+        Step();
+        for (const Handle<Vehicle>& vehicle : vehicles) {
+            ASSERT_TRUE(vehicle) << "none gets stuck";
+            vehicle->SetSpeed(10);
+            const GridPoint place = vehicle->CurrentLocation();
+            const GridIndex cell(Math::FloorToInt(place.u), Math::FloorToInt(place.v));
+            const Road* road = Road::GetRoadOfTypeAt(island->Grid(), cell, vehicle->RoadType(), true);
+            ASSERT_TRUE(road);
+            kindsAndPieces.emplace(vehicle->RoadType(), road->Type());
+
+            const auto drawn = vehicle->Owner().Require<Engine::SpriteRenderer>().SortKey();
+            for (const Engine::SpriteRenderer* part : road->Owner().GetAllInChildren<Engine::SpriteRenderer>())
+                ASSERT_EQ(part->SortKey() > drawn, part != road->Tile().SpriteRenderer()) << "only a railing covers it";
+            for (const Direction side : AllDirections) {
+                const bool isInFront = side == Direction::East || side == Direction::South;
+                const GridTile* house = island->Grid().TileAt(ApplyDirection(cell, side));
+                ASSERT_TRUE(!house || house->IsRoad() || (house->SpriteRenderer()->SortKey() > drawn) == isInFront);
+            }
+        }
+    }
+    using Pair = std::pair<int, int>;
+    EXPECT_THAT(kindsAndPieces, ElementsAre(Pair(1, 1), Pair(1, 3), Pair(1, 5), Pair(2, 2), Pair(2, 3), Pair(2, 6),
+                                            Pair(4, 4)));
+}
+
 TEST_F(RoadTest, APathVehicleLeavesWaitsAndComesBack) {
     Content::PathVehicleDefinition definition =
         *std::ranges::find_if(Content::Pieces().pathVehicles, [](const auto& each) { return !each.blades.empty(); });
