@@ -1,12 +1,16 @@
-// The clouds and the weather over an island.
+// The clouds, the mist and the weather over an island.
 
 #include "app/island/IslandScene.h"
 
 #include "engine/resources/Resources.h"
+#include "framework/tweening/RendererTracks.h"
+#include "framework/tweening/Tweener.h"
 #include "game/world/SortingLayer.h"
 #include "game/world/ambient/LinearParticles.h"
 #include "game/world/ambient/Parallax.h"
+#include "game/world/ambient/Randomizer.h"
 #include "game/world/ambient/Weather.h"
+#include "game/world/terrain/KVBDisasterManager.h"
 
 using namespace Engine;
 using namespace TALMOEngine;
@@ -43,6 +47,33 @@ void AddClouds(IsometricIsland& island, const Content::CloudsDefinition& clouds)
     const Rect& bounds = island.IslandBounds();
     layer.Add<Parallax>(island, Vector2(CloudParallax, CloudParallax))
         .SetDefaultPosition(bounds.Center() + (CloudParallax - 1) * bounds.Min());
+}
+
+/// Each wisp strays a little from its corner of the grid, which would otherwise show through as a pattern.
+void BuildMistTile(Object& tile, Vector2 cellSize) {
+    constexpr float GatheringSeconds = 4;
+    constexpr float Opacity = 0.45f;
+    Object& wisp = tile.AddChild("Wisp");
+    auto& renderer = wisp.Add<SpriteRenderer>(Sprite());
+    renderer.SetSortingLayer(SortingLayer::Mist);
+    renderer.SetTint(Color::White.WithAlpha(0));
+    wisp.Add<Randomizer>(Randomizer::Settings{.minPosition = -cellSize / 3,
+                                              .maxPosition = cellSize / 3,
+                                              .minScale = {1.3f, 0.8f},
+                                              .maxScale = {2.6f, 1.4f},
+                                              .maintainAspect = false});
+    wisp.Add<Tweening::Tweener>(Tweening::TweenerSettings{.playOnStart = true})
+        .AddTrack<Tweening::SpriteRendererAlphaTweenerTrack>(renderer, 0.0f, Opacity,
+                                                             Tweening::TrackTiming{.duration = GatheringSeconds});
+    tile.Add<GridTile>(GridTile::Settings{.offset = {0, cellSize.y}, .spriteRenderer = renderer});
+}
+
+void AddMist(IsometricIsland& island, KVBEnums::SurfaceType surface) {
+    std::array<Sprite, 16> sprites;
+    for (std::size_t cells = 1; cells < sprites.size(); ++cells)
+        sprites[cells] = Resources::GetSprite(fmt::format("sky/mist_{}", cells));
+    const Template tile("Mist", [size = island.Grid().ElementSize()](Object& object) { BuildMistTile(object, size); });
+    island.Owner().AddChild("Mists").Add<KVBDisasterManager>(island.Grid(), surface, tile, sprites);
 }
 
 /// What falls on an island, and how gloomy it is there.
@@ -114,6 +145,8 @@ void AddWeather(Object& camera, const Climate& climate) {
 
 void AddSky(IsometricIsland& island, const Content::IslandDefinition& definition) {
     AddClouds(island, definition.clouds);
+    if (definition.mist != KVBEnums::SurfaceType::None)
+        AddMist(island, definition.mist);
     if (definition.precipitation != Content::Precipitation::None)
         AddWeather(island.IslandCamera().Owner(), ClimateOf(definition.precipitation));
 }

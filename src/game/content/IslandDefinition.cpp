@@ -169,8 +169,8 @@ IslandDefinition LoadIsland(const ReadFile& read, Island which) {
 
     // The table `look` is the baker's.
     const TomlValue file = TomlValue::Load(read, fmt::format("islands/{}.toml", NameOf(which)));
-    file.AllowOnly({"startingBlocks", "baseHappiness", "sceneryPerCell", "precipitation", "mapPosition", "clouds",
-                    "look", "site", "landmark"});
+    file.AllowOnly({"startingBlocks", "baseHappiness", "sceneryPerCell", "precipitation", "mist", "mapPosition",
+                    "clouds", "look", "site", "landmark"});
     island.bounds = BoundsOf(island.map);
     island.blocks = BlocksOf(island.map, file["sceneryPerCell"].Float());
     ReadStartingLand(file["startingBlocks"], island);
@@ -183,6 +183,8 @@ IslandDefinition LoadIsland(const ReadFile& read, Island which) {
     island.clouds = ReadClouds(file["clouds"]);
     if (const TomlValue* precipitation = file.Find("precipitation"))
         island.precipitation = precipitation->OneOf<Precipitation>(PrecipitationNames);
+    if (const TomlValue* mist = file.Find("mist"))
+        island.mist = mist->OneOf<KVBEnums::SurfaceType>(KVBEnums::SurfaceTypeNames);
     island.mapPosition = file["mapPosition"].Pair();
     return island;
 }

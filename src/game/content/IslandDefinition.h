@@ -75,6 +75,8 @@ struct IslandDefinition {
     int baseHappiness = 0;
     CloudsDefinition clouds;
     Precipitation precipitation = Precipitation::None;
+    /// The surface over which mist gathers, if any.
+    KVBEnums::SurfaceType mist = KVBEnums::SurfaceType::None;
     /// The middle of the island's picture on the world map, from the map's centre. All fit into 1200 x 660.
     Vector2 mapPosition;
 

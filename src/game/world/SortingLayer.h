@@ -4,6 +4,7 @@
 namespace SortingLayer {
 
 inline constexpr int Terrain = -10;
+inline constexpr int Mist = -7;
 inline constexpr int GridOverlay = -5;
 /// Whatever stands on the grid.
 inline constexpr int Default = 0;

@@ -8,18 +8,48 @@ namespace {
 using namespace TALMOEngine;
 using IslandScene = Support::IslandTest;
 
-TEST_F(IslandScene, EveryIslandsTerrainCoversTheViewToItsCorners) {
+TEST_F(IslandScene, EveryIslandsTerrainCoversTheViewAtBothEndsOfTheZoom) {
     constexpr std::uint32_t Gap = 0xFF00FF;
     for (int index = 0; index < static_cast<int>(Island::Count); ++index) {
         Open(static_cast<Island>(index));
         island->IslandCamera().SetBackground(Color::FromRgb(Gap));
-        Wheel(-50);
-        for (const Vector2 corner : {Vector2(-1e6, 1e6), Vector2(1e6, -1e6)}) {
-            island->Input()->CenterViewOn(corner.x, corner.y, false);
+        const Vector2 middle = island->IslandBounds().Center();
+        for (const auto& [notches, place] : {std::pair(-50.0f, Vector2(-1e6, 1e6)), {-50, {1e6, -1e6}}, {50, middle}}) {
+            Wheel(notches);
+            island->Input()->CenterViewOn(place.x, place.y, false);
             Step();
             EXPECT_EQ(std::ranges::count(Draw().Pixels(), 0xFF000000 | Gap), 0) << IslandNames[index];
         }
     }
+}
+
+TEST_F(IslandScene, WhatStandsInFrontIsDrawnInFrontWhateverTheFootprints) {
+    std::map<int, Handle<GridTile>> bySide;
+    for (const Content::BuildingDefinition& building : Content::Buildings().All())
+        if (!bySide.contains(building.gridSizeU))
+            bySide[building.gridSizeU] = TemplateOf(building.name).Instantiate<GridTile>();
+    ASSERT_GT(bySide.size(), 3u);
+    const auto orderAt = [&](int side, GridIndex anchor, bool mirrored) {
+        bySide[side]->SetIndex(anchor);
+        bySide[side]->SetMirrored(mirrored);
+        return bySide[side]->SortingOrder();
+    };
+
+    // Every way in which one can touch a front edge of the other.
+    for (const int back : std::views::keys(bySide))
+        for (const int front : std::views::keys(bySide))
+            for (int slide = 1 - back; slide < front; ++slide)
+                for (const GridIndex anchor : {GridIndex(20 + front, 20 + slide), GridIndex(20 + slide, 20 + front)})
+                    EXPECT_LT(orderAt(back, {20, 20}, true), orderAt(front, anchor, false)) << back << " " << front;
+}
+
+TEST_F(IslandScene, MistGathersOverTheSwampsWater) {
+    Open(Island::SwampySlopes);
+    Wait(10);
+    int wisps = 0;
+    for (const GridTile* tile : island->Grid().Owner().GetAllInChildren<GridTile>())
+        wisps += tile->Owner().Name() == "Mist" && tile->SpriteRenderer()->Tint().a > 0.2f;
+    EXPECT_GT(wisps, std::ranges::count(island->Grid().Elements(), KVBEnums::SurfaceType::Water, &GridElement::Type));
 }
 
 TEST_F(IslandScene, AParallaxLayerFollowsTheCameraInPart) {

@@ -186,8 +186,8 @@ TEST_F(RoadTest, TrafficKeepsToItsOwnWaysAndIsDrawnBetweenWhatItPasses) {
         }
     }
     using Pair = std::pair<int, int>;
-    EXPECT_THAT(kindsAndPieces, ElementsAre(Pair(1, 1), Pair(1, 3), Pair(1, 5), Pair(2, 2), Pair(2, 3), Pair(2, 6),
-                                            Pair(4, 4)));
+    EXPECT_THAT(kindsAndPieces,
+                ElementsAre(Pair(1, 1), Pair(1, 3), Pair(1, 5), Pair(2, 2), Pair(2, 3), Pair(2, 6), Pair(4, 4)));
 }
 
 TEST_F(RoadTest, APathVehicleLeavesWaitsAndComesBack) {

@@ -50,12 +50,28 @@ Image Whitecaps() {
     });
 }
 
+/// The mist around a corner of the grid. Each bit of `cells` is a wisp over one of the four cells that meet there: the
+/// upper, the left, the right and the lower.
+Image Mist(int cells) {
+    constexpr Vector2 Size{176, 72};
+    constexpr std::array<Vector2, 4> Wisps{{{0, -12}, {-25, 0}, {25, 0}, {0, 12}}};
+    return Painted(Size.x, Size.y, [&](Vector2 p) {
+        float thickness = 0;
+        for (int cell = 0; cell < std::ssize(Wisps); ++cell)
+            if (cells >> cell & 1)
+                thickness += Ramp(62, 0, ((p - Size / 2 - Wisps[cell]) * Vector2(1, 2.7f)).Length());
+        return Color::White.WithAlpha(thickness * (0.15f + 0.07f * Noise(p * Vector2(1, 6.5f) / 46, cells)));
+    });
+}
+
 } // namespace
 
 void PaintWeather(Output& output) {
     for (int cloud = 0; cloud < CloudCount; ++cloud)
         output.sprites.push_back(Centered(fmt::format("sky/cloud_{}", cloud), Cloud(cloud + 1)));
     output.sprites.push_back(Centered("sea/whitecaps", Whitecaps()));
+    for (int cells = 1; cells < 16; ++cells)
+        output.sprites.push_back(Centered(fmt::format("sky/mist_{}", cells), Mist(cells)));
 }
 
 } // namespace Bake::Terrain

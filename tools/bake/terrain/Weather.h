@@ -4,7 +4,7 @@
 
 namespace Bake::Terrain {
 
-/// Adds the clouds and the whitecaps, which all islands share.
+/// Adds the clouds, the whitecaps and the mist, which all islands share.
 void PaintWeather(Output& output);
 
 } // namespace Bake::Terrain
