@@ -6,12 +6,14 @@
 #include "app/stand_ins/DrawnSpinner.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Services.h"
+#include "app/stand_ins/PracticeStore.h"
 
 namespace App {
 
 void Start() {
     Platform::Install<Platform::ConsentDialog, DrawnConsentDialog>();
     Platform::Install<Platform::Spinner, DrawnSpinner>();
+    Platform::Install<Platform::Store, PracticeStore>();
 
     using Engine::Scenes::Register;
     Register("First", BuildFirstScene);

@@ -11,6 +11,8 @@
 #include "game/shell/lifecycle/KVBAutoSaver.h"
 #include "game/shell/lifecycle/KVBSessionRestarter.h"
 #include "game/shell/startup/ServiceRegisterers.h"
+#include "game/shop/KVBSaleManager.h"
+#include "game/shop/store/KVBStoreManager.h"
 
 namespace App {
 namespace {
@@ -33,6 +35,9 @@ void AddServices(Engine::Scene& scene) {
     scene.AddObject("Bootstrapper").Add<KVB::GameBootstrapper>();
     scene.AddObject("SessionRestarter").Add<KVBSessionRestarter>();
     scene.AddObject("AutoSaver").Add<KVBAutoSaver>();
+    scene.AddObject("Sales").Add<KVBSaleManager>();
+    // Before the screens, whose shop fills its shelves from the store.
+    scene.AddObject("Store").Add<KVBStoreManager>();
 }
 
 } // namespace

@@ -20,6 +20,10 @@
 #include "game/interface/settings/SettingsPopupState.h"
 #include "game/interface/settings/SettingsPopupView.h"
 #include "game/shell/assets/FlagSpriteAssetCollection.h"
+#include "game/shop/popups/MoreCashGoldPopupState.h"
+#include "game/shop/popups/MoreCashGoldPopupView.h"
+#include "game/shop/popups/ShopPopupState.h"
+#include "game/shop/popups/ShopPopupView.h"
 
 namespace App {
 namespace {
@@ -35,6 +39,9 @@ void AddPopups(ScreenStack& screens) {
     screens.Add<SettingsPopupState, SettingsPopupView>("SettingsPopup");
     screens.Add<LanguagePopupState, LanguagePopupView>("LanguagePopup");
     screens.Add<CloudSaveConflictPopupState, CloudSaveConflictPopupView>("CloudSaveConflictPopup");
+
+    screens.Add<ShopPopupState, ShopPopupView>("ShopPopup");
+    screens.Add<MoreCashGoldPopupState, MoreCashGoldPopupView>("MoreCashGoldPopup");
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "game/economy/KVBIslandState.h"
 #include "game/economy/KVBUtilities.h"
 #include "game/shell/audio/KVBAudioManager.h"
+#include "game/interface/popups/PopupManager.h"
+#include "game/shop/ShopPopupRequests.h"
 
 using TALMOEngine::Currencies;
 
@@ -121,11 +123,12 @@ void KVBGameState::GiveCurrencies(const Currencies& currencies) {
     BalanceChangedEvent(oldBalance, Balance(), nullptr);
 }
 
-bool KVBGameState::SpendCurrencies(const Currencies& price, [[maybe_unused]] int maxGoldPrice,
+bool KVBGameState::SpendCurrencies(const Currencies& price, int maxGoldPrice,
                                    const PurchaseCallback& purchaseCallback) {
     const Currencies oldBalance = Balance();
     if (!oldBalance.MissingCurrencies(price).IsEmpty()) {
-        // TODO(shop): request a MoreCashGoldPopupRequest(price, maxGoldPrice, purchaseCallback)
+        if (PopupManager* popups = PopupManager::InstanceIfAvailable())
+            popups->RequestPopup(MoreCashGoldPopupRequest(price, maxGoldPrice, purchaseCallback));
         return false;
     }
     TALMOEngine::InterestingRatingTriggerEvent::Send(KVBInterestingRatingTriggerEventType::SpendCurrencies);

@@ -83,6 +83,8 @@ public:
     void SetLevel(int level) { SetValue(LevelKey, level); }
     /// Levels without end, for those who had passed the last one before there was a last one.
     bool UseGeneratedLevelSystem() const { return GetValue(UseGeneratedLevelSystemKey, false); }
+    /// The levels of the table, level 0 included.
+    int LevelCount() const { return _settings.LevelCount; }
     int MaxLevel() const { return UseGeneratedLevelSystem() ? GeneratedLevelSystemMaxLevel : _settings.LevelCount - 1; }
     bool ReachedMaxLevel() const { return !UseGeneratedLevelSystem() && Level() >= MaxLevel(); }
     /// The experience at which the player leaves that level. Those of later levels are not settled yet.

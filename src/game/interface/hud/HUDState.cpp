@@ -17,6 +17,8 @@
 #include "game/shell/Links.h"
 #include "game/shell/audio/KVBAudioManager.h"
 #include "game/shell/lifecycle/KVBApp.h"
+#include "game/shop/KVBSaleManager.h"
+#include "game/shop/ShopPopupRequests.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Builder.h"
 #include "game/world/buildings/Destroyer.h"
@@ -67,7 +69,11 @@ void HUDState::Init() {
     });
     KVBBuilderManager::Instance()->BuildCountChangedEvent += Bind(&Hud(), &HUDView::UpdateBuildDemolishBadge);
     TALMOEngine::Destroyer::NotificationEvent() += Bind(&Hud(), &HUDView::UpdateBuildDemolishBadge);
-    // TODO(shop): follow the sale manager's sale and the starter deals' availability, through the view's setters
+    if (KVBSaleManager* sales = KVBSaleManager::InstanceIfAvailable()) {
+        sales->SaleChanged += Bind(this, &HUDState::OnSaleChanged);
+        OnSaleChanged();
+    }
+    // TODO(shop): follow the starter deals' availability, through the view's setters
     FollowQuests();
     // TODO(festival): InitFestivalHUD, through HUDView::SetFestivalButton
     // TODO(city): subscribe OnWorldMapVisibility to the world map controller
@@ -126,20 +132,32 @@ void HUDState::HideArrow() {
     Hud().HideArrow();
 }
 
+void HUDState::OnSaleChanged() {
+    const KVBSaleManager::Sale& sale = KVBSaleManager::Instance()->CurrentSale();
+    Hud().SetCashBarSale(sale.Cash());
+    Hud().SetGoldBarSale(sale.Gold());
+    if (sale.Cash())
+        Hud().SetCashSaleEndDateTime(sale.Expiration());
+    if (sale.Gold())
+        Hud().SetGoldSaleEndDateTime(sale.Expiration());
+    Hud().SetCashSaleTimer(sale.Cash());
+    Hud().SetGoldSaleTimer(sale.Gold());
+}
+
 void HUDState::OpenCashPopup() {
-    // TODO(shop): the shop on its tab Cash
+    Open(ShopPopupRequest(KVBEnums::ShopMenuTabs::Cash));
 }
 
 void HUDState::OpenGoldPopup() {
-    // TODO(shop): the shop on its tab Gold
+    Open(ShopPopupRequest(KVBEnums::ShopMenuTabs::Gold));
 }
 
 void HUDState::OpenCraneShopPopup() {
-    // TODO(shop): the shop on its tab Cranes
+    Open(ShopPopupRequest(KVBEnums::ShopMenuTabs::Cranes));
 }
 
 void HUDState::OpenShopPopup() {
-    // TODO(shop): the shop on its tab Gold, reopening the last tab
+    Open(ShopPopupRequest(KVBEnums::ShopMenuTabs::Gold, true));
 }
 
 void HUDState::OpenStarterDealsPopup() {

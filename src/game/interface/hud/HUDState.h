@@ -62,6 +62,7 @@ private:
     void UpdateRewardBadge() const;
     void DetermineViewState(const State* state);
     void OnWorldMapVisibility();
+    void OnSaleChanged();
 
     Subscription _islandValues;
 };

@@ -14,6 +14,8 @@ std::vector<CurrencyPackSpriteAssetCollection::SerializableDictionary> Packs() {
         for (int size = 1; size <= sizes; ++size)
             add(fmt::format("{}{}", kind, size));
     }
+    // The one crane that is sold for gold.
+    packs.emplace_back("cranes5", GetSprite("packs/cranes1"));
     return packs;
 }
 
