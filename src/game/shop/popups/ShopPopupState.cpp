@@ -70,8 +70,7 @@ void ShopPopupState::HandleBuildingItemClick(KVBBuilding& building) {
     PopupManager& popups = *PopupManager::Instance();
     if (const LocalizedString obstacle = BuildingShelf::ObstacleFor(building.Tile().RequiredGridType()))
         popups.RequestPopup(GenericPopupRequest::GetOkPopup(Key("build"), obstacle, {}, {}, true, false));
-    else
-        popups.RequestPopup(BuildingPopupRequest(building, KVBEnums::BuildingPopupContent::Preview));
+    // TODO(hud): else popups.RequestPopup(BuildingPopupRequest(building, KVBEnums::BuildingPopupContent::Preview));
 }
 
 void ShopPopupState::PurchaseGoldCrane() {

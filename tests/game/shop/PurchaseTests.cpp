@@ -1,0 +1,79 @@
+#include "game/economy/KVBGameStats.h"
+#include "game/shop/ShopTest.h"
+#include "game/shop/store/KVBStoreManager.h"
+#include "game/world/buildings/KVBBuilderManager.h"
+
+namespace {
+
+
+using testing::HasSubstr;
+using PurchaseTest = ShopTest;
+
+TEST_F(PurchaseTest, APackIsGrantedByTheOkButtonAndByNothingElse) {
+    Own(0, 0);
+    Open(ShopPopupRequest(Tab::Gold));
+    TapOn("gold_pack_2");
+    EXPECT_THAT(TextOf("PracticeStore"), HasSubstr("No money is charged"));
+    TapOn("Buy");
+    Back();
+    Tap({5, 5});
+    Wait(130);
+    EXPECT_THAT(TextOf("GenericPopup"), HasSubstr("140 Gold"));
+    EXPECT_EQ(Gold(), 0);
+
+    TapOn("\"OK\"");
+    Wait(130);
+    EXPECT_EQ(Gold(), 140);
+    EXPECT_EQ(KVBGameStats::Instance()->NumberOfIAPsPurchased(), 1);
+
+    TapOn("CranesTab");
+    TapOn("crane_pack_2");
+    TapOn("Buy");
+    EXPECT_THAT(TextOf("GenericPopup"), HasSubstr("3 new cranes have arrived. You now have 8!"));
+    TapOn("\"OK\"");
+    EXPECT_EQ(KVBBuilderManager::Instance()->IapCraneCount(), 3);
+}
+
+TEST_F(PurchaseTest, APurchaseThatFailsSaysWhyAndLeavesTheShopInWorkingOrder) {
+    Own(0, 0);
+    Open(ShopPopupRequest(Tab::Gold));
+    TapOn("gold_pack_1");
+    TapOn("Cancel");
+    EXPECT_THAT(TextOf("GenericPopup"), HasSubstr("You cancelled"));
+    TapOn("\"OK\"");
+
+    log.Allow("Failed to purchase gold_pack_1: PaymentDeclined");
+    Store().purchaseFailure = Platform::Store::PurchaseFailure::PaymentDeclined;
+    TapOn("gold_pack_1");
+    EXPECT_THAT(TextOf("GenericPopup"), HasSubstr("declined"));
+    TapOn("\"OK\"");
+
+    Store().purchaseFailure.reset();
+    Store().defersPurchases = true;
+    TapOn("gold_pack_1");
+    EXPECT_EQ(TextOf("GenericPopup"), "");
+
+    log.Allow("Billing disabled!");
+    Store().initializationFailure = Platform::Store::InitializationFailure::PurchasingUnavailable;
+    KVBStoreManager::Instance()->StartRoutine(KVBStoreManager::Instance()->Store()->LoadProducts(true));
+    Settle();
+    TapOn("gold_pack_1");
+    EXPECT_THAT(TextOf("GenericPopup"), HasSubstr("not available on this device"));
+    EXPECT_EQ(Gold(), 0);
+}
+
+TEST_F(PurchaseTest, PurchasesThatArriveTogetherOrTwiceAreEachGrantedOnce) {
+    Own(0, 0);
+    Open(GenericPopupRequest::GetInfoPopup({}, {}, {}, true, false));
+    for (const char* transaction : {"a", "b", "a"})
+        KVBStoreManager::Instance()->Store()->ProcessPurchase({transaction, "gold_pack_1"});
+    TapOn("\"OK\"");
+    Wait(60);
+    TapOn("\"OK\"");
+    TapOn("\"OK\"");
+    Wait(130);
+    EXPECT_FALSE(PopupManager::Instance()->IsShowingPopup());
+    EXPECT_EQ(Gold(), 100);
+}
+
+} // namespace

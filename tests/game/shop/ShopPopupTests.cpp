@@ -1,0 +1,76 @@
+#include "game/city/buildings/KVBBuilding.h"
+#include "game/economy/KVBGameStats.h"
+#include "game/shop/BuildingShelf.h"
+#include "game/shop/ShopTest.h"
+#include "game/shop/popups/ShopPopupView.h"
+#include "game/world/buildings/KVBBuilderManager.h"
+
+namespace {
+
+using testing::HasSubstr;
+using ShopPopupTest = ShopTest;
+
+TEST_F(ShopPopupTest, ShelvesListWhatCanBeBoughtAndThenWhatEachLevelBrings) {
+    KVBGameState::Instance()->SetLevel(6);
+    const BuildingShelf shelf = BuildingShelf::For(KVBEnums::ShopType::Shop_residential);
+    const std::span all(shelf.buildings);
+    const auto available = all.first(static_cast<std::size_t>(shelf.firstLockedIndex));
+    const auto locked = all.subspan(available.size());
+    ASSERT_GT(available.size(), 1u);
+
+    EXPECT_TRUE(std::ranges::all_of(available, &KVBBuilding::IsUnlocked));
+    EXPECT_TRUE(std::ranges::is_sorted(available, {}, [](const auto& building) { return building->UnlockLevels().at(0); }));
+    EXPECT_TRUE(std::ranges::is_sorted(
+        locked, {}, [](const auto& building) { return std::pair(building->NextUnlockLevel(), building->IsUnlocked()); }));
+    EXPECT_TRUE(std::ranges::any_of(locked, &KVBBuilding::IsUnlocked)) << "further copies are announced";
+    EXPECT_TRUE(std::ranges::none_of(all, &KVBBuilding::RewardedBuilding));
+}
+
+TEST_F(ShopPopupTest, ALockedCardShowsItsLevelAndTakesNoTap) {
+    Open(ShopPopupRequest(Tab::Residential));
+    const BuildingShelf shelf = BuildingShelf::For(KVBEnums::ShopType::Shop_residential);
+    const KVBBuilding& next = *shelf.buildings.at(static_cast<std::size_t>(shelf.firstLockedIndex));
+    const std::string card = next.CachedName() + "LockedCard";
+    EXPECT_EQ(TextOf(card), fmt::format("Level {}", next.NextUnlockLevel()));
+    TapOn(card);
+    EXPECT_EQ(PopupBaseView::PopupCount(), 1);
+}
+
+TEST_F(ShopPopupTest, ReopensOnItsLastTabAndEachTabWhereItWasLeft) {
+    Open(ShopPopupRequest(Tab::Residential, true));
+    EXPECT_THAT(TextOf("gold_pack_1"), "50 $ 1.99");
+    EXPECT_THAT(TextOf("gold_pack_2"), "140 -10% $ 4.99");
+
+    const Engine::UI::ScrollView& shelves = Engine::Find<ShopPopupView>()->BuildingScrollView();
+    TapOn("ResidentialTab");
+    Drag({900, 400}, {500, 400});
+    const float position = shelves.NormalizedPosition();
+    const std::string seen = TextOf("Buildings");
+    EXPECT_GT(position, 0);
+    TapOn("CommunityTab");
+    EXPECT_EQ(shelves.NormalizedPosition(), 0);
+    TapOn("ResidentialTab");
+    Back();
+    Open(ShopPopupRequest(Tab::Gold, true));
+    EXPECT_NEAR(shelves.NormalizedPosition(), position, 1e-4);
+    EXPECT_EQ(TextOf("Buildings"), seen);
+}
+
+TEST_F(ShopPopupTest, ACraneCostsTwentyNineGold) {
+    Own(0, 57);
+    Open(ShopPopupRequest(Tab::Cranes));
+    TapOn("GoldCrane");
+    TapOn("\"OK\"");
+    EXPECT_THAT(TextOf("GenericPopup"), HasSubstr("You now have 6!"));
+    TapOn("\"OK\"");
+    EXPECT_EQ(KVBGameStats::Instance()->GoldSpent_CranePurchase(), 29);
+
+    TapOn("GoldCrane");
+    EXPECT_EQ(TextOf("Missing"), "1");
+    Back();
+    EXPECT_FALSE(PopupManager::Instance()->IsShowingPopup());
+    EXPECT_EQ(Gold(), 28);
+    EXPECT_EQ(KVBBuilderManager::Instance()->MaxBuildCount(), 6);
+}
+
+} // namespace
