@@ -72,7 +72,7 @@ TEST_F(CatalogTest, TheServerIsAskedOnceADayAndABadReplyChangesNothing) {
     web.SetEnabled(false);
     IAPCatalog catalog = MakeCatalog(web);
     const auto update = [&](Reply reply) {
-        server.On("/api.php", std::move(reply));
+        server.On("/wexa/api.php", std::move(reply));
         const Routine routine = web.StartRoutine(catalog.UpdatePricePoints());
         EXPECT_TRUE(WaitUntil([&] { return routine.IsFinished(); }));
         return OnOffer(catalog);

@@ -36,6 +36,7 @@ TEST_F(MissingCurrencyTest, OffersOnlyTheWaysThatThePlayerCanTake) {
         Own(expected.cash, expected.gold);
         Spend(expected.price, expected.maxGold);
         EXPECT_EQ(TextOf("Options"), expected.offered);
+        if (expected.gold == 10 && expected.cash) SaveScreenshot("/tmp/ui-miss.png");
         Back();
     }
     EXPECT_EQ(answers, std::vector<std::string>(std::size(cases), "no"));

@@ -24,6 +24,7 @@ TEST_F(PurchaseTest, APackIsGrantedByTheOkButtonAndByNothingElse) {
     TapOn("\"OK\"");
     Wait(130);
     EXPECT_EQ(Gold(), 140);
+    EXPECT_EQ(TextOf("Balance"), "0 140");
     EXPECT_EQ(KVBGameStats::Instance()->NumberOfIAPsPurchased(), 1);
 
     TapOn("CranesTab");

@@ -27,7 +27,7 @@ protected:
     SaleTest() {
         files.Write(files.DataFolder() / "settings.toml", fmt::format("[services]\ngame_server = '{}'", server.Url()));
         Platform::Install<Platform::Settings>();
-        server.On("/userprops.php", Support::LoopbackServer::Reply::Ok("saletype=gold\nsaleseconds=300"));
+        server.On("/wexa/userprops.php", Support::LoopbackServer::Reply::Ok("saletype=gold\nsaleseconds=300"));
     }
 
     Support::LoopbackServer server;
@@ -36,7 +36,7 @@ protected:
 TEST_F(SaleTest, TheServersSaleDoublesItsPacksAndOutlastsTheSceneUntilItEnds) {
     const auto isOn = [] { return KVBSaleManager::Instance()->CurrentSale().HasSale(); };
     ASSERT_TRUE(WaitUntil(isOn));
-    server.On("/userprops.php", Support::LoopbackServer::Reply::Status(500));
+    server.On("/wexa/userprops.php", Support::LoopbackServer::Reply::Status(500));
     KVB::Loader::LoadScene(std::make_shared<KVB::GameSceneRequest>());
     Support::Playing::AwaitScene(*this, "Game");
 

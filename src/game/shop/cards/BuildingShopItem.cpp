@@ -41,6 +41,7 @@ void BuildingShopItem::Init(KVBBuilding& building, bool isLocked, Delegate<void(
     ShopItem::Init([onClick, handle = Handle(building)] { onClick(*handle); }, Key(building.LocalizationKey()),
                    amount.IsZero() ? Key("free") : Integer(amount), building.PopupIconSprite(),
                    surfaceSprites.ShopBackground);
+    SetPaysGold(!isCash && !amount.IsZero());
     _currencyIcon->Owner().SetActive(!amount.IsZero());
     _currencyIcon->SetSprite(SpriteFor(isCash ? UISpriteType::CashSmall : UISpriteType::GoldSmallest));
     _surfaceIcon->SetSprite(looksLocked ? surfaceSprites.GrayIcon : surfaceSprites.Icon);

@@ -86,9 +86,11 @@ void CraneShopItem::Init(LocalizedString price, int craneCount, int index, Actio
     ShopItem::Init(std::move(onClick), Localization::Format(title, Integer(craneCount)), std::move(price),
                    PackSprite(fmt::format("cranes{}", index + 1)), PackSprite("panel_cranes"));
     _goldCurrencyIcon->SetActive(true);
+    SetPaysGold(true);
 }
 
 void CraneShopItem::Init(const KVB::ProductPtr& product, LocalizedString price, int index, ProductClick onClick) {
     Init(std::move(price), product->CraneCount, index, Offer(product, std::move(onClick)));
     _goldCurrencyIcon->SetActive(false);
+    SetPaysGold(false);
 }

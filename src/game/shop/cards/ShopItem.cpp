@@ -21,13 +21,18 @@ Node ShopItem::Showcase(float headroom) {
 }
 
 Node ShopItem::PriceTag(const Node& icon) {
-    return Row(icon, ButtonText(Tone::Green).FontSize(22).As(&_priceLabel))
+    return Row(icon, Outlined({}, 22).As(&_priceLabel))
         .Named("Price")
         .On(SpriteOf("button", Tone::Green))
+        .As(&_priceTag)
         .Spacing(4)
         .Padding({10, 10, 2, 10})
         .Height(50)
         .Grow();
+}
+
+void ShopItem::SetPaysGold(bool paysGold) {
+    _priceTag->SetSprite(SpriteOf("button", paysGold ? Tone::Gold : Tone::Green));
 }
 
 void ShopItem::Furnish(const Node& face) {

@@ -20,6 +20,8 @@ protected:
     Kit::Node Showcase(float headroom);
     /// What looks like a button at the foot of the card.
     Kit::Node PriceTag(const Kit::Node& icon);
+    /// Gold pays gold, and green anything else.
+    void SetPaysGold(bool paysGold);
     /// Builds the card around its face, which has the background.
     void Furnish(const Kit::Node& face);
 
@@ -30,5 +32,6 @@ protected:
     Handle<LocalizedText> _priceLabel;
 
 private:
+    Handle<Engine::UI::Image> _priceTag;
     Action _onClick;
 };

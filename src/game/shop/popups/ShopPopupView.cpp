@@ -2,6 +2,7 @@
 
 #include "framework/localization/Localization.h"
 #include "game/city/buildings/KVBBuilding.h"
+#include "game/economy/KVBGameState.h"
 #include "game/interface/kit/Kit.h"
 #include "game/interface/layout/RecyclerGridLayoutGroup.h"
 #include "game/shell/lifecycle/FPSLimiter.h"
@@ -58,7 +59,12 @@ void ShopPopupView::Build() {
                                    .As(&_scrollView)
                                    .As(&_recyclerView)
                                    .Hidden());
-    DialogAround(*this, {.width = 1220, .height = 690}, Title("shop.title"),
+    const auto counter = [](const char* icon, Handle<LocalizedText>* amount) {
+        return HudBar({Icon(icon, 30), Outlined({}, 22).As(amount)}).MinWidth(110);
+    };
+    const Node balance = Row(counter("icons/cash_small", &_cash), counter("icons/gold_small", &_gold)).Named("Balance");
+    const Node band = Row(Spacer().EqualWidth(), Title("shop.title"), balance.Align(Anchor::MiddleRight).EqualWidth());
+    DialogAround(*this, {.width = 1220, .height = 690}, band,
                  Column(tabs.As(&_tabView), shelves).Spacing(10).Padding({22, 22, 8, 20}))
         .Furnish(Owner());
 }
@@ -69,11 +75,13 @@ void ShopPopupView::Init() {
         store->InitializedEvent += Bind(this, &ShopPopupView::UpdateIapItems);
     UpdateIapItems();
     _tabView->TabIndexChangedEvent += Bind(this, &ShopPopupView::OnTabIndexChanged);
+    KVBGameState::Instance()->BalanceValueChangedEvent += Bind(this, &ShopPopupView::ShowBalance);
 }
 
 void ShopPopupView::Open() {
     PopupBaseView::Open();
     FPSLimiter::Instance()->PushUnlimitedFPSRequest(this);
+    ShowBalance();
 }
 
 void ShopPopupView::Close() {
@@ -110,6 +118,14 @@ ShopPopupState& ShopPopupView::Shop() const {
 void ShopPopupView::OnTabIndexChanged(int oldIndex, int newIndex) {
     RememberScrollPosition(oldIndex);
     Shop().SwitchTab(static_cast<ShopMenuTabs>(newIndex));
+}
+
+void ShopPopupView::ShowBalance() {
+    if (!IsOpen())
+        return;
+    const Currencies balance = KVBGameState::Instance()->Balance();
+    _cash->SetLocalizedString(Localization::Integer(balance.GetValue(Currencies::Cash).Floor()));
+    _gold->SetLocalizedString(Localization::Integer(balance.GetValue(Currencies::Gold).Floor()));
 }
 
 template <class Card>

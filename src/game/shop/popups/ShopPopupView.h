@@ -7,6 +7,7 @@
 
 #include <map>
 
+class LocalizedText;
 class ShopItem;
 class ShopPopupState;
 namespace KVB {
@@ -37,6 +38,8 @@ private:
 
     ShopPopupState& Shop() const;
     void OnTabIndexChanged(int oldIndex, int newIndex);
+    /// The shop covers the HUD's counters, so it has its own.
+    void ShowBalance();
 
     void UpdateIapItems();
     void AddCurrencyCards(const KVB::IAPStore& store, KVBEnums::ShopType type);
@@ -49,6 +52,8 @@ private:
     void RememberScrollPosition(int tabIndex);
     void RestoreScrollPosition(int tabIndex);
 
+    Handle<LocalizedText> _cash;
+    Handle<LocalizedText> _gold;
     Handle<KVB::TabView> _tabView;
     Handle<Engine::Object> _goldSaleIcon;
     Handle<Engine::Object> _cashSaleIcon;
