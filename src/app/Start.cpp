@@ -4,9 +4,9 @@
 #include "app/scenes/SceneBuilders.h"
 #include "app/stand_ins/DrawnConsentDialog.h"
 #include "app/stand_ins/DrawnSpinner.h"
+#include "app/stand_ins/PracticeStore.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Services.h"
-#include "app/stand_ins/PracticeStore.h"
 
 namespace App {
 

@@ -103,12 +103,12 @@ void PracticeStore::ShowSheet(const Listing& product) {
             Refuse(identifier, PurchaseFailure::UserCancelled);
     });
 
-    const Node body = Column(Inset(Row(Heading(Literal(product.description)), Spacer(), Heading(Literal(product.priceText)))),
-                             Body("practice_store.no_charge"),
-                             Row(RedButton("cancel", cancel).Named("Cancel"),
-                                 GreenButton("practice_store.buy", buy).Named("Buy")))
-                          .Spacing(18)
-                          .Padding({28, 28, 18, 24});
+    const Node body =
+        Column(Inset(Row(Heading(Literal(product.description)), Spacer(), Heading(Literal(product.priceText)))),
+               Body("practice_store.no_charge"),
+               Row(RedButton("cancel", cancel).Named("Cancel"), GreenButton("practice_store.buy", buy).Named("Buy")))
+            .Spacing(18)
+            .Padding({28, 28, 18, 24});
     Handle<Tweening::Tweener> opening;
     const Node sheet = DialogPanel({.width = 680, .tone = Tone::Purple}, Title("practice_store.title"), {}, body);
     _sheet = ShowSystemScreen("PracticeStore", Modal(sheet).As(&opening), cancel);

@@ -9,8 +9,8 @@
 #include "game/economy/KVBGameStats.h"
 #include "game/economy/KVBIslandState.h"
 #include "game/economy/KVBUtilities.h"
-#include "game/shell/audio/KVBAudioManager.h"
 #include "game/interface/popups/PopupManager.h"
+#include "game/shell/audio/KVBAudioManager.h"
 #include "game/shop/ShopPopupRequests.h"
 
 using TALMOEngine::Currencies;

@@ -14,10 +14,10 @@
 #include "game/shell/KVBSettings.h"
 #include "game/shell/assets/UISpriteAssetCollection.h"
 #include "game/shell/loading/GameSceneRequest.h"
+#include "game/shop/ShopPopupRequests.h"
 #include "game/world/grid/ObjectTemplateManager.h"
 #include "support/EngineTest.h"
 #include "support/Playing.h"
-#include "game/shop/ShopPopupRequests.h"
 
 using namespace Engine;
 using Localization::Key;
@@ -44,7 +44,8 @@ Requests Samples() {
     add(LevelUpPopupRequest(3, {{"Cash", 1230000}, {"Gold", 20}}));
     add(ReceiveRewardPopupRequest({{"Cash", 1230000}, {"Gold", 20}}));
     add(CloudSaveConflictPopupRequest({}, {}, 7, 112));
-    for (const auto tab : {KVBEnums::ShopMenuTabs::Cash, KVBEnums::ShopMenuTabs::Cranes, KVBEnums::ShopMenuTabs::Commercial})
+    for (const auto tab :
+         {KVBEnums::ShopMenuTabs::Cash, KVBEnums::ShopMenuTabs::Cranes, KVBEnums::ShopMenuTabs::Commercial})
         add(ShopPopupRequest(tab));
     add(MoreCashGoldPopupRequest({TALMOEngine::Currencies::Cash, 1250000}, 5, {}));
     return samples;

@@ -31,9 +31,10 @@ protected:
 };
 
 TEST_F(CatalogTest, ReadsPricePointsFieldByField) {
-    const PricePoints points = PricePoints::Parse("version = 3\r\nnoise\nloose = 1\n"
-                                                  "a.b.name = first\na.b.dollar = 2\na.b.euro = 1.5\na.b.category = crane\n"
-                                                  "a.b.crane_count = 2\na.b.gold_value = 12.5\na.b.cash_value = 7\n");
+    const PricePoints points =
+        PricePoints::Parse("version = 3\r\nnoise\nloose = 1\n"
+                           "a.b.name = first\na.b.dollar = 2\na.b.euro = 1.5\na.b.category = crane\n"
+                           "a.b.crane_count = 2\na.b.gold_value = 12.5\na.b.cash_value = 7\n");
     ASSERT_TRUE(points.IsValid());
     EXPECT_EQ(points.version, 3);
     const WEXAStoreProduct product{WEXAStoreProduct(*points.records.at(0))};

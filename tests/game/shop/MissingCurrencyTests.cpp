@@ -24,7 +24,10 @@ TEST_F(MissingCurrencyTest, OffersOnlyTheWaysThatThePlayerCanTake) {
         int maxGold;
         const char* offered;
     } cases[] = {
-        {250, 10, {Currencies::Cash, 1000}, 10,
+        {250,
+         10,
+         {Currencies::Cash, 1000},
+         10,
          "Buy a pack 100,000 ($ 1.99) Pay the rest in gold 250+ 8 Pay it all in gold 10"},
         {250, 9, {Currencies::Cash, 1000}, 10, "Buy a pack 100,000 ($ 1.99) Pay the rest in gold 250+ 8"},
         {0, 10, {Currencies::Cash, 100000}, 10, "Buy a pack 280,000 ($ 4.99) Pay it all in gold 10"},
@@ -36,7 +39,6 @@ TEST_F(MissingCurrencyTest, OffersOnlyTheWaysThatThePlayerCanTake) {
         Own(expected.cash, expected.gold);
         Spend(expected.price, expected.maxGold);
         EXPECT_EQ(TextOf("Options"), expected.offered);
-        if (expected.gold == 10 && expected.cash) SaveScreenshot("/tmp/ui-miss.png");
         Back();
     }
     EXPECT_EQ(answers, std::vector<std::string>(std::size(cases), "no"));

@@ -5,7 +5,6 @@
 
 namespace {
 
-
 using testing::HasSubstr;
 using PurchaseTest = ShopTest;
 

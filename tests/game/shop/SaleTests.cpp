@@ -42,7 +42,6 @@ TEST_F(SaleTest, TheServersSaleDoublesItsPacksAndOutlastsTheSceneUntilItEnds) {
 
     TapOn("GoldSale");
     EXPECT_EQ(TextOf("gold_pack_1_sale"), "$ 1.99 50 100 200%");
-    SaveScreenshot("/tmp/ui-sale.png");
     TapOn("CashTab");
     EXPECT_TRUE(Sees("cash_pack_1"));
     Back();

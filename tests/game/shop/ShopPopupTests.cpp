@@ -19,9 +19,11 @@ TEST_F(ShopPopupTest, ShelvesListWhatCanBeBoughtAndThenWhatEachLevelBrings) {
     ASSERT_GT(available.size(), 1u);
 
     EXPECT_TRUE(std::ranges::all_of(available, &KVBBuilding::IsUnlocked));
-    EXPECT_TRUE(std::ranges::is_sorted(available, {}, [](const auto& building) { return building->UnlockLevels().at(0); }));
-    EXPECT_TRUE(std::ranges::is_sorted(
-        locked, {}, [](const auto& building) { return std::pair(building->NextUnlockLevel(), building->IsUnlocked()); }));
+    EXPECT_TRUE(
+        std::ranges::is_sorted(available, {}, [](const auto& building) { return building->UnlockLevels().at(0); }));
+    EXPECT_TRUE(std::ranges::is_sorted(locked, {}, [](const auto& building) {
+        return std::pair(building->NextUnlockLevel(), building->IsUnlocked());
+    }));
     EXPECT_TRUE(std::ranges::any_of(locked, &KVBBuilding::IsUnlocked)) << "further copies are announced";
     EXPECT_TRUE(std::ranges::none_of(all, &KVBBuilding::RewardedBuilding));
 }

@@ -107,8 +107,8 @@ Node Tab(Wording wording, Art icon) {
         .Padding({10, 10, 7, 5})
         .On(inactive)
         .MinHeight(54)
-        .MinWidth(60)
         .EqualWidth()
+        .MinWidth(60)
         .GrowTall()
         .With([=](Object& object) {
             object.Add<Button>();

@@ -52,7 +52,7 @@ Node Node::Hidden() const {
 }
 
 Node Node::EqualWidth() const {
-    return With([](Object& object) { SizingOf(object).SetPreferred(Axis::X, 0); }).Grow();
+    return With([](Object& object) { SizingOf(object).SetPreferred(Axis::X, 0); }).MinWidth(0).Grow();
 }
 
 Node Node::Fill(const Margins& margins) const {

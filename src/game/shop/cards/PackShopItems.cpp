@@ -47,21 +47,24 @@ Action PackShopItem::Offer(const KVB::ProductPtr& product, ProductClick onClick)
 
 void IAPShopItem::Build() {
     const Node value = SaleBadge({}, 70).As(&_saleValueLabel).With(Motions::Pulse);
-    const Node sale = Column(Line().FontSize(18).Tint(Colors::FaintInk).As(&_preSaleAmountLabel).Holding(Strike()),
-                             Line().FontSize(26).Tint(Colors::Good).As(&_saleAmountLabel),
-                             value.At(Anchor::LowerLeft, {28, -36}))
-                          .Named("Sale")
-                          .Spacing(-3);
-    const Node discount = Badge(Tone::Gold).As(&_discountContainer).As(&_discountLabel).Pin(Anchor::LowerRight, {-4, 4});
+    const Node sale =
+        Column(Line().FontSize(18).Tint(Colors::FaintInk).As(&_preSaleAmountLabel).Holding(Strike()),
+               Line().FontSize(26).Tint(Colors::Good).As(&_saleAmountLabel), value.At(Anchor::LowerLeft, {28, -36}))
+            .Named("Sale")
+            .Spacing(-3);
+    const Node discount =
+        Badge(Tone::Gold).As(&_discountContainer).As(&_discountLabel).Pin(Anchor::LowerRight, {-4, 4});
     // The sale lies over the heading, and last, so that its star is drawn over the showcase.
-    Furnish(Face(Stack(Heading().As(&_descriptionLabel)), Showcase(4).Holding(discount), Gap(0).Hidden())
-                .Holding(sale.As(&_saleContainer).Size(CardSize.x - 18, HeadingHeight).Pin(Anchor::UpperCenter, {0, -6})));
+    Furnish(
+        Face(Stack(Heading().As(&_descriptionLabel)), Showcase(4).Holding(discount), Gap(0).Hidden())
+            .Holding(sale.As(&_saleContainer).Size(CardSize.x - 18, HeadingHeight).Pin(Anchor::UpperCenter, {0, -6})));
 }
 
 void IAPShopItem::Init(const KVB::ProductPtr& product, KVBEnums::ShopType type, int index, float discount,
                        ProductClick onClick, bool isSaleItem) {
     const Currencies& goods = product->Currencies;
-    const Decimal amount = goods.GetValue(goods.ContainsApproximate(Currencies::Cash) ? Currencies::Cash : Currencies::Gold);
+    const Decimal amount =
+        goods.GetValue(goods.ContainsApproximate(Currencies::Cash) ? Currencies::Cash : Currencies::Gold);
     const std::string kind = ListsGold(type) ? "gold" : "cash";
     ShopItem::Init(Offer(product, std::move(onClick)), Integer(amount), Literal(product->FormattedPrice),
                    PackSprite(fmt::format("{}{}", kind, index + 1)), PackSprite("panel_" + kind));
@@ -78,7 +81,8 @@ void IAPShopItem::Init(const KVB::ProductPtr& product, KVBEnums::ShopType type, 
 }
 
 void CraneShopItem::Build() {
-    Furnish(Face(Stack(Heading().As(&_descriptionLabel)), Showcase(4), Icon("icons/gold_small", 30).As(&_goldCurrencyIcon)));
+    Furnish(Face(Stack(Heading().As(&_descriptionLabel)), Showcase(4),
+                 Icon("icons/gold_small", 30).As(&_goldCurrencyIcon)));
 }
 
 void CraneShopItem::Init(LocalizedString price, int craneCount, int index, Action onClick) {

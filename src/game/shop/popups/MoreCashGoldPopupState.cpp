@@ -19,7 +19,8 @@ constexpr std::string_view Gold = Currencies::Gold;
 LocalizedString DescribeShortage(const Currencies& missing) {
     if (missing.ContainsPositive(Gold))
         return Localization::Key(missing.ContainsPositive(Cash) ? "you_need_more_gold_and_cash" : "you_need_more_gold");
-    return missing.ContainsPositive(Cash) ? Localization::Key("you_need_more_cash") : Localization::EmptyLocalizedString;
+    return missing.ContainsPositive(Cash) ? Localization::Key("you_need_more_cash")
+                                          : Localization::EmptyLocalizedString;
 }
 
 /// Whether the shop has the pack on its shelves at this moment.

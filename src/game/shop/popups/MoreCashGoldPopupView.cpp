@@ -13,17 +13,19 @@ void MoreCashGoldPopupView::Build() {
         return Row(Icon(icon, 56), Heading().Tint(Colors::Bad).As(amount)).Spacing(8);
     };
     const Action goToBank = Bind(&StateAs<MoreCashGoldPopupState>(), &MoreCashGoldPopupState::GoToBank);
-    Dialog(*this, {.width = 660, .tone = Tone::Gold}, Title("missing_currency.title"), Body().As(&_body),
-           Row(shortage("icons/cash", &_missingCash), shortage("icons/gold", &_missingGold)).Named("Missing").Spacing(32),
-           Column().Named("Options").Spacing(6).As(&_options),
-           TextButton(Tone::Blue, "icons/cart_small", "missing_currency.bank", goToBank).Named("Bank"))
+    Dialog(
+        *this, {.width = 660, .tone = Tone::Gold}, Title("missing_currency.title"), Body().As(&_body),
+        Row(shortage("icons/cash", &_missingCash), shortage("icons/gold", &_missingGold)).Named("Missing").Spacing(32),
+        Column().Named("Options").Spacing(6).As(&_options),
+        TextButton(Tone::Blue, "icons/cart_small", "missing_currency.bank", goToBank).Named("Bank"))
         .Furnish(Owner());
 }
 
 void MoreCashGoldPopupView::Show(LocalizedString body, const Currencies& missing,
                                  const std::vector<BuyMoreCurrencyButton::BuyMoreCurrency>& options) {
     _body->SetLocalizedString(std::move(body));
-    for (const auto& [currency, label] : {std::pair(Currencies::Cash, _missingCash), {Currencies::Gold, _missingGold}}) {
+    for (const auto& [currency, label] :
+         {std::pair(Currencies::Cash, _missingCash), {Currencies::Gold, _missingGold}}) {
         label->SetLocalizedString(Localization::Integer(missing.GetValue(currency).Ceiling()));
         label->Owner().Parent()->SetActive(missing.ContainsPositive(currency));
     }

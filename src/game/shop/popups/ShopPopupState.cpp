@@ -83,8 +83,9 @@ void ShopPopupState::PurchaseGoldCrane() {
         }));
     } else if (KVBBuilderManager::IsAvailable()) {
         PopupManager::Instance()->RequestPopup(GenericPopupRequest(
-            Localization::EmptyLocalizedString, Format(Key("crane_purchase_confirm"), Integer(GoldCraneCost)), Key("ok"),
-            Key("confirmspend.no_thanks"), {}, Bind(this, &ShopPopupState::BuyGoldCrane), {}, {}, true, false));
+            Localization::EmptyLocalizedString, Format(Key("crane_purchase_confirm"), Integer(GoldCraneCost)),
+            Key("ok"), Key("confirmspend.no_thanks"), {}, Bind(this, &ShopPopupState::BuyGoldCrane), {}, {}, true,
+            false));
     }
 }
 

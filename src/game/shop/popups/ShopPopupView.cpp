@@ -40,7 +40,9 @@ float DiscountOf(const KVB::WEXAStoreProduct& pack, const KVB::WEXAStoreProduct&
 } // namespace
 
 void ShopPopupView::Build() {
-    const auto tab = [](std::string name, const char* key, const char* icon) { return Tab(key, icon).Named(name + "Tab"); };
+    const auto tab = [](std::string name, const char* key, const char* icon) {
+        return Tab(key, icon).Named(name + "Tab");
+    };
     const auto saleIcon = [](Handle<Engine::Object>* icon) {
         return Icon("icons/sale", 44).Named("Sale").At(Anchor::UpperRight, {-24, -20}).Hidden().As(icon);
     };
@@ -52,13 +54,14 @@ void ShopPopupView::Build() {
                             tab("Community", "shop.tab_community", "icons/community"),
                             tab("Decorations", "shop.tab_decorations", "icons/decoration")});
     const KVB::GridShape grid{BuildingShopItem::Size, {8, 4}, KVB::GridConstraint::FixedRowCount, GridRows};
-    const Node shelves = Stack(Strip(Row().Named("Packs").Spacing(8).As(&_iapItemsContainer)).As(&_storeStrip),
-                               RecyclingGrid(grid, BuildingShopItem::MakeTemplate(), LiveBuildingCards)
-                                   .Named("Buildings")
-                                   .As(&_buildingItemsContainer)
-                                   .As(&_scrollView)
-                                   .As(&_recyclerView)
-                                   .Hidden());
+    const Node shelves =
+        Stack(Strip(Row().Named("Packs").Spacing(8).As(&_iapItemsContainer)).On("ui/panel_inset").As(&_storeStrip),
+              RecyclingGrid(grid, BuildingShopItem::MakeTemplate(), LiveBuildingCards)
+                  .Named("Buildings")
+                  .As(&_buildingItemsContainer)
+                  .As(&_scrollView)
+                  .As(&_recyclerView)
+                  .Hidden());
     const auto counter = [](const char* icon, Handle<LocalizedText>* amount) {
         return HudBar({Icon(icon, 30), Outlined({}, 22).As(amount)}).MinWidth(110);
     };
@@ -170,7 +173,9 @@ void ShopPopupView::AddCurrencyCards(const KVB::IAPStore& store, ShopType type) 
 }
 
 void ShopPopupView::AddCraneCards(const KVB::IAPStore& store) {
-    const auto isCranes = [](const KVB::WEXAStoreProduct& pack) { return pack.Category == StoreProductCategory::Cranes; };
+    const auto isCranes = [](const KVB::WEXAStoreProduct& pack) {
+        return pack.Category == StoreProductCategory::Cranes;
+    };
     for (int index = 0; const KVB::ProductPtr& pack : store.GetProducts(isCranes))
         AddCard<CraneShopItem>(ShopType::Shop_cranes)
             .Init(pack, Localization::Literal(pack->FormattedPrice), index++,

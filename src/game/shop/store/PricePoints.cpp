@@ -15,7 +15,8 @@ void ReadPrice(Save::Dictionary& record, std::string_view value, std::string_vie
     const std::optional<Decimal> price = ParsingUtils::TryParseDecimal(value);
     if (!price)
         return;
-    const std::string digits = Text::ToString(*price, "0.00", Translation::Localization::CurrentCultureInfo().Numbers());
+    const std::string digits =
+        Text::ToString(*price, "0.00", Translation::Localization::CurrentCultureInfo().Numbers());
     record.Set(ProductKeys::Price, *price);
     record.Set(referenceKey, *price);
     record.Set(ProductKeys::FormattedPrice, fmt::format("{} {}", sign, digits));
