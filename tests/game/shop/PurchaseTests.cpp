@@ -12,7 +12,7 @@ TEST_F(PurchaseTest, APackIsGrantedByTheOkButtonAndByNothingElse) {
     Own(0, 0);
     Open(ShopPopupRequest(Tab::Gold));
     TapOn("gold_pack_2");
-    EXPECT_THAT(TextOf("PracticeStore"), HasSubstr("No money is charged"));
+    EXPECT_TRUE(Sees("\"This is a practice store. No money is charged, and the pack is yours for free.\""));
     TapOn("Buy");
     Back();
     Tap({5, 5});
