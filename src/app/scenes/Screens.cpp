@@ -1,6 +1,14 @@
 #include "app/scenes/Screens.h"
 
 #include "app/scenes/Progression.h"
+#include "game/interface/buildings/details/BuildingPopupState.h"
+#include "game/interface/buildings/details/BuildingPopupView.h"
+#include "game/interface/buildings/details/UnlockBuildingPopupState.h"
+#include "game/interface/buildings/details/UnlockBuildingPopupView.h"
+#include "game/interface/buildings/speedup/BuildDemolishPopupState.h"
+#include "game/interface/buildings/speedup/BuildDemolishPopupView.h"
+#include "game/interface/buildings/speedup/BuildingSpeedupPopupState.h"
+#include "game/interface/buildings/speedup/BuildingSpeedupPopupView.h"
 #include "game/interface/currency/CurrencyAnimator.h"
 #include "game/interface/hud/HUDState.h"
 #include "game/interface/hud/HUDView.h"
@@ -35,6 +43,10 @@ void AddPopups(ScreenStack& screens) {
 
     screens.Add<BuildConfirmPopupState, BuildConfirmPopupView>("BuildConfirmPopup");
     screens.Add<RoadSelectionPopupState, RoadSelectionPopupView>("RoadSelectionPopup");
+    screens.Add<BuildingPopupState, BuildingPopupView>("BuildingPopup");
+    screens.Add<UnlockBuildingPopupState, UnlockBuildingPopupView>("UnlockBuildingPopup");
+    screens.Add<BuildingSpeedupPopupState, BuildingSpeedupPopupView>("BuildingSpeedupPopup");
+    screens.Add<BuildDemolishPopupState, BuildDemolishPopupView>("BuildDemolishPopup");
 
     screens.Add<SettingsPopupState, SettingsPopupView>("SettingsPopup");
     screens.Add<LanguagePopupState, LanguagePopupView>("LanguagePopup");

@@ -1,8 +1,12 @@
+#include "BuildingsTest.h"
 #include "engine/Screen.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Label.h"
 #include "framework/localization/Cultures.h"
 #include "framework/localization/Localization.h"
+#include "game/interface/buildings/BuildingPopupRequest.h"
+#include "game/interface/buildings/UnlockBuildingPopupRequest.h"
+#include "game/interface/buildings/WorkPopupRequests.h"
 #include "game/interface/placement/PlacementPopupRequests.h"
 #include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupBaseState.h"
@@ -16,7 +20,6 @@
 #include "game/shell/loading/GameSceneRequest.h"
 #include "game/shop/ShopPopupRequests.h"
 #include "game/world/grid/ObjectTemplateManager.h"
-#include "support/EngineTest.h"
 #include "support/Playing.h"
 
 using namespace Engine;
@@ -27,7 +30,7 @@ namespace {
 using Requests = std::vector<std::unique_ptr<const PopupRequest>>;
 
 /// What the popups are filled with. One that has no request here is opened all the same, as it was built.
-Requests Samples() {
+Requests Samples(KVBBuilding& unfinished) {
     Requests samples;
     const auto add = [&]<class Request>(Request request) {
         samples.push_back(std::make_unique<Request>(std::move(request)));
@@ -35,8 +38,14 @@ Requests Samples() {
     const Sprite icon = UISpriteAssetCollection::Instance()->GetAsset(KVBEnums::UISpriteType::CloudSaveIcon);
     add(GenericPopupRequest::GetOkCancelPopup(Key("option_start_new_game"), Key("conflict_gameversion_body"), icon, {},
                                               {}, true, false));
-    add(BuildConfirmPopupRequest(TALMOEngine::ObjectTemplateManager::Instance()->GetTemplateWithName("Cottage"),
-                                 false));
+    TALMOEngine::ObjectTemplateManager& templates = *TALMOEngine::ObjectTemplateManager::Instance();
+    add(BuildConfirmPopupRequest(templates.GetTemplateWithName("Cottage"), false));
+    add(BuildingPopupRequest(templates.GetTemplateWithName("Bakery").Get<KVBBuilding>(),
+                             KVBEnums::BuildingPopupContent::Preview));
+    add(UnlockBuildingPopupRequest(*templates.GetTemplateWithName("FerryTerminal").Get<KVBBuilding>()));
+    add(BuildingSpeedupPopupRequest(unfinished));
+    add(BuildDemolishPopupRequest(KVBEnums::BuildDemolishTabs::Build));
+    add(BuildDemolishPopupRequest(KVBEnums::BuildDemolishTabs::Demolish));
     add(RoadSelectionPopupRequest());
     add(SettingsPopupRequest());
     add(QuestPopupRequest(true));
@@ -51,7 +60,7 @@ Requests Samples() {
     return samples;
 }
 
-class EveryPopup : public Support::EngineTest {
+class EveryPopup : public BuildingsTest {
 protected:
     void OpenEach() {
         PopupManager& manager = *PopupManager::Instance();
@@ -60,7 +69,7 @@ protected:
         Inspect(*fsm.CurrentState());
 
         std::set<State*> filled;
-        for (auto& request : Samples()) {
+        for (auto& request : Samples(*Begun("ThatchedCottage", 100'000))) {
             State* popup = fsm.GetState(request->PopupType());
             manager.RequestPopup(std::move(request));
             filled.insert(popup);
@@ -103,7 +112,6 @@ protected:
 
 // A missing sprite or key is a logged error, which fails any test.
 TEST_F(EveryPopup, FitsEveryDisplayInEveryLanguage) {
-    Support::Playing::StartToCity(*this);
     for (const Localization::Culture& culture : Localization::AvailableCultures()) {
         SCOPED_TRACE(culture.Identifier);
         if (&culture != Localization::CurrentCulture()) {

@@ -4,6 +4,8 @@
 #include "framework/events/TovikShouldCloseEvent.h"
 #include "framework/localization/Localization.h"
 #include "game/city/buildings/KVBBuilding.h"
+#include "game/interface/buildings/BuildingPopupRequest.h"
+#include "game/interface/buildings/WorkPopupRequests.h"
 #include "game/interface/overlays/OverlayButtons.h"
 #include "game/interface/overlays/OverlayTitle.h"
 #include "game/interface/placement/PlacementPopupRequests.h"
@@ -26,6 +28,10 @@ void Dismiss(Handle<AnimatedOverlay> overlay) {
         overlay->Owner().Destroy();
 }
 
+Action Showing(Handle<KVBBuilding> building, KVBEnums::BuildingPopupContent content) {
+    return Bind(building, [=] { PopupManager::Instance()->RequestPopup(BuildingPopupRequest(building, content)); });
+}
+
 } // namespace
 
 BuildingMenu::BuildingMenu(KVBBuilding& building) : _building(building) {}
@@ -33,7 +39,7 @@ BuildingMenu::BuildingMenu(KVBBuilding& building) : _building(building) {}
 void BuildingMenu::Toggle() {
     if (_building->CanSpeedup()) {
         Close();
-        // TODO(hud): request a BuildingSpeedupPopupRequest
+        PopupManager::Instance()->RequestPopup(BuildingSpeedupPopupRequest(*_building));
     } else if (_overlayTitle || _overlayButtons) {
         Close();
     } else {
@@ -72,8 +78,10 @@ void BuildingMenu::Open() {
 void BuildingMenu::EnableButtons() {
     if (_building->Movable())
         _overlayButtons->MoveButton().EnableButton(Bind(this, &BuildingMenu::Move));
-    // TODO(hud): info, when it has ShownProperties, opens the building popup with the content Info
-    // TODO(hud): upgrade, when it CanUpgrade, opens the building popup with the content Upgrade
+    if (!_building->ShownProperties().empty())
+        _overlayButtons->InfoButton().EnableButton(Showing(_building, KVBEnums::BuildingPopupContent::Info));
+    if (_building->CanUpgrade())
+        _overlayButtons->UpgradeButton().EnableButton(Showing(_building, KVBEnums::BuildingPopupContent::Upgrade));
     if (_building->CanDemolish())
         _overlayButtons->DemolishButton().EnableButton(Bind(this, &BuildingMenu::AskToDemolish));
 }

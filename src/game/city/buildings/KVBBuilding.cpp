@@ -9,8 +9,11 @@
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBGameStats.h"
 #include "game/economy/KVBIslandState.h"
+#include "game/interface/buildings/BuildingPopupRequest.h"
+#include "game/interface/buildings/WorkPopupRequests.h"
 #include "game/interface/overlays/Pling.h"
 #include "game/interface/overlays/PlingManager.h"
+#include "game/interface/popups/PopupManager.h"
 #include "game/world/grid/IsometricGrid.h"
 #include "game/world/templates/TileTemplates.h"
 
@@ -61,9 +64,9 @@ void KVBBuilding::SetHappiness(int happiness) {
 void KVBBuilding::ClickHandler(Engine::Object& target) {
     HappinessBuilding::ClickHandler(target);
     if (CanActivate() && !IsUpgrading()) {
-        // TODO(hud): request a BuildingPopupRequest with the content Activate
+        PopupManager::Instance()->RequestPopup(BuildingPopupRequest(this, KVBEnums::BuildingPopupContent::Activate));
     } else if (State() == BuildingState::WaitingForDemolishing || State() == BuildingState::Demolishing) {
-        // TODO(hud): request the build and demolish popup on its Demolish tab
+        PopupManager::Instance()->RequestPopup(BuildDemolishPopupRequest(KVBEnums::BuildDemolishTabs::Demolish));
     } else {
         Owner().Require<BuildingMenu>().Toggle();
     }

@@ -5,6 +5,7 @@
 #include "game/city/buildings/UpgradableBuilding.h"
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBIslandState.h"
+#include "game/interface/buildings/WorkPopupRequests.h"
 #include "game/interface/hud/HUDView.h"
 #include "game/interface/placement/BuildConfirmPopupState.h"
 #include "game/interface/placement/PlacementPopupRequests.h"
@@ -177,7 +178,13 @@ void HUDState::OpenCityAdvisorPopup() {
 }
 
 void HUDState::OpenBuildDemolishPopup() {
-    // TODO(hud): the queue; on its tab Demolish if no crane is busy and the destroyer is demolishing
+    using enum KVBEnums::BuildDemolishTabs;
+    const IsometricIsland* island = IsometricIsland::Current();
+    if (!island)
+        return;
+    const bool isOnlyDemolishing =
+        KVBBuilderManager::Instance()->CurrentBuildCount() == 0 && island->Destroyer().IsDestroying();
+    Open(BuildDemolishPopupRequest(isOnlyDemolishing ? Demolish : Build));
 }
 
 void HUDState::OpenRoadSelectionPopup() {

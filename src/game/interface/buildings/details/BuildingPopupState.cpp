@@ -1,0 +1,117 @@
+// The building popup's contents and buttons. Its figures are in BuildingPopupStateFigures.cpp.
+
+#include "game/interface/buildings/details/BuildingPopupState.h"
+
+#include "base/text/Text.h"
+#include "framework/localization/Localization.h"
+#include "framework/routines/CustomWaits.h"
+#include "game/city/buildings/KVBBuilding.h"
+#include "game/interface/buildings/details/BuildingPopupView.h"
+#include "game/interface/buildings/details/UpgradeOffer.h"
+#include "game/interface/placement/PlacementPopupRequests.h"
+#include "game/interface/popups/PopupManager.h"
+
+using enum KVBEnums::BuildingPopupContent;
+using KVBEnums::BonusFieldContent;
+using Localization::Format;
+using Localization::Key;
+
+void BuildingPopupState::OpenPopup(const PopupRequest& request) {
+    const auto& shown = dynamic_cast<const BuildingPopupRequest&>(request);
+    SetBuildingAndContent(*shown.Building(), shown.Content());
+}
+
+void BuildingPopupState::Leave(State* newState) {
+    PopupBaseState::Leave(newState);
+    StopRoutine(_updateInfoRoutine);
+}
+
+void BuildingPopupState::SetBuildingAndContent(TALMOEngine::Building& building,
+                                               KVBEnums::BuildingPopupContent content) {
+    _building = building;
+    _kvbBuilding = _building.As<KVBBuilding>();
+    _content = content;
+    _bonusField = content == Upgrade ? BonusFieldContent::DeltaWithNextLevel : BonusFieldContent::Empty;
+
+    BuildingPopupView& view = BuildingView();
+    ShowPrices();
+    if (const LocalizedString subtitle = Subtitle())
+        view.SetSubtitle(subtitle);
+    else
+        view.HideSubtitle();
+    view.SetSurfaceType(building, content == Preview);
+    view.SetSize(building.Tile().Size());
+    view.UpdateInfo(building);
+    view.SetBuildingSprites(building);
+
+    StopRoutine(_updateInfoRoutine);
+    _updateInfoRoutine = StartRoutine(UpdateInfoRoutine());
+}
+
+void BuildingPopupState::BuyOrUpgrade(bool instant) {
+    if (_content == Preview)
+        BuyBuilding(instant);
+    else if (_kvbBuilding)
+        UpgradeBuilding(instant);
+    else if (_building)
+        Log::Warning("{} is not a UpgradableBuilding", _building->CachedName());
+}
+
+BuildingPopupView& BuildingPopupState::BuildingView() const {
+    return ViewAs<BuildingPopupView>();
+}
+
+LocalizedString BuildingPopupState::Subtitle() const {
+    if (_content == Upgrade)
+        return Format(Key("upgrade_to_level_x"), Localization::Integer(_kvbBuilding->DisplayLevel() + 1));
+    if (_content == Activate || (_content == Info && _kvbBuilding && !_kvbBuilding->Activated()))
+        return Key("building_activate");
+    if (const auto surface = _building->Tile().RequiredGridType();
+        _content == Preview && surface != KVBEnums::SurfaceType::AnyTypeOfLand)
+        return Format(Key("must_be_built_on"), Key("surfacetype_" + Text::ToLowerAscii(NameOf(surface))));
+    return {};
+}
+
+void BuildingPopupState::ShowPrices() const {
+    if (_content == Preview)
+        BuildingView().SetButtonCosts(_kvbBuilding->PurchasePrice(), _kvbBuilding->ConstructionTime(),
+                                      _kvbBuilding->GetImmediateConstructionCost());
+    else if (_content == Upgrade || _content == Activate)
+        BuildingView().SetButtonCosts(_kvbBuilding->UpgradeCost(), _kvbBuilding->UpgradeTime(),
+                                      _kvbBuilding->UpgradeImmediatelyCost());
+    else
+        BuildingView().HideUpgradeButton();
+}
+
+Routine BuildingPopupState::UpdateInfoRoutine() {
+    while (_building && Fsm().CurrentState() == this) {
+        FillProperties();
+        const double scale = TALMO::Scheduling::Timing::GameScale();
+        const double seconds = _building->InfoRefreshRate() / (scale == 0 ? 1 : scale);
+        co_yield WaitForGameTimeSeconds(seconds);
+    }
+}
+
+void BuildingPopupState::FillProperties() const {
+    const std::vector<KVBEnums::BuildingProperty> properties = _building->ShownProperties();
+    BuildingView().SetBuildingProperties(properties);
+    for (const KVBEnums::BuildingProperty property : properties)
+        BuildingView().SetInfoLine(property, GetValue(property), GetBonus(property));
+    // TODO(festival): give the line FestivalProfit its currency's icon, through the view's SetInfoLineIcon
+}
+
+void BuildingPopupState::BuyBuilding(bool instant) const {
+    // Closing may bring this popup up again from the queue, for another building.
+    BuildConfirmPopupRequest placement(_building->Owner().Source(), instant);
+    PopupManager::Instance()->CloseRecursive(false);
+    PopupManager::Instance()->RequestPopup(std::move(placement));
+}
+
+void BuildingPopupState::UpgradeBuilding(bool instant) {
+    if (!_kvbBuilding->CanUpgrade())
+        UpgradeOffer::ExplainRefusal(*_kvbBuilding);
+    else
+        ClosePopup(Bind(_kvbBuilding, [building = _kvbBuilding, instant] {
+            instant ? building->UpgradeImmediately() : building->StartUpgrade();
+        }));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/interface/buildings/details/InfoContainer.h"
+#include "game/interface/popups/PopupBaseView.h"
+#include "game/world/buildings/Building.h"
+
+/// A building on its kind of ground beside its figures, above the two ways to pay.
+class BuildingPopupView final : public PopupBaseView {
+public:
+    void Build() override;
+
+    void UpdateInfo(const TALMOEngine::Building& building);
+    void SetTitle(LocalizedString title) { _titleLabel->SetLocalizedString(std::move(title)); }
+    void SetSubtitle(LocalizedString subtitle);
+    void HideSubtitle() { _subtitleLabel->Owner().SetActive(false); }
+
+    /// Shows these lines and no others.
+    void SetBuildingProperties(const std::vector<KVBEnums::BuildingProperty>& properties);
+    void SetInfoLine(KVBEnums::BuildingProperty property, LocalizedString value, LocalizedString bonus);
+    // TODO(festival): SetInfoLineIcon, and the production-boost button with its multiplier
+    // TODO(ads): while open, keep that button up with VideoAds2Manager's AvailabilityChangedEvent
+
+    /// The duration is in seconds.
+    void SetButtonCosts(const TALMOEngine::Currencies& cost, int duration, const TALMOEngine::Currencies& instantCost);
+    void HideUpgradeButton() { _buttons->SetActive(false); }
+
+    void SetSurfaceType(const TALMOEngine::Building& building, bool showsTypeIcon);
+    void SetSize(TALMOEngine::GridSize size);
+    void SetBuildingSprites(const TALMOEngine::Building& building);
+
+private:
+    using Image = Engine::UI::Image;
+
+    Kit::Node DescribePicture();
+    Kit::Node DescribeButtons();
+    void OnCashButtonClicked() { Buy(false); }
+    void OnInstantButtonClicked() { Buy(true); }
+    void Buy(bool instant) const;
+
+    Handle<LocalizedText> _titleLabel;
+    Handle<LocalizedText> _subtitleLabel;
+    Handle<LocalizedText> _sizeLabel;
+    Handle<Image> _buildingTopImage;
+    Handle<Image> _surfaceTypeImage;
+    Handle<Image> _surfaceBackgroundImage;
+    InfoContainer _infoContainer;
+
+    Handle<Engine::Object> _buttons;
+    Handle<LocalizedText> _cashButtonCostLabel;
+    Handle<Image> _cashButtonImage;
+    Handle<LocalizedText> _cashDurationLabel;
+    Handle<Image> _craneDurationImage;
+    Handle<Engine::Object> _instantButton;
+    Handle<LocalizedText> _instantButtonCostLabel;
+};

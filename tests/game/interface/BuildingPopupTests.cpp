@@ -1,0 +1,87 @@
+#include "BuildingsTest.h"
+#include "game/city/buildings/KVBResidentialBuilding.h"
+#include "game/interface/buildings/BuildingPopupRequest.h"
+#include "game/interface/buildings/UnlockBuildingPopupRequest.h"
+
+using namespace TALMOEngine;
+using enum KVBEnums::BuildingPopupContent;
+
+namespace {
+
+using BuildingPopupTest = BuildingsTest;
+
+TEST_F(BuildingPopupTest, APreviewShowsWhatTheBuildingStartsWithAndWhatItCosts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Cottage", "Cottage 1x1 Must be built on: grass Residents 6 For building it 60 Instant 3  8s 1,400"},
+        {"Bakery", "Bakery 2x2 Must be built on: grass Profit 220 Ready in  30s Workers 6 For building it 90 Instant 4 "
+                   " 15s 3,500"},
+        {"VillageHall",
+         "Village Hall 2x2 Must be built on: grass Happiness 16 For building it 100 Instant 4  15s 3,900"},
+    };
+    for (const auto& [name, text] : cases) {
+        Open(BuildingPopupRequest(TemplateOf(name).Get<Building>(), Preview));
+        EXPECT_EQ(TextOf("BuildingPopup"), text);
+        Back();
+    }
+}
+
+TEST_F(BuildingPopupTest, BuyingLeadsToPlacingAndOnlyThatCosts) {
+    for (const bool instant : {false, true}) {
+        Open(BuildingPopupRequest(TemplateOf("Cottage").Get<Building>(), Preview));
+        TapOn(instant ? "InstantButton" : "CashButton");
+        EXPECT_FALSE(Sees("CashButton"));
+        EXPECT_TRUE(Spent().IsEmpty());
+        TapOn("Bar/Row/Confirm");
+        EXPECT_EQ(Spent(), instant ? Gold(3) : Cash(1400));
+    }
+}
+
+TEST_F(BuildingPopupTest, AnUpgradeIsPaidForOnceAndGivesWhatWasPromised) {
+    const auto home = Built("Cottage").As<KVBResidentialBuilding>();
+    const Currencies price = home->UpgradeCost();
+    TapOnBuilding(*home);
+    TapOn("Upgrade");
+    EXPECT_EQ(TextOf("Subtitle"), "Upgrade to level 1");
+    const std::string promise = TextOf("People");
+
+    const Vector2 button = Support::Sight::Find("CashButton").at(0).area.Center();
+    Tap(button);
+    Tap(button);
+    Settle();
+    EXPECT_EQ(Spent(), price);
+    EXPECT_TRUE(home->IsUpgrading());
+    ASSERT_TRUE(WaitUntil([&] { return home->CurrentLevel() == 1; }));
+    EXPECT_EQ(promise, fmt::format("Residents 6 +{}", home->MaxPeople() - 6));
+
+    TapOnBuilding(*home);
+    TapOn("Upgrade");
+    TapOn("InstantButton");
+    EXPECT_EQ(home->CurrentLevel(), 2);
+    EXPECT_EQ(Spent(), Gold(2));
+}
+
+TEST_F(BuildingPopupTest, InfoFollowsTheBuildingAndSellsNothing) {
+    TapOnBuilding(*Built("Bakery"));
+    TapOn("Info");
+    EXPECT_EQ(TextOf("Employees"), "Workers 0 (0%)");
+    EXPECT_FALSE(Sees("CashButton") || Sees("InstantButton") || Sees("Subtitle"));
+    const std::string before = TextOf("TimeUntilProfit");
+    Away(60);
+    Step(2);
+    EXPECT_NE(TextOf("TimeUntilProfit"), before);
+}
+
+TEST_F(BuildingPopupTest, AnUpgradeThatIsRefusedSaysWhyAndCostsNothing) {
+    const Handle<KVBBuilding> bed = Built("FlowerBed");
+    while (bed->CanUpgrade())
+        ASSERT_TRUE(bed->UpgradeImmediately());
+    Spent();
+    Open(BuildingPopupRequest(bed, Upgrade));
+    TapOn("CashButton");
+    EXPECT_TRUE(Sees("\"This building has reached its highest level.\""));
+    TapOn("\"OK\"");
+    EXPECT_TRUE(Sees("CashButton"));
+    EXPECT_TRUE(Spent().IsEmpty());
+}
+
+} // namespace
