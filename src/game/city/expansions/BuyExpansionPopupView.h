@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/economy/Currencies.h"
+#include "game/interface/popups/PopupBaseView.h"
+
+class LocalizedText;
+
+/// The offer of a block of land, with a button for each currency.
+class BuyExpansionPopupView final : public PopupBaseView {
+public:
+    void Build() override;
+    void SetPrice(const TALMOEngine::Currencies& price);
+
+    void OnBuyWithGoldClicked();
+    void OnBuyWithCashClicked();
+
+private:
+    Handle<LocalizedText> _goldPriceText;
+    Handle<LocalizedText> _cashPriceText;
+};

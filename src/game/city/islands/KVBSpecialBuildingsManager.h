@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+#include "game/content/IslandDefinition.h"
+#include "game/world/grid/IsometricGrid.h"
+
+class Calvoria;
+
+/// Sees to it, at every load, that each building that an island starts with stands there once, at its site.
+class KVBSpecialBuildingsManager final : public Engine::Component, public TALMOEngine::IGridListener {
+public:
+    /// The definition must outlive it.
+    KVBSpecialBuildingsManager(Calvoria& city, const Content::IslandDefinition& definition);
+
+    void OnGridDeserialized() override;
+
+private:
+    void Ensure(const Engine::Template& building, TALMOEngine::GridIndex target);
+    void Repair(TALMOEngine::GridTile& stray, const Engine::Template& building, TALMOEngine::GridIndex target);
+
+    Handle<Calvoria> _city;
+    const Content::IslandDefinition& _definition;
+};
