@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "framework/scheduling/Scheduler.h"
+#include "game/city/expansions/KVBBuySign.h"
 #include "game/content/GameContent.h"
 #include "game/interface/overlays/OverlayTemplates.h"
 #include "game/shell/audio/KVBAudioManager.h"
@@ -14,6 +15,7 @@
 #include "game/world/buildings/Builder.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/Destroyer.h"
+#include "game/world/buildings/Scenery.h"
 #include "game/world/grid/ObjectTemplateManager.h"
 #include "game/world/input/IslandInput.h"
 #include "game/world/roads/RoadBuilder.h"
@@ -41,15 +43,20 @@ protected:
         Open(Island::GoneGreenlands);
     }
 
-    /// In place of the one that is loaded, which may be the same. All its land is owned.
+    /// In place of the one that is loaded, which may be the same. All its land is owned, and cleared.
     void Open(Island which) {
         if (const auto* old = TALMOEngine::IsometricIsland::Current())
             Engine::Scenes::Unload(old->Owner().Name());
         Engine::Scenes::Load(std::string(NameOf(which)));
         Step(3);
         island = TALMOEngine::IsometricIsland::Current();
-        for (TALMOEngine::GridElement& cell : island->Grid().Elements())
+        for (TALMOEngine::GridElement& cell : island->Grid().Elements()) {
             cell.SetUnlocked(true);
+            const TALMOEngine::GridTile* tile = cell.Tile();
+            if (tile && (tile->Owner().Get<KVBScenery>() || tile->Owner().Get<KVBBuySign>()))
+                island->Destroyer().DestroyTile(cell.Tile());
+        }
+        Step();
     }
 
     static Engine::Template TemplateOf(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include "app/Start.h"
 #include "engine/scene/Scenes.h"
+#include "game/city/world_map/WorldMapController.h"
 #include "game/shell/loading/Loader.h"
 #include "platform/Services.h"
 #include "platform/services/ConsentDialog.h"
@@ -34,7 +35,9 @@ inline void StartToWelcome(HeadlessEngine& engine) {
     AwaitScene(engine, "Welcome");
 }
 
+/// Straight to the island, past the world map on which the game opens.
 inline void Play(HeadlessEngine& engine) {
+    WorldMapController::SetOpenIslandOnLoad(true);
     Tap(engine, "Play");
     AwaitScene(engine, "Game");
 }

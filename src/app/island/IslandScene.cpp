@@ -2,6 +2,12 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/city/expansions/GridColorManager.h"
+#include "game/city/expansions/KVBBuySign.h"
+#include "game/city/expansions/KVBExpansions.h"
+#include "game/city/expansions/KVBSceneryManager.h"
+#include "game/city/islands/Calvoria.h"
+#include "game/city/islands/KVBSpecialBuildingsManager.h"
 #include "game/content/GameContent.h"
 #include "game/economy/KVBIslandState.h"
 #include "game/world/IsometricIsland.h"
@@ -32,8 +38,27 @@ IsometricGrid& AddGrid(IsometricIsland& island, const Content::IslandDefinition&
     return grid;
 }
 
+void AddLand(Calvoria& city, IsometricGrid& grid, const Content::IslandDefinition& definition) {
+    const auto addSaved = [&](std::string_view name) -> Object& {
+        Object& object = city.Owner().AddChild(std::string(name));
+        object.Add<Serializing>(fmt::format("{}{}", NameOf(definition.island), name));
+        return object;
+    };
+    Object& scenery = addSaved("Scenery");
+    scenery.Add<KVBSceneryManager>(city);
+    // Its record is read before the grid's, so that its turn comes before that of the signs.
+    scenery.SetSiblingIndex(grid.Owner().SiblingIndex());
+
+    Object& land = addSaved("Expansions");
+    land.Add<GridColorManager>(
+        land.Add<KVBExpansions>(grid, KVBExpansions::Settings{definition.blocks, KVBBuySign::MakeTemplate()}));
+    land.Add<KVBSpecialBuildingsManager>(city, definition);
+}
+
 void BuildIslandScene(Scene& scene, const Content::IslandDefinition& definition) {
     Object& root = scene.AddObject(std::string(NameOf(definition.island)));
+    // First, so that it is the current city by the time that the island announces itself.
+    auto& city = root.Add<Calvoria>(definition.island);
     auto& island = root.Add<IsometricIsland>(definition.bounds);
     IsometricIsland::Parts& parts = island.GetParts();
 
@@ -47,7 +72,8 @@ void BuildIslandScene(Scene& scene, const Content::IslandDefinition& definition)
         parts.grid, OrvaneLinq::Select(Content::Pieces().vehicles, TrafficTemplates::MakeVehicle));
     parts.islandState = root.Add<KVBIslandState>(definition.island,
                                                  KVBIslandState::Settings{.baseHappiness = definition.baseHappiness});
-    // TODO(city): the city component, expansions, scenery, cell colours, balloons and chests.
+    AddLand(city, *parts.grid, definition);
+    // TODO(city): balloons and chests.
 
     AddTerrain(island, definition);
     AddSky(island, definition);

@@ -1,5 +1,6 @@
 #include "app/island/IslandScene.h"
 
+#include "game/city/expansions/KVBExpansionCostProperties.h"
 #include "game/content/GameContent.h"
 #include "game/world/buildings/KVBBuilderManager.h"
 #include "game/world/grid/ObjectTemplateManager.h"
@@ -31,6 +32,7 @@ void AddWorldManagers(Engine::Scene& scene) {
     cranes.Add<KVBBuilderManager>();
     cranes.Add<TALMOEngine::Serializing>(std::string(KVBBuilderManager::StorageKey));
 
+    KVBExpansionCostProperties::AddTo(scene.AddObject("LandCosts"));
     scene.AddObject("IslandInput").Add<KVBInput>();
 }
 

@@ -4,8 +4,9 @@
 #include "app/scenes/Economy.h"
 #include "app/scenes/Progression.h"
 #include "app/scenes/Screens.h"
-#include "engine/scene/Scenes.h"
 #include "game/analytics/GameBootstrapper.h"
+#include "game/city/islands/KVBIslandsManager.h"
+#include "game/city/world_map/WorldMapLayout.h"
 #include "game/online/KVBWebService.h"
 #include "game/shell/cloud/GameSceneCloudSaveResolver.h"
 #include "game/shell/lifecycle/KVBAutoSaver.h"
@@ -16,17 +17,6 @@
 
 namespace App {
 namespace {
-
-/// Keeps the first island loaded for as long as the game scene is.
-class HomeIsland final : public Engine::Component {
-    void OnStart() override { Engine::Scenes::Load(_name); }
-    void OnDestroy() override {
-        if (Engine::Scenes::Find(_name))
-            Engine::Scenes::Unload(_name);
-    }
-
-    std::string _name{NameOf(Island::GoneGreenlands)};
-};
 
 void AddServices(Engine::Scene& scene) {
     scene.AddObject("Services").Add<KVB::KVBGameServiceLocatorRegisterer>();
@@ -46,8 +36,8 @@ void BuildGameScene(Engine::Scene& scene) {
     AddServices(scene);
     AddEconomy(scene);
     AddWorldManagers(scene);
-    // TODO(city): add the city's managers and the world map, and KVBIslandsManager in place of HomeIsland
-    scene.AddObject("Islands").Add<HomeIsland>();
+    scene.AddObject("Islands").Add<KVBIslandsManager>();
+    AddWorldMap(scene.AddObject("Archipelago"));
     AddQuests(scene);
     AddScreens(scene);
     scene.AddObject("CloudResolver").Add<GameSceneCloudSaveResolver>();

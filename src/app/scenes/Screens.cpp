@@ -1,6 +1,8 @@
 #include "app/scenes/Screens.h"
 
 #include "app/scenes/Progression.h"
+#include "game/city/expansions/BuyExpansionPopupState.h"
+#include "game/city/expansions/BuyExpansionPopupView.h"
 #include "game/interface/buildings/details/BuildingPopupState.h"
 #include "game/interface/buildings/details/BuildingPopupView.h"
 #include "game/interface/buildings/details/UnlockBuildingPopupState.h"
@@ -47,6 +49,7 @@ void AddPopups(ScreenStack& screens) {
     screens.Add<UnlockBuildingPopupState, UnlockBuildingPopupView>("UnlockBuildingPopup");
     screens.Add<BuildingSpeedupPopupState, BuildingSpeedupPopupView>("BuildingSpeedupPopup");
     screens.Add<BuildDemolishPopupState, BuildDemolishPopupView>("BuildDemolishPopup");
+    screens.Add<BuyExpansionPopupState, BuyExpansionPopupView>("BuyExpansionPopup");
 
     screens.Add<SettingsPopupState, SettingsPopupView>("SettingsPopup");
     screens.Add<LanguagePopupState, LanguagePopupView>("LanguagePopup");

@@ -57,6 +57,11 @@ void UnloadNow(const std::string& name) {
     Runtime::Get().DestroyNow(scene->Roots());
 }
 
+void CarryOut(Request& request) {
+    Log::Guard([&] { request.carryOut(request.name); });
+    request.isDone = true;
+}
+
 } // namespace
 
 void Register(std::string name, Builder build) {
@@ -112,9 +117,15 @@ Scene& Persistent() {
 }
 
 void ProcessRequests() {
-    for (const auto& request : std::exchange(TheStage().requests, {})) {
-        Log::Guard([&] { request->carryOut(request->name); });
-        request->isDone = true;
+    auto& requests = TheStage().requests;
+    for (const auto& request : std::exchange(requests, {}))
+        CarryOut(*request);
+
+    // A scene that a dying one has asked to take along must not run a frame without it.
+    while (!requests.empty() && requests.front()->carryOut == UnloadNow) {
+        const std::shared_ptr<Request> request = requests.front();
+        requests.erase(requests.begin());
+        CarryOut(*request);
     }
 }
 

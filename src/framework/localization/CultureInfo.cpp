@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/text/Text.h"
 
+#include <unicode/coll.h>
 #include <unicode/datefmt.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/timezone.h>
@@ -87,6 +88,12 @@ std::string CultureInfo::ToUpper(std::string_view text) const {
 
 std::string CultureInfo::ToLower(std::string_view text) const {
     return ToUtf8(FromUtf8(text).toLower(_language.c_str()));
+}
+
+bool CultureInfo::Precedes(std::string_view a, std::string_view b) const {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(LocaleOf(_name), status));
+    return collator ? collator->compareUTF8(a, b, status) == UCOL_LESS : a < b;
 }
 
 } // namespace KVB::Translation

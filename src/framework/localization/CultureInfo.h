@@ -21,6 +21,8 @@ public:
     std::string ShortTime(DateTime time) const;
     std::string ToUpper(std::string_view text) const;
     std::string ToLower(std::string_view text) const;
+    /// In the order of its alphabet.
+    bool Precedes(std::string_view a, std::string_view b) const;
 
 private:
     struct TimeFormat;

@@ -6,6 +6,8 @@
 #include "game/city/buildings/KVBResidentialBuilding.h"
 #include "game/city/buildings/UpgradeSign.h"
 #include "game/city/commerce/CommercialFestivalBuilding.h"
+#include "game/city/islands/KVBPort.h"
+#include "game/city/islands/KVBUnlockBuilding.h"
 #include "game/interface/overlays/PlingManager.h"
 
 namespace {
@@ -15,10 +17,10 @@ KVBBuilding& AddClass(Engine::Object& object, TALMOEngine::Building::Settings se
     using enum Content::BuildingKind;
     switch (definition.kind) {
     case Residential: return object.Add<KVBResidentialBuilding>(std::move(settings), definition);
-    case Port: // TODO(city): KVBPort
+    case Port: return object.Add<KVBPort>(std::move(settings), definition);
     case Commercial: return object.Add<KVBFestivalSystem::CommercialFestivalBuilding>(std::move(settings), definition);
     case Community: return object.Add<KVBCommunityBuilding>(std::move(settings), definition);
-    case Unlock: // TODO(city): KVBUnlockBuilding
+    case Unlock: return object.Add<KVBUnlockBuilding>(std::move(settings), definition);
     case Decoration: break;
     }
     return object.Add<KVBDecoration>(std::move(settings), definition);

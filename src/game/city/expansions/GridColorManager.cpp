@@ -78,7 +78,8 @@ Color GridColorManager::GetColorForElement(const GridElement& element, const Exp
 
     if (_buildableTileType) {
         const bool fits = Builder::IsElementTypeCompatible(element.Type(), *_buildableTileType);
-        return fits && !tile && block.Unlocked() ? ColorsOf(element.Type()).buildable * BuildableTileColor : Transparent;
+        return fits && !tile && block.Unlocked() ? ColorsOf(element.Type()).buildable * BuildableTileColor
+                                                 : Transparent;
     }
     if (element.Type() <= SurfaceType::None)
         return Transparent;

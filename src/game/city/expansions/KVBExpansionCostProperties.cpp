@@ -1,5 +1,6 @@
 #include "game/city/expansions/KVBExpansionCostProperties.h"
 
+#include "base/Log.h"
 #include "framework/storage/StorageDictionary.h"
 #include "game/content/GameContent.h"
 

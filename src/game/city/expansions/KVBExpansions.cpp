@@ -32,7 +32,8 @@ std::vector<Handle<GridTile>> SceneryOn(const ExpansionBlock& block) {
 
 void KVBExpansions::OnCreate() {
     if (BlockSize().u < 1 || BlockSize().v < 1)
-        throw ArgumentError(fmt::format("Block size must be at least 1x1. (blockSize{})", BlockSize().u < 1 ? 'U' : 'V'));
+        throw ArgumentError(
+            fmt::format("Block size must be at least 1x1. (blockSize{})", BlockSize().u < 1 ? 'U' : 'V'));
     // Now, since the buildings ask about their land while the grid is read.
     CreateBlocks();
     for (ExpansionBlock* block : _allBlocks)
@@ -48,8 +49,8 @@ void KVBExpansions::CreateBlocks() {
         _blocksV = std::max(_blocksV, definition.index.v + 1);
     }
     if (const GridSize size = _grid->Size(); size.u < _blocksU * BlockSize().u || size.v < _blocksV * BlockSize().v)
-        Log::Warning("Grid size mismatch: {0} x {1} > {2} or {3} x {4} > {5}", _blocksU, BlockSize().u, size.u, _blocksV,
-                     BlockSize().v, size.v);
+        Log::Warning("Grid size mismatch: {0} x {1} > {2} or {3} x {4} > {5}", _blocksU, BlockSize().u, size.u,
+                     _blocksV, BlockSize().v, size.v);
 
     _blocks.resize(static_cast<std::size_t>(_blocksU * _blocksV));
     for (const KVBExpansionDefinition& definition : _settings.blockDefinitions)

@@ -39,7 +39,8 @@ void KVBSceneryManager::PlaceInitialScenery() {
 
 void KVBSceneryManager::Overgrow(const ExpansionBlock& block) {
     std::vector<GridElement*> cells = block.Cells();
-    std::erase_if(cells, [this](const GridElement* cell) { return cell->Tile() || !HaveTemplateForType(cell->Type()); });
+    std::erase_if(cells,
+                  [this](const GridElement* cell) { return cell->Tile() || !HaveTemplateForType(cell->Type()); });
     OrvaneLinq::ShuffleNonAlloc(cells);
     for (const GridElement* cell : cells | std::views::take(block.Definition().sceneryItems)) {
         const Template scenery = GetTemplateForType(cell->Type());

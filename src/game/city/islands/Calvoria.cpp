@@ -70,7 +70,6 @@ void Calvoria::OnCreate() {
     if (!_isometricIsland)
         Log::Error("Cannot find IsometricIsland component to set Current!");
 
-    // TODO(hud): HUDState::OnIslandChange with the current city's island, if any, and this one
     current = this;
     BuildCatalogue();
 }

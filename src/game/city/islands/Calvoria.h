@@ -57,7 +57,8 @@ public:
 
     /// The seconds after which to tell the player that all shops are ready; nothing when that is not worth telling.
     std::optional<int> CommercialBuildingsReadyDelay() const;
-    // TODO(social): GetNotifications: with that delay, the id CommercialBuildingsReady, the channel General, no sound and the text "notification_commercial_buildings_ready"; register as a provider from the start until destroyed
+    // TODO(social): GetNotifications: with that delay, the id CommercialBuildingsReady, the channel General, no sound
+    // and the text "notification_commercial_buildings_ready"; register as a provider from the start until destroyed
 
     /// Grants what the server has sent, and says so.
     static void DeliverCurrencies(const Currencies& currencies);

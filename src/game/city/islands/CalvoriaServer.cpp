@@ -8,8 +8,9 @@
 #include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/online/KVBWebService.h"
+#include "game/progression/rewards/ReceiveRewardPopupRequest.h"
 #include "game/shell/KVBGameConstants.h"
-#include "platform/Platform.h"
+#include "platform/Services.h"
 #include "platform/Window.h"
 
 using namespace Localization;
@@ -58,7 +59,6 @@ void Calvoria::DeliverCurrencies(const Currencies& currencies) {
             EmptyLocalizedString, Format(Key("you_have_received"), amount), {}, true, true));
         KVBGameState::Instance()->GiveCurrencies(currencies);
     } else {
-        // TODO(progression): request a ReceiveRewardPopupRequest, which grants them, in place of this
-        KVBGameState::Instance()->GiveCurrencies(currencies);
+        PopupManager::Instance()->RequestPopup(ReceiveRewardPopupRequest(currencies));
     }
 }

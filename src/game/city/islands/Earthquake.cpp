@@ -11,7 +11,7 @@ using namespace Engine;
 
 void Earthquake::OnCreate() {
     if (KVBSettings::Instance().SoundEffectsEnabled())
-        Owner().Add<AudioPlayer>().PlayOneShot(Resources::GetSound("Earthquake"));
+        Owner().Add<AudioPlayer>().PlayOneShot(Resources::GetClip("Earthquake"));
     StartRoutine(Run());
 }
 

@@ -8,8 +8,10 @@ namespace {
 using enum Island;
 
 constexpr std::array<const char*, IslandNames.size()> DisplayNameKeys{
-    "island_name_mainisland",   "island_name_archipelago",   "island_name_organic",      "island_name_forest",
-    "island_name_luxury",       "island_name_desert",        "island_name_fertilefield", "battleground_maroon_mountains",
+    "island_name_mainisland",   "island_name_archipelago",
+    "island_name_organic",      "island_name_forest",
+    "island_name_luxury",       "island_name_desert",
+    "island_name_fertilefield", "battleground_maroon_mountains",
     "island_name_frozenforest", "island_name_versatileviews"};
 
 /// By surface, in the order in which the shop names them.

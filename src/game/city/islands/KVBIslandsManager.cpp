@@ -8,6 +8,7 @@
 #include "framework/storage/Storage.h"
 #include "framework/utilities/IDictionaryExtensions.h"
 #include "game/city/islands/IslandExtensions.h"
+#include "game/economy/InterestingRatingTriggerEvent.h"
 #include "game/world/IsometricIsland.h"
 
 using namespace TALMO::Core::IDictionaryExtensions;
@@ -81,7 +82,7 @@ void KVBIslandsManager::MarkOpened(Island island) {
     if (const bool* wasOpened = _islandsOpened.Find(index); wasOpened && *wasOpened)
         return;
     _islandsOpened.Set(index, true);
-    // TODO(social): send an InterestingRatingTriggerEvent of the type OpenNewIsland through the messenger
+    TALMOEngine::InterestingRatingTriggerEvent::Send(KVBInterestingRatingTriggerEventType::OpenNewIsland);
     StoreIslandsOpened();
 }
 
@@ -91,7 +92,7 @@ void KVBIslandsManager::ReadIslandsOpened(std::string_view text) {
         const std::vector<std::string_view> pieces = Text::Split(entry, '.');
         const std::optional<int> index = pieces.size() == 2 ? ParsingUtils::TryParseInt(pieces[0]) : std::nullopt;
         if (index)
-            _islandsOpened.Set(*index, Text::ToLower(pieces[1]) == "true");
+            _islandsOpened.Set(*index, Text::EqualsIgnoringCase(pieces[1], "true"));
         else
             Log::Warning("Ignoring '{}' among the opened islands.", entry);
     }

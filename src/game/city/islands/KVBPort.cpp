@@ -32,8 +32,8 @@ using namespace KVBFestivalSystem;
 /// South, which is out to sea.
 static constexpr int StartVehicleSpriteIndex = 2;
 
-std::unique_ptr<CommercialProfitBehaviour> KVBPort::CreateProfitBehaviour(ProfitBehaviourBase::Dependencies dependencies,
-                                                                          const KVB::StorageDictionary& storage) {
+std::unique_ptr<CommercialProfitBehaviour>
+KVBPort::CreateProfitBehaviour(ProfitBehaviourBase::Dependencies dependencies, const KVB::StorageDictionary& storage) {
     return std::make_unique<PortProfitBehaviour>(dependencies, storage, *this);
 }
 

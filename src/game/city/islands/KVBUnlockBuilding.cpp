@@ -7,6 +7,7 @@
 #include "game/city/islands/SiteRoute.h"
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBIslandState.h"
+#include "game/interface/buildings/UnlockBuildingPopupRequest.h"
 #include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
 
@@ -35,7 +36,7 @@ void KVBUnlockBuilding::ClickHandler(Engine::Object& target) {
     if (IsUpgrading()) {
         KVBBuilding::ClickHandler(target);
     } else if (IslandExtensions::IsAvailable(UnlocksIsland())) {
-        // TODO(hud): request an UnlockBuildingPopupRequest with this building
+        PopupManager::Instance()->RequestPopup(UnlockBuildingPopupRequest(*this));
     } else {
         const LocalizedString coming = Key("orvane.coming");
         PopupManager::Instance()->RequestPopup(GenericPopupRequest::GetOkPopup(coming, coming, {}, {}, true, false));

@@ -91,7 +91,7 @@ void AddWorldMap(Object& object) {
     canvas.Add<UI::Canvas>(Space::Screen, -1);
     Object& group = UI::AddRect(canvas, "Map");
     parts.group = group.Add<UI::CanvasGroup>();
-    group.Add<UI::Image>(Sprite(), DeepSea);
+    group.Add<UI::Image>(DeepSea);
 
     Object& frame = AddPoint(group, "Frame");
     frame.Add<MapFitter>();

@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "framework/routines/ActionInvoker.h"
 #include "game/city/buildings/UpgradableBuilding.h"
+#include "game/city/islands/KVBIslandsManager.h"
+#include "game/city/world_map/WorldMapController.h"
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBIslandState.h"
 #include "game/interface/buildings/WorkPopupRequests.h"
@@ -77,7 +79,7 @@ void HUDState::Init() {
     // TODO(shop): follow the starter deals' availability, through the view's setters
     FollowQuests();
     // TODO(festival): InitFestivalHUD, through HUDView::SetFestivalButton
-    // TODO(city): subscribe OnWorldMapVisibility to the world map controller
+    WorldMapController::Instance()->WorldMapVisibilityEvent += Bind(this, &HUDState::OnWorldMapVisibility);
 }
 
 void HUDState::Enter(State* oldState, bool openView) {
@@ -204,7 +206,7 @@ void HUDState::OpenSocialPopup() {
 }
 
 void HUDState::OpenWorldMap() {
-    // TODO(city): toggle the world map, with the current island, animated
+    WorldMapController::Instance()->ToggleWorldMap(KVBIslandsManager::Instance()->CurrentIsland(), true);
 }
 
 void HUDState::OnFestivalPopupRequested() {
@@ -238,8 +240,11 @@ void HUDState::OpenTelegram() {
 }
 
 void HUDState::OnUpdateInState() {
-    // TODO(city): while the world map is visible, hide that instead, zooming to the current island
-    if (Engine::Input::ConsumeBack())
+    if (!Engine::Input::ConsumeBack())
+        return;
+    if (WorldMapController::Instance()->IsWorldMapVisible())
+        WorldMapController::Instance()->HideWorldMap(KVBIslandsManager::Instance()->CurrentIsland(), true);
+    else
         KVBApp::Quit();
 }
 
@@ -280,8 +285,9 @@ void HUDState::UpdateToggles() {
 }
 
 void HUDState::DetermineViewState(const State* state) {
-    // TODO(city): WorldMap while the world map is visible
-    if (dynamic_cast<const BuildConfirmPopupState*>(state))
+    if (WorldMapController::Instance()->IsWorldMapVisible())
+        Hud().SetViewState(HUDViewState::WorldMap);
+    else if (dynamic_cast<const BuildConfirmPopupState*>(state))
         Hud().SetViewState(HUDViewState::Confirm);
     else if (dynamic_cast<const RoadSelectionPopupState*>(state))
         Hud().SetViewState(HUDViewState::RoadSelection);

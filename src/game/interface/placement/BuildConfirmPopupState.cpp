@@ -3,6 +3,8 @@
 #include "framework/localization/Localization.h"
 #include "game/analytics/Analytics.h"
 #include "game/city/commerce/CommercialFestivalBuilding.h"
+#include "game/city/islands/KVBIslandsManager.h"
+#include "game/city/world_map/WorldMapController.h"
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBGameStats.h"
 #include "game/interface/placement/BuildConfirmPopupView.h"
@@ -63,7 +65,8 @@ void BuildConfirmPopupState::OpenPopup(const PopupRequest& request) {
     else
         IslandBuilder().BeginBuild(placement.BuildingTemplate());
     ViewAs<BuildConfirmPopupView>().SetHintText(GetHintKey(placement.BuildingObject()));
-    // TODO(city): if the world map is visible, hide it at once, towards the current island
+    if (WorldMapController::Instance()->IsWorldMapVisible())
+        WorldMapController::Instance()->HideWorldMap(KVBIslandsManager::Instance()->CurrentIsland(), false);
 }
 
 void BuildConfirmPopupState::ClosePopup(Action callback, bool animate, bool synchronous) {

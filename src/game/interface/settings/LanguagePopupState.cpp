@@ -1,6 +1,7 @@
 #include "game/interface/settings/LanguagePopupState.h"
 
 #include "framework/localization/Localization.h"
+#include "game/city/world_map/WorldMapController.h"
 #include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/shell/KVBSettings.h"
@@ -11,7 +12,7 @@
 void LanguagePopupState::SelectLanguage(const Localization::Culture& culture) {
     const auto switchLanguage = [identifier = culture.Identifier] {
         KVBSettings::Instance().SwitchLanguage(identifier);
-        // TODO(city): set WorldMapController::openIslandOnLoad
+        WorldMapController::SetOpenIslandOnLoad(true);
         KVB::Loader::LoadScene(std::make_shared<KVB::GameSceneRequest>());
     };
     PopupManager::Instance()->RequestPopup(GenericPopupRequest::GetOkCancelPopup(

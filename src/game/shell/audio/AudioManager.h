@@ -15,6 +15,7 @@ public:
     void EnableMusic(bool enabled);
     void EnableSFX(bool enabled) { _sfxEnabled = enabled; }
 
+    Engine::AudioPlayer& MusicAudioSource() const { return *_musicAudioSource; }
     void SetMusicVolume(float volume);
     /// Back to full after `duration` real seconds, unless the volume is set again before.
     void SetMusicVolume(float volume, float duration);

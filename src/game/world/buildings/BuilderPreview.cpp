@@ -3,6 +3,7 @@
 #include "game/world/buildings/Builder.h"
 
 #include "engine/render/Camera.h"
+#include "game/city/expansions/GridColorManager.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/Destroyer.h"
@@ -53,7 +54,8 @@ void Builder::ShowPreviewAt(GridIndex index) {
     _preview->UpdatePosition(index, {}, CanPreviewStandAt(index), false);
     if (IslandInput* input = _island->Input())
         input->CenterViewOn(CurrentTile()->Owner(), true);
-    // TODO(city): GridColorManager::ShowBuildableTiles with the tile's required surface.
+    if (auto* colors = _island->Owner().GetInChildren<GridColorManager>())
+        colors->ShowBuildableTiles(CurrentTile()->RequiredGridType());
 }
 
 bool Builder::CanPreviewStandAt(GridIndex index) {
@@ -133,7 +135,8 @@ void Builder::CancelBuild() {
 
 void Builder::EndPlacing() {
     _usingOverlayRequest.Set(false);
-    // TODO(city): GridColorManager::HideBuildableTiles.
+    if (auto* colors = _island->Owner().GetInChildren<GridColorManager>())
+        colors->HideBuildableTiles();
 }
 
 void Builder::PlaceOrDestroy(GridTile& tile, GridIndex index, std::string_view warning) {

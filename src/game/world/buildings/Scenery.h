@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/content/Island.h"
 #include "game/world/buildings/Building.h"
 
 namespace TALMOEngine {
@@ -21,5 +22,12 @@ protected:
 /// The scenery of the game's islands.
 class KVBScenery final : public TALMOEngine::Scenery {
 public:
-    using Scenery::Scenery;
+    /// `None` for every island.
+    explicit KVBScenery(Settings settings, ::Island island = ::Island::None)
+        : Scenery(std::move(settings)), _homeIsland(island) {}
+
+    bool GrowsOn(::Island island) const { return _homeIsland == ::Island::None || _homeIsland == island; }
+
+private:
+    ::Island _homeIsland;
 };

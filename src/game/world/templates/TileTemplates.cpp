@@ -88,7 +88,7 @@ Template MakeBuilding(const Content::BuildingDefinition& definition) {
 Template MakeScenery(const Content::SceneryDefinition& definition) {
     return Template(definition.name, [&definition](Object& object) {
         GridTile& tile = AddTile(object, definition.sprite, {.requiredGridType = definition.surface, .canHide = false});
-        object.Add<KVBScenery>(AddCompanions(object, tile));
+        object.Add<KVBScenery>(AddCompanions(object, tile), definition.island);
     });
 }
 
