@@ -2,7 +2,7 @@
 
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
-# Installs whatever is missing of packages.txt.
+# install_packages [PACKAGE...]: installs whatever is missing of packages.txt and of those named.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This system has no Debian packages; it needs its own equivalents of those in packages.txt." >&2
@@ -10,7 +10,7 @@ install_packages() {
     fi
 
     local package missing=() as_root=()
-    for package in $(sed 's/#.*//' packages.txt); do
+    for package in $(sed 's/#.*//' packages.txt) "$@"; do
         dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
             missing+=("$package")
     done
@@ -28,7 +28,7 @@ build() {
     shift
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
     cmake --build --preset "$preset" --target "${@:-all}"
-    # Editors and clang-tidy look for it at the top.
+    # Editors look for it at the top.
     [[ -e compile_commands.json ]] || ln -sf "build/$preset/compile_commands.json" .
 }
 
