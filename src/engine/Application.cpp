@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include "base/Log.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -64,7 +65,8 @@ void RunFrame() {
     Get<Platform::Http>().Poll();
     Platform::DeliverAnswers();
     Input::BeginFrame();
-    UI::EventSystem::Update();
+    // Hit tests call into components, and so does culling; a fault in one must not get past the quit steps.
+    Log::Guard(UI::EventSystem::Update);
     Runtime::Get().Update();
     UI::Layout::Flush();
 }
@@ -97,12 +99,12 @@ void Update() {
 }
 
 void Draw() {
-    Get<Platform::Window>().Present(ComposeFrame().Frame());
+    Log::Guard([] { Get<Platform::Window>().Present(ComposeFrame().Frame()); });
 }
 
 void Shutdown() {
     Runtime::Get().Quit();
-    Get<Platform::Preferences>().Flush();
+    Get<Platform::Preferences>().FlushForTheLastTime();
 }
 
 void Quit(int exitCode) {

@@ -35,9 +35,16 @@ void Preferences::Flush() {
         return;
     try {
         Platform::Get<Files>().Replace(PreferencesFile(), PreferencesFile() += "_temp", Save::SerializeObject(_values));
+        _hasFailed = false;
     } catch (const Error& error) {
+        _hasFailed = true;
         Log::Error("Unable to save the preferences: {}", error.what());
     }
+}
+
+void Preferences::FlushForTheLastTime() {
+    _hasChanged |= _hasFailed;
+    Flush();
 }
 
 } // namespace Platform

@@ -30,10 +30,13 @@ public:
 
     /// Writes the file if anything has changed. A failure is logged, and tried again with the next change.
     void Flush();
+    /// At the end of a run, also has another go at a write that failed.
+    void FlushForTheLastTime();
 
 private:
     Save::DictionaryPtr _values = Save::NewDictionary();
     bool _hasChanged = false;
+    bool _hasFailed = false;
 };
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #include "engine/scene/Object.h"
 
 #include "base/Errors.h"
+#include "base/Log.h"
 #include "base/TypeName.h"
 #include "engine/scene/ComponentIndex.h"
 #include "engine/scene/Runtime.h"
@@ -288,7 +289,7 @@ void Object::InvalidatePlacement() {
 void Object::Notify(void (Component::*hook)()) const {
     for (const auto& component : _components)
         if (component->_isCreated && !component->_isDestroyed)
-            (*component.*hook)();
+            Log::Guard([&] { (*component.*hook)(); });
 }
 
 } // namespace Engine

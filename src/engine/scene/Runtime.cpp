@@ -80,7 +80,9 @@ void Runtime::DestroyNow(const std::vector<Object*>& objects) {
         object->RefreshActivity();
     for (const Object* object : objects)
         for (Component* component : object->GetAllInChildren<Component>(Inactive::Include))
-            Finish(*component);
+            // An ancestor's hook may just have moved it to safety.
+            if (component->IsDestroying())
+                Finish(*component);
     // One may be the ancestor of another.
     for (const Handle<Object>& object : handles | std::views::reverse)
         if (object)

@@ -88,6 +88,19 @@ TEST_F(ApplicationTest, ClosingWhileMinimisedStillRunsTheQuitStepsAndKeepsWhatTh
     EXPECT_TRUE(Platform::Preferences().Has("at quit"));
 }
 
+TEST_F(ApplicationTest, APreferenceThatCouldNotBeWrittenIsTriedAgainOnQuitting) {
+    witness.Destroy();
+    Platform::Get<Platform::Preferences>().Set("answer", 1);
+    files.FailAfter(0, Platform::FileProblem::DiskFull, true);
+    Step(3);
+    files.StopFailing();
+    EXPECT_THAT(log.Take(), ElementsAre(testing::HasSubstr("Unable to save the preferences")));
+
+    Application::Shutdown();
+
+    EXPECT_TRUE(Platform::Preferences().Has("answer"));
+}
+
 TEST_F(ApplicationTest, AFailingExitCodeIsNotUndoneByALaterQuit) {
     witness.onUpdate = [] {
         Application::Quit(3);

@@ -114,6 +114,19 @@ TEST_F(Life, DestructionWaitsForTheFrameEndAndTakesTheChildren) {
     EXPECT_THAT(FindAll<Probe>(Inactive::Include), IsEmpty());
 }
 
+TEST_F(Life, AChildThatItsDyingParentHandsOnLivesOn) {
+    Object& parent = Object::Create("parent");
+    const Handle child = parent.AddChild("child").Add<Updater>();
+    parent.Add<Probe>("destroy", [&] { child->Owner().SetParent(nullptr); });
+    Step();
+    parent.Destroy();
+    Step();
+    EXPECT_THAT(TakeCalls(), testing::Not(testing::Contains("child destroy")));
+
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("child update", "child late"));
+}
+
 TEST_F(Life, AHookThatThrowsEndsOnlyItself) {
     Object::Create("a").Add<Probe>("start", [] { throw Error("broken"); });
     Object::Create("b").Add<Probe>();

@@ -37,6 +37,20 @@ TEST_F(PointerTest, TheTopmostHitGetsTheTapAndBubblesItToItsAncestorsOnly) {
     EXPECT_TRUE(EventSystem::Raycast({500, 700}).empty());
 }
 
+TEST_F(PointerTest, AnElementThatThrowsInAHitTestOrOnMovingDoesNotEndTheProgram) {
+    struct Faulty final : Element {
+        bool IsHitAt(Vector2) const override { throw Error("hit"); }
+        void OnParentChanged() override { throw Error("moved"); }
+    };
+    Object& box = AddBox(root, {0, 0, 100, 100});
+    box.Add<Faulty>();
+
+    box.SetParent(&AddBox(root, {0, 0, 100, 100}));
+    Tap({50, 50});
+
+    EXPECT_THAT(log.Take(), ElementsAre("Error: moved", "Error: hit"));
+}
+
 TEST_F(PointerTest, ClipsAndGroupsKeepTapsFromTheirDescendants) {
     AddButton(root, {0, 0, 200, 100}, "below");
     Object& frame = AddBox(root, {0, 0, 100, 100});
