@@ -13,6 +13,13 @@
 using TALMOEngine::Currencies;
 namespace Analytics = KVB::Analytics;
 
+namespace {
+
+/// The generated levels end where their experience would no longer fit its type.
+constexpr int UnreachableXP = std::numeric_limits<int>::max();
+
+} // namespace
+
 int KVBGameState::GetXpForLevel(int level) const {
     if (level > GeneratedLevelSystemMaxLevel && UseGeneratedLevelSystem())
         return XPNeededForGeneratedLevel(level);
@@ -20,7 +27,9 @@ int KVBGameState::GetXpForLevel(int level) const {
 }
 
 int KVBGameState::XPNeededForGeneratedLevel(int level) const {
-    return (level - MaxLevel()) * GeneratedLevelXPIncrements + _requiredXP.at(GeneratedLevelSystemMaxLevel);
+    const std::int64_t xp =
+        std::int64_t{level - MaxLevel()} * GeneratedLevelXPIncrements + _requiredXP.at(GeneratedLevelSystemMaxLevel);
+    return static_cast<int>(std::min<std::int64_t>(xp, UnreachableXP));
 }
 
 float KVBGameState::LevelProgress() const {
@@ -100,7 +109,7 @@ void KVBGameState::ProcessXPGain(Decimal xp) {
         while (!ReachedMaxLevel() && Level() < _settings.LevelCount && xp >= GetXpForLevel(Level()))
             LevelUpManual();
     } else if (UseGeneratedLevelSystem()) {
-        while (xp >= XPNeededForGeneratedLevel(Level()))
+        while (std::min<Decimal>(xp, UnreachableXP - 1) >= XPNeededForGeneratedLevel(Level()))
             LevelUpGenerated();
     }
 }

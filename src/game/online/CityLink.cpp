@@ -9,6 +9,9 @@ namespace {
 
 using TALMOEngine::Currencies;
 
+/// Leaves the count room for all the cranes that the player may still buy.
+constexpr int MostCranesGiven = 2'000'000'000;
+
 void Add(Platform::HttpFields& form, std::string name, Decimal number) {
     form.emplace_back(std::move(name), number.ToString());
 }
@@ -61,8 +64,8 @@ void RaiseCranesTo(int count) {
     KVBBuilderManager* cranes = KVBBuilderManager::InstanceIfAvailable();
     if (!cranes)
         Log::Error("Received undelivered B-value of {0}, but we have no Builder Manager.", count);
-    else if (count > cranes->MaxBuildCount())
-        cranes->AddCranes(count - cranes->MaxBuildCount(), false);
+    else if (const int wanted = std::min(count, MostCranesGiven); wanted > cranes->MaxBuildCount())
+        cranes->AddCranes(wanted - cranes->MaxBuildCount(), false);
 }
 
 } // namespace CityLink

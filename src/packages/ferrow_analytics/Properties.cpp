@@ -10,6 +10,9 @@
 namespace FerrowAnalyticsPackage::Internal {
 namespace {
 
+/// A reply is parsed within a frame and kept in the save file. A real one has three numbers.
+constexpr std::size_t LargestReply = 64 << 10;
+
 std::string ReadTablePrefix() {
     try {
         return Platform::Get<Platform::Settings>()["analytics.table_prefix"];
@@ -27,8 +30,11 @@ Properties::Properties(const SaveGame::SaveObject& record, Routines::RoutineRunn
         throw FormatError("The value for 'tablePrefix' is null or empty.");
     if (_lastResponse)
         TryApplyOverrides(*_lastResponse);
-    if (const std::string url = EndPoint::PropertiesEndPoint(); !url.empty())
-        runner.SendWebRequest("FerrowAnalytics", Platform::HttpRequest::Get(url), Bind(this, &Properties::OnResponse));
+    if (const std::string url = EndPoint::PropertiesEndPoint(); !url.empty()) {
+        Platform::HttpRequest request = Platform::HttpRequest::Get(url);
+        request.maxReplyBytes = LargestReply;
+        runner.SendWebRequest("FerrowAnalytics", std::move(request), Bind(this, &Properties::OnResponse));
+    }
 }
 
 SaveGame::SaveObject Properties::Serialize() const {

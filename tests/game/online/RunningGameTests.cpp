@@ -1,4 +1,5 @@
 #include "framework/storage/Storage.h"
+#include "game/online/KVBWebService.h"
 #include "packages/native_bindings/NativeBindings.h"
 #include "support/Playing.h"
 #include "support/ServerTest.h"
@@ -64,6 +65,21 @@ TEST_F(OnlineGame, APullDescribesTheDeviceAndTheCityInOrder) {
     EXPECT_EQ(pull.Field("goldspent"), "0");
     EXPECT_EQ(pull.Field("locale"), "en-GB");
     EXPECT_EQ(pull.Field("game_version"), "2.9.2 (Build 113127)");
+}
+
+TEST_F(OnlineGame, TheCitySurvivesTheLargestGiftsAndPricesThatAServerCanGive) {
+    server.On("/wexa/userprops.php", Reply::Ok("undelivered=C1000000000000,G1000000000000,XP1000000000000,B2147483647\n"
+                                               "residentialBuildingCostCashMultiplier=1000\n"
+                                               "commercialBuildingProfitMultiplier=1000"));
+    Playing::StartToCity(*this);
+    SecondsUntilRequest("/wexa/userprops.php");
+    Wait(3);
+    Draw();
+
+    KVBWebService::Instance()->ForcePullRequest();
+    SecondsUntilRequest("/wexa/userprops.php");
+    EXPECT_EQ(Requests("/wexa/userprops.php").at(1).Field("cranes"), "2000000000");
+    EXPECT_FALSE(Engine::Application::IsQuitRequested());
 }
 
 TEST_F(OnlineGame, TheSpinnerKeepsTapsAwayUntilItIsHidden) {

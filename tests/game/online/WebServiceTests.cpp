@@ -133,9 +133,9 @@ TEST_F(WebServiceTest, ValuesThatWouldOverflowAreIgnored) {
     EXPECT_EQ(service->Multipliers().UpspeedCostCashMultiplier, 1);
 }
 
-TEST_F(WebServiceTest, AnyNumberOfCranesIsDeliveredAtOnceAndNoneIsTakenAway) {
+TEST_F(WebServiceTest, AnyNumberOfCranesIsDeliveredAtOnceAndMoreCanStillBeBought) {
     Engine::Object& object = Engine::Object::Create("Cranes");
-    const KVBBuilderManager& cranes = object.Add<KVBBuilderManager>();
+    KVBBuilderManager& cranes = object.Add<KVBBuilderManager>();
     object.Add<TALMOEngine::Serializing>(std::string(KVBBuilderManager::StorageKey));
     StartService();
 
@@ -144,6 +144,10 @@ TEST_F(WebServiceTest, AnyNumberOfCranesIsDeliveredAtOnceAndNoneIsTakenAway) {
 
     EXPECT_EQ(cranes.MaxBuildCount(), 2'000'000'000);
     EXPECT_EQ(cranes.GoldCraneCount(), 2'000'000'000 - KVBBuilderManager::InitialCraneCount);
+
+    Pull("undelivered=B2147483647");
+    cranes.AddCranes(10, true);
+    EXPECT_EQ(cranes.MaxBuildCount(), 2'000'000'010);
 }
 
 TEST_F(WebServiceTest, NoMutatedReplyThrowsOrSpoilsTheSave) {
