@@ -1,4 +1,5 @@
 #include "framework/storage/Storage.h"
+#include "game/economy/KVBGameState.h"
 #include "game/online/KVBWebService.h"
 #include "packages/native_bindings/NativeBindings.h"
 #include "support/Playing.h"
@@ -75,6 +76,13 @@ TEST_F(OnlineGame, TheCitySurvivesTheLargestGiftsAndPricesThatAServerCanGive) {
     SecondsUntilRequest("/wexa/userprops.php");
     Wait(3);
     Draw();
+
+    // An old save's levels go on past the table, but not past what their experience can count.
+    KVBGameState& state = *KVBGameState::Instance();
+    state.SetValue(KVBGameState::UseGeneratedLevelSystemKey, true);
+    state.SetLevel(42'000);
+    state.GiveCurrencies({TALMOEngine::Currencies::XP, 1'000'000'000'000});
+    EXPECT_EQ(state.GetXpForLevel(state.Level()), std::numeric_limits<int>::max());
 
     KVBWebService::Instance()->ForcePullRequest();
     SecondsUntilRequest("/wexa/userprops.php");
