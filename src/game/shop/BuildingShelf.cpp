@@ -3,6 +3,9 @@
 #include "base/text/Text.h"
 #include "framework/localization/Localization.h"
 #include "game/city/buildings/KVBBuilding.h"
+#include "game/city/expansions/KVBExpansions.h"
+#include "game/city/islands/Calvoria.h"
+#include "game/city/islands/IslandExtensions.h"
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBGameStats.h"
 #include "game/world/IsometricIsland.h"
@@ -14,15 +17,13 @@ using namespace Localization;
 using Buildings = std::vector<Handle<KVBBuilding>>;
 using KVBEnums::ShopType;
 
-// TODO(city): take the four lists of Calvoria::Current()
-Buildings CatalogueOf(ShopType type) {
-    using enum Content::BuildingKind;
-    const auto kind = std::array{Residential, Commercial, Community, Decoration}[static_cast<std::size_t>(type) - 4];
-    Buildings buildings = KVBGameStats::AllBuildings();
-    std::erase_if(buildings, [kind](const Handle<KVBBuilding>& building) {
-        return building->Definition().kind != kind || !building->BelongsOn(Island::GoneGreenlands);
-    });
-    return buildings;
+const Calvoria::Templates& CatalogueOf(const Calvoria& city, ShopType type) {
+    switch (type) {
+    case ShopType::Shop_residential: return city.Residential();
+    case ShopType::Shop_commercial: return city.Commercial();
+    case ShopType::Shop_community: return city.Community();
+    default: return city.Decoration();
+    }
 }
 
 /// A reward building is on offer only while a copy has been granted and not yet built.
@@ -41,10 +42,21 @@ bool IsOutOfReach(const Handle<KVBBuilding>& building) {
             KVBGameStats::Instance()->NumberOf(building->CachedName()) >= building->StrictMax());
 }
 
+LocalizedString ListIslandsWith(KVBEnums::SurfaceType surface) {
+    std::vector<LocalizedString> lines;
+    for (const Island island : IslandExtensions::IslandsWithElementType(surface))
+        if (IslandExtensions::IsAvailable(island))
+            lines.push_back(Concat(Literal(lines.empty() ? "- " : "\n- "), IslandExtensions::GetDisplayName(island)));
+    return Concat(std::move(lines));
+}
+
 } // namespace
 
 BuildingShelf BuildingShelf::For(ShopType type) {
-    Buildings buildings = CatalogueOf(type);
+    Buildings buildings;
+    if (const Calvoria* city = Calvoria::Current())
+        for (const Engine::Template& building : CatalogueOf(*city, type))
+            buildings.emplace_back(building.Get<KVBBuilding>());
     std::erase_if(buildings, IsUngrantedReward);
     return FilterAndSortLockedBuildings(buildings);
 }
@@ -84,7 +96,8 @@ LocalizedString BuildingShelf::ObstacleFor(KVBEnums::SurfaceType surface) {
     const LocalizedString name = Key("surfacetype_" + Text::ToLowerAscii(NameOf(surface)));
     const std::vector<bool>& present = TALMOEngine::IsometricIsland::Current()->Grid().AvailableElementTypes();
     if (const auto index = static_cast<std::size_t>(surface); index >= present.size() || !present[index])
-        return Format(Key("cannot_build_here"), name, EmptyLocalizedString);
-    // TODO(city): list the islands that have the surface above, and say "type_not_unlocked" when none of it is owned
+        return Format(Key("cannot_build_here"), name, ListIslandsWith(surface));
+    if (Calvoria::Current()->Expansions().GetUnlockedElementCount(surface) == 0)
+        return Format(Key("type_not_unlocked"), name);
     return nullptr;
 }

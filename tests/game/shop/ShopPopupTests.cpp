@@ -38,6 +38,19 @@ TEST_F(ShopPopupTest, ALockedCardShowsItsLevelAndTakesNoTap) {
     EXPECT_EQ(PopupBaseView::PopupCount(), 1);
 }
 
+TEST_F(ShopPopupTest, ACardOpensItsBuildingOverTheShopUnlessItsSurfaceIsLacking) {
+    Open(ShopPopupRequest(Tab::Residential));
+    TapOn("CottageCard");
+    EXPECT_THAT(TextOf("BuildingPopup"), HasSubstr("Cottage"));
+    EXPECT_EQ(PopupBaseView::PopupCount(), 2);
+
+    using enum KVBEnums::SurfaceType;
+    EXPECT_THAT(BuildingShelf::ObstacleFor(Desert).Translate(), HasSubstr("build it here:\n- Desert"));
+    for (const KVBEnums::SurfaceType surface : {Grass, AnyTypeOfLand, AnyTypeOfLandOrBeach})
+        EXPECT_FALSE(BuildingShelf::ObstacleFor(surface)) << NameOf(surface);
+    EXPECT_THAT(BuildingShelf::ObstacleFor(Water).Translate(), HasSubstr("Buy a piece of land"));
+}
+
 TEST_F(ShopPopupTest, ReopensOnItsLastTabAndEachTabWhereItWasLeft) {
     Open(ShopPopupRequest(Tab::Residential, true));
     EXPECT_THAT(TextOf("gold_pack_1"), "50 $ 1.99");

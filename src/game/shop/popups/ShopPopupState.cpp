@@ -70,7 +70,8 @@ void ShopPopupState::HandleBuildingItemClick(KVBBuilding& building) {
     PopupManager& popups = *PopupManager::Instance();
     if (const LocalizedString obstacle = BuildingShelf::ObstacleFor(building.Tile().RequiredGridType()))
         popups.RequestPopup(GenericPopupRequest::GetOkPopup(Key("build"), obstacle, {}, {}, true, false));
-    // TODO(hud): else popups.RequestPopup(BuildingPopupRequest(building, KVBEnums::BuildingPopupContent::Preview));
+    else
+        popups.RequestPopup(BuildingPopupRequest(building, KVBEnums::BuildingPopupContent::Preview));
 }
 
 void ShopPopupState::PurchaseGoldCrane() {

@@ -9,6 +9,7 @@
 #include "game/interface/buildings/speedup/BuildDemolishPopupView.h"
 #include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
+#include "game/shop/ShopPopupRequests.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Destroyer.h"
 
@@ -157,7 +158,5 @@ bool BuildDemolishPopupState::CancelDemolish(Handle<Building> building) {
 }
 
 void BuildDemolishPopupState::OpenShop() {
-    ClosePopup([] {
-        // TODO(shop): the shop on its tab Residential
-    });
+    ClosePopup([] { PopupManager::Instance()->RequestPopup(ShopPopupRequest(KVBEnums::ShopMenuTabs::Residential)); });
 }
