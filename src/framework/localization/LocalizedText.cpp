@@ -1,11 +1,27 @@
 #include "framework/localization/LocalizedText.h"
 
+#include "base/Errors.h"
+#include "base/Log.h"
 #include "base/text/Text.h"
 #include "engine/scene/Object.h"
 #include "framework/localization/ArabicScript.h"
 #include "framework/localization/Cultures.h"
 
 namespace ArabicScript = KVB::Translation::ArabicScript;
+
+namespace {
+
+/// A translator's slip must not break off whatever is filling the screen.
+std::string TranslateFor(const Engine::Object& label, const LocalizedString& value) {
+    try {
+        return value.Translate();
+    } catch (const FormatError& error) {
+        Log::Error("'{}' cannot show {}: {}", label.Path(), value.ToString(), error.what());
+        return {};
+    }
+}
+
+} // namespace
 
 void LocalizedText::OnStart() {
     if (!_value && !_staticKey.empty())
@@ -22,7 +38,7 @@ void LocalizedText::Apply() {
     if (!_value)
         return label.SetText({});
 
-    std::string text = _value.Translate();
+    std::string text = TranslateFor(Owner(), _value);
     if (_toUpper) {
         // A label reads its tags in lower case only.
         text = Localization::CurrentCultureInfo().ToUpper(text);

@@ -12,6 +12,7 @@
 #include "game/interface/popups/PopupBaseState.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/interface/settings/SettingsPopupRequests.h"
+#include "game/interface/widgets/TabView.h"
 #include "game/progression/quests/QuestPopupRequest.h"
 #include "game/progression/rewards/LevelUpPopupRequest.h"
 #include "game/progression/rewards/ReceiveRewardPopupRequest.h"
@@ -53,9 +54,7 @@ Requests Samples(KVBBuilding& unfinished) {
     add(LevelUpPopupRequest(3, {{"Cash", 1230000}, {"Gold", 20}}));
     add(ReceiveRewardPopupRequest({{"Cash", 1230000}, {"Gold", 20}}));
     add(CloudSaveConflictPopupRequest({}, {}, 7, 112));
-    for (const auto tab :
-         {KVBEnums::ShopMenuTabs::Cash, KVBEnums::ShopMenuTabs::Cranes, KVBEnums::ShopMenuTabs::Commercial})
-        add(ShopPopupRequest(tab));
+    add(ShopPopupRequest(KVBEnums::ShopMenuTabs::Cash));
     add(MoreCashGoldPopupRequest({TALMOEngine::Currencies::Cash, 1250000}, 5, {}));
     return samples;
 }
@@ -83,22 +82,39 @@ protected:
         }
     }
 
-    /// Looks at an open screen on displays of three shapes, and closes it.
+    /// Looks at an open screen, and at each of its other tabs, and closes it.
     void Inspect(const State& state) {
         Wait(1);
         EXPECT_TRUE(state.View().IsOpen()) << state.Owner().Path();
+        const Object& view = state.View().Owner();
+        InspectOnEveryDisplay(view);
+        if (auto* tabs = view.GetInChildren<KVB::TabView>()) {
+            for (int tab = 0, first = tabs->ActiveTabIndex(); tab < tabs->TotalTabsAmount(); ++tab) {
+                if (tab == first || !tabs->IsTabActive(tab))
+                    continue;
+                SCOPED_TRACE(fmt::format("on tab {}", tab));
+                tabs->SetActiveTabIndex(tab);
+                InspectOnEveryDisplay(view);
+            }
+        }
+        PopupManager::Instance()->CloseRecursive(false);
+    }
+
+    void InspectOnEveryDisplay(const Object& view) {
         for (const Platform::PixelSize size : {Platform::PixelSize{1024, 768}, {1680, 720}, {1280, 720}}) {
             SCOPED_TRACE(fmt::format("at {} x {}", size.width, size.height));
             window.size = size;
             Step(3);
-            const Object& view = state.View().Owner();
             for (const UI::Label* label : view.GetAllInChildren<UI::Label>())
                 EXPECT_FALSE(label->Overflows()) << label->Owner().Path() << ": " << label->Text();
             for (const UI::Control* control : view.GetAllInChildren<UI::Control>())
                 EXPECT_TRUE(IsWithinReach(*control)) << control->Owner().Path();
+            // A dialog that is too large scales itself down, which would otherwise pass for fitting.
+            if (const Object* dialog = view.FindDescendant("Window", Inactive::Skip)) {
+                EXPECT_GE(dialog->LocalScale().x, 0.9f) << dialog->Path();
+            }
         }
         Draw();
-        PopupManager::Instance()->CloseRecursive(false);
     }
 
     /// What lies in a list that scrolls counts by the list's window.

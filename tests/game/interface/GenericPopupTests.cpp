@@ -60,6 +60,16 @@ TEST_F(GenericPopupTest, ADoubleTapAnswersOnceAndWithTheActionOfThePopupThatWasT
     EXPECT_THAT(answers, ElementsAre("first ok", "second ok"));
 }
 
+TEST_F(GenericPopupTest, ABadFormatCostsItsOwnLabelAndNothingElse) {
+    const LocalizedString broken = Localization::Format("{1} cranes", Literal("2"));
+    Open(GenericPopupRequest::GetOkPopup(
+        broken, Literal("Well?"), {}, [this] { answers.push_back("ok"); }, true, false));
+    EXPECT_THAT(log.Take(), testing::Contains(testing::ContainsRegex("GenericPopup/.*/Title' cannot show .*cranes")));
+    EXPECT_TRUE(Sees("\"Well?\""));
+    TapOn("\"OK\"");
+    EXPECT_THAT(answers, ElementsAre("ok"));
+}
+
 TEST_F(GenericPopupTest, EachPressOfTheBackKeyGoesBackOneScreen) {
     TapOn("Settings");
     TapOn("\"New game\"");

@@ -3,6 +3,7 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "framework/localization/Localization.h"
 #include "game/interface/kit/Kit.h"
+#include "game/interface/popups/PopupBackgroundScaler.h"
 #include "game/interface/widgets/AnimatedSprite.h"
 #include "game/interface/widgets/DynamicScrollRect.h"
 #include "game/interface/widgets/KVBCanvasScaler.h"
@@ -90,6 +91,20 @@ TEST_F(WidgetTest, TheTutorialMaskLetsTapsThroughItsHoleAloneUnlessClickable) {
     mask.Show({100, 100, 80, 80}, {0, 0}, {0, 0}, true);
     EXPECT_EQ(tapsThrough(), 5);
     EXPECT_NE(ColorAt({1279, 1}), 0xFFFFFFu);
+}
+
+TEST_F(WidgetTest, TheSidesOfABackgroundFollowItsWidthDownToTheirLeast) {
+    Object& panel = AddBox(root, {0, 0, 1000, 100});
+    const auto part = [&]() -> RectTransform& { return RectOf(AddRect(panel, "Part")).Pin(Anchor::MiddleCenter, {}); };
+    const PopupBackgroundScaler::Panels parts{part(), part(), part(), RectOf(panel)};
+    panel.Add<PopupBackgroundScaler>(parts);
+    Step(2);
+    EXPECT_EQ(AreaOf(parts.left->Owner()), Rect(0, 50, 292, 0));
+    EXPECT_EQ(AreaOf(parts.right->Owner()), Rect(708, 50, 292, 0));
+
+    RectOf(panel).SetSize(Axis::X, 500);
+    Step(2);
+    EXPECT_EQ(AreaOf(parts.right->Owner()), Rect(458, 50, 80, 0));
 }
 
 TEST_F(WidgetTest, ALongPressFiresOnceAndAShortOneNever) {

@@ -105,6 +105,29 @@ TEST_F(BakerTest, TheIndexHoldsTrimPivotBorderAndAnOutlineWithoutTheShadow) {
                       HasSubstr("\nsprite panel 20 20 0 0 0 0 20 20 1 2 3 4 2 1 1 3 1 1 0 0\n")));
 }
 
+TEST_F(BakerTest, TheBytesDoNotDependOnTheThreadsOrTheCache) {
+    std::vector<Job> jobs;
+    for (int i = 0; i < 24; ++i)
+        jobs.push_back(Making({.name = "s" + std::to_string(i), .image = Speckled(20 + i % 2 * 10, 20, i)},
+                              i % 3 == 0 ? "a" : "b"));
+    const auto bakeAnew = [&](unsigned threads) {
+        fs::remove_all(_settings.output);
+        _settings.threads = threads;
+        Bake(jobs);
+        std::map<fs::path, std::string> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(_settings.output))
+            if (entry.is_regular_file())
+                files[entry.path()] = ReadFile(entry.path());
+        return files;
+    };
+
+    const auto alone = bakeAnew(1);
+    EXPECT_GE(alone.size(), 3u);
+    EXPECT_TRUE(bakeAnew(4) == alone) << "from the cache";
+    fs::remove_all(_settings.cache);
+    EXPECT_TRUE(bakeAnew(4) == alone);
+}
+
 TEST_F(BakerTest, OnlyWhatChangedRunsAgain) {
     std::vector jobs{Making({"a", Speckled(4, 4, 1)}), Making({"b", Speckled(4, 4, 2)}),
                      Making({"other", Speckled(4, 4, 3)}, "others")};
