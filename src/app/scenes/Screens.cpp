@@ -11,6 +11,8 @@
 #include "game/interface/buildings/speedup/BuildDemolishPopupView.h"
 #include "game/interface/buildings/speedup/BuildingSpeedupPopupState.h"
 #include "game/interface/buildings/speedup/BuildingSpeedupPopupView.h"
+#include "game/interface/buildings/speedup/SpeedupPopupState.h"
+#include "game/interface/buildings/speedup/SpeedupPopupView.h"
 #include "game/interface/currency/CurrencyAnimator.h"
 #include "game/interface/hud/HUDState.h"
 #include "game/interface/hud/HUDView.h"
@@ -50,6 +52,7 @@ void AddPopups(ScreenStack& screens) {
     screens.Add<BuildingSpeedupPopupState, BuildingSpeedupPopupView>("BuildingSpeedupPopup");
     screens.Add<BuildDemolishPopupState, BuildDemolishPopupView>("BuildDemolishPopup");
     screens.Add<BuyExpansionPopupState, BuyExpansionPopupView>("BuyExpansionPopup");
+    screens.Add<SpeedupPopupState, SpeedupPopupView>("SpeedupPopup");
 
     screens.Add<SettingsPopupState, SettingsPopupView>("SettingsPopup");
     screens.Add<LanguagePopupState, LanguagePopupView>("LanguagePopup");

@@ -47,6 +47,7 @@ Requests Samples(KVBBuilding& unfinished) {
     add(BuildingSpeedupPopupRequest(unfinished));
     add(BuildDemolishPopupRequest(KVBEnums::BuildDemolishTabs::Build));
     add(BuildDemolishPopupRequest(KVBEnums::BuildDemolishTabs::Demolish));
+    add(SpeedupPopupRequest());
     add(RoadSelectionPopupRequest());
     add(SettingsPopupRequest());
     add(QuestPopupRequest(true));

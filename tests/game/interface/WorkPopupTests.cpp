@@ -84,6 +84,25 @@ TEST_F(WorkPopupTest, WorkThatHasEndedMeanwhileIsNotChargedFor) {
     TapOn("Queue");
     TapOn("SpeedupButton");
     agreeTooLate(*home, "\"OK\"");
+
+    home = Begun("Cottage", Hour);
+    TapOn("SpeedUp");
+    agreeTooLate(*home, "SpeedupButton");
+}
+
+TEST_F(WorkPopupTest, EverythingIsFinishedAtOnceForThePriceThatIsShown) {
+    const auto doomed = Doomed(2);
+    const Handle<KVBBuilding> home = Begun("Cottage", 10 * Hour);
+    TapOn("SpeedUp");
+    const int price = std::stoi(TextOf("SpeedupButton"));
+    EXPECT_GT(price, 0);
+    TapTwiceOn("SpeedupButton");
+    EXPECT_EQ(Spent(), Gold(price));
+    EXPECT_EQ(home->State(), BuildingState::Normal);
+    EXPECT_FALSE(doomed[0] || doomed[1] || IsPopupShowing());
+
+    Open(SpeedupPopupRequest());
+    EXPECT_FALSE(IsPopupShowing());
 }
 
 TEST_F(WorkPopupTest, TheCranesJobsAreListedSoonestFirstAndFinishedAtADiscount) {

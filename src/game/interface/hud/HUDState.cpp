@@ -194,7 +194,7 @@ void HUDState::OpenRoadSelectionPopup() {
 }
 
 void HUDState::SpeedUpTime() {
-    // TODO(hud): the popup that speeds everything up
+    Open(SpeedupPopupRequest());
 }
 
 void HUDState::OpenSettingsPopup() {
