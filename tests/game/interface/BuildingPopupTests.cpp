@@ -84,4 +84,43 @@ TEST_F(BuildingPopupTest, AnUpgradeThatIsRefusedSaysWhyAndCostsNothing) {
     EXPECT_TRUE(Spent().IsEmpty());
 }
 
+TEST_F(BuildingPopupTest, ASiteIsOpenedFromItsPopupAndItsLevelsCountFromThere) {
+    const Handle<KVBBuilding> port = Site("Port");
+    TapOnBuilding(*port);
+    EXPECT_EQ(TextOf("Subtitle"), "Open this building");
+    EXPECT_EQ(TextOf("CashButton"), "42,000");
+    TapOn("CashButton");
+    EXPECT_EQ(Spent(), Cash(42'000));
+
+    TapOnBuilding(*port);
+    TapOn("SpeedupButton");
+    ASSERT_TRUE(port->Activated());
+    Open(BuildingPopupRequest(port, Upgrade));
+    EXPECT_EQ(TextOf("Subtitle"), "Upgrade to level 1");
+}
+
+TEST_F(BuildingPopupTest, AnIslandIsOfferedUntilItsBuildingStands) {
+    const Handle<KVBBuilding> ferry = Site("FerryTerminal");
+    Island().Grid()[ferry->Tile().Index()].SetUnlocked(false);
+    TapOnBuilding(*ferry);
+    EXPECT_EQ(TextOf("UnlockBuildingPopup"), "Ferry Terminal Opens the way to Bounty Breeze. Instant 41 1 8m 170,000");
+    TapOn("CashButton");
+    EXPECT_THAT(TextOf("GenericPopup"), testing::HasSubstr("Buy the land"));
+    Back();
+
+    Island().Grid()[ferry->Tile().Index()].SetUnlocked(true);
+    TapOn("InstantButton");
+    Back();
+    EXPECT_FALSE(ferry->Activated());
+    KVBGameState::Instance()->GiveCurrencies(Gold(100));
+    TapOn("InstantButton");
+    EXPECT_EQ(Spent(), Gold(41));
+    EXPECT_TRUE(KVBGameState::Instance()->IsIslandUnlocked(::Island::BountyBreeze));
+
+    PopupManager::Instance()->CloseRecursive(false);
+    Open(UnlockBuildingPopupRequest(*ferry));
+    EXPECT_TRUE(Sees("Sea"));
+    EXPECT_FALSE(Sees("CashButton") || Sees("InstantButton"));
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Builder.h"
 #include "game/world/grid/ObjectTemplateManager.h"
+#include "game/world/input/IslandInput.h"
 
 /// A test in a city that owns all its land, and gets its buildings for nothing.
 class BuildingsTest : public CityTest {
@@ -47,7 +48,17 @@ protected:
         return building;
     }
 
+    /// One of those that the island has from the start.
+    static Handle<KVBBuilding> Site(std::string_view name) {
+        const auto buildings = Island().BuildingsOnIsland();
+        const auto found =
+            std::ranges::find(buildings, name, [](const auto& building) { return building->CachedName(); });
+        return found == buildings.end() ? nullptr : found->As<KVBBuilding>();
+    }
+
     void TapOnBuilding(const KVBBuilding& building) {
+        Island().Input()->CenterViewOn(building.Owner(), false);
+        Step();
         const auto cell = TALMOEngine::GridPoint(building.Tile().Index()) + TALMOEngine::GridPoint(0.5f, 0.5f);
         const Vector2 foot = Island().Grid().GetWorldPositionForGridPoint(cell).XY();
         Tap(Engine::Screen::Flip().MapPoint(Island().IslandCamera().WorldToScreen(foot)));

@@ -56,6 +56,17 @@ TEST_F(WorkPopupTest, OneBuildingIsFinishedForThePriceThatIsShown) {
     EXPECT_FALSE(IsPopupShowing());
 }
 
+TEST_F(WorkPopupTest, WithTooLittleGoldTheWorkGoesOnAndTheOfferStays) {
+    const Handle<KVBBuilding> home = Begun("Cottage", 400 * Hour);
+    ASSERT_GT(home->SpeedupCostGold(), KVBGameState::Instance()->Balance().GetValue(Currencies::Gold));
+    TapOnBuilding(*home);
+    TapOn("SpeedupButton");
+    Back();
+    EXPECT_TRUE(Sees("\"Wait\""));
+    EXPECT_EQ(home->State(), BuildingState::Constructing);
+    EXPECT_TRUE(Spent().IsEmpty());
+}
+
 TEST_F(WorkPopupTest, TheOfferForOneBuildingGoesWithItsWork) {
     const Handle<KVBBuilding> home = Begun("Cottage", 4);
     TapOnBuilding(*home);
@@ -136,8 +147,10 @@ TEST_F(WorkPopupTest, CardsGoAsTheirJobsEnd) {
     Wait(5);
     EXPECT_EQ(CardCount(), 1);
     Wait(8);
-    EXPECT_TRUE(Sees("\"Your cranes have nothing to do\"") && Sees("queue_open_shop"));
+    EXPECT_TRUE(Sees("\"Your cranes have nothing to do\""));
     EXPECT_FALSE(Sees("SpeedupButton"));
+    TapOn("queue_open_shop");
+    EXPECT_TRUE(Sees("CottageCard"));
 }
 
 TEST_F(WorkPopupTest, ADemolitionIsCancelledFromItsCardOrRunsItsCourse) {
