@@ -149,7 +149,7 @@ Routine WorldMapController::SwitchRoutine(bool toWorldMap, std::optional<Island>
 
 void WorldMapController::StopSwitchRoutine() {
     const Routine routine = std::exchange(_switchRoutine, {});
-    if (Scheduler* scheduler = Scheduler::InstanceIfAvailable(); scheduler && routine)
+    if (Scheduler* scheduler = Scheduler::InstanceIfAvailable(); scheduler && !routine.IsFinished())
         scheduler->StopRoutine(routine);
 }
 

@@ -35,7 +35,7 @@ void Building::OnCreate() {
 void Building::OnDestroy() {
     if (Scheduler* scheduler = Scheduler::InstanceIfAvailable())
         for (const Routine& routine : {_defaultBehaviourRoutine, _demolishBehaviourRoutine})
-            if (routine)
+            if (!routine.IsFinished())
                 scheduler->StopRoutine(routine);
 }
 

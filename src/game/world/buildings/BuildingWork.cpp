@@ -37,7 +37,7 @@ void Building::Restart(Routine& slot, Routine routine) {
     const Handle<Scheduler> scheduler = Scheduler::Instance();
     if (!scheduler)
         return;
-    if (slot)
+    if (!slot.IsFinished())
         scheduler->StopRoutine(slot);
     slot = routine;
     scheduler->StartRoutine(std::move(routine), Owner());
