@@ -125,6 +125,7 @@ std::vector<Font::Glyph> Font::Shape(std::u32string_view text, std::size_t start
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
     const auto ems = [this](hb_position_t units) { return static_cast<float>(units) / _libraries->face->units_per_EM; };
     std::vector<Glyph> glyphs;
+    glyphs.reserve(length);
     for (unsigned i = 0; i < length; ++i)
         glyphs.push_back({infos[i].codepoint,
                           infos[i].cluster,
