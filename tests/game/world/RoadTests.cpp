@@ -218,4 +218,20 @@ TEST_F(RoadTest, APathVehicleLeavesWaitsAndComesBack) {
     EXPECT_TRUE(vehicle.Owner().GetInChildren<Engine::ParticleSystem>()->IsPlaying());
 }
 
+TEST_F(RoadTest, EveryPathVehicleSetsOutInFrontOfItsBuilding) {
+    for (int index = 0; index < static_cast<int>(Island::Count); ++index) {
+        for (const Content::SiteDefinition& site : Content::IslandOf(static_cast<Island>(index)).sites) {
+            auto& vehicle = TrafficTemplates::MakePathVehicle(*Content::Pieces().FindPathVehicle(site.vehicle))
+                                .Instantiate<PathFollowingVehicle>();
+            vehicle.Init(Engine::Object::Create("Route").Add<Splines::BezierSpline>(site.route), site.routePointCount);
+            const Vector2 start = vehicle.Owner().Position().XY();
+            const int building = GridTile::GetSortingOrder({site.cell.u, site.cell.v},
+                                                           TemplateOf(site.building).Get<GridTile>()->Size());
+            for (; Distance(vehicle.Owner().Position().XY(), start) < 100; Step())
+                ASSERT_GT(vehicle.Owner().Require<Engine::SpriteRenderer>().SortingOrder(), building + 1)
+                    << site.building;
+        }
+    }
+}
+
 } // namespace

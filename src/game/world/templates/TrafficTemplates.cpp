@@ -105,7 +105,10 @@ Template MakeVehicle(const Content::VehicleDefinition& definition) {
 }
 
 Template MakePathVehicle(const Content::PathVehicleDefinition& definition) {
-    const PathFollowingVehicle::Settings settings{.speed = definition.speed,
+    // A helicopter takes up no room. As a whole cell in the middle of its pad, it could be sorted under the pad.
+    const int side = definition.blades.empty() ? 1 : 0;
+    const PathFollowingVehicle::Settings settings{.sizeInTiles = {side, side},
+                                                  .speed = definition.speed,
                                                   .dockedTime = definition.dockedTime,
                                                   .awayTime = definition.awayTime,
                                                   .spriteDirections =
