@@ -73,8 +73,8 @@ void BuildIslandScene(Scene& scene, const Content::IslandDefinition& definition)
     parts.islandState = root.Add<KVBIslandState>(definition.island,
                                                  KVBIslandState::Settings{.baseHappiness = definition.baseHappiness});
     AddLand(city, *parts.grid, definition);
-    // TODO(city): balloons and chests.
 
+    AddGifts(island, definition);
     AddTerrain(island, definition);
     AddSky(island, definition);
 }

@@ -18,6 +18,7 @@ void AddWorldManagers(Engine::Scene& scene);
 // Parts of an island's scene. They need its camera and its grid.
 
 void AddTerrain(TALMOEngine::IsometricIsland& island, const Content::IslandDefinition& definition);
+void AddGifts(TALMOEngine::IsometricIsland& island, const Content::IslandDefinition& definition);
 void AddSky(TALMOEngine::IsometricIsland& island, const Content::IslandDefinition& definition);
 
 } // namespace App

@@ -1,5 +1,6 @@
 #include "app/island/IslandScene.h"
 
+#include "game/city/chests/DropChest.h"
 #include "game/city/expansions/KVBExpansionCostProperties.h"
 #include "game/content/GameContent.h"
 #include "game/world/buildings/KVBBuilderManager.h"
@@ -19,6 +20,7 @@ std::vector<Engine::Template> MakeTileTemplates() {
     std::vector<Engine::Template> templates = Select(Content::Buildings().All(), TileTemplates::MakeBuilding);
     ConcatNonAlloc(templates, Select(Content::Pieces().scenery, TileTemplates::MakeScenery));
     ConcatNonAlloc(templates, TrafficTemplates::MakeRoads(Content::Pieces()));
+    templates.push_back(DropChest::MakeTemplate());
     return templates;
 }
 

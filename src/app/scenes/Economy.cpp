@@ -3,6 +3,7 @@
 #include "game/content/GameContent.h"
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBGameStats.h"
+#include "game/economy/KVBRewardBuildingInventory.h"
 
 namespace App {
 namespace {
@@ -27,6 +28,10 @@ void AddEconomy(Engine::Scene& scene) {
     stats.Add<KVBGameStats>();
     stats.Add<Serializing>("Session", TALMO::Storage::StorageLifecycle::Game, Serializing::Access::ReadOnly);
     scene.AddObject("GameState").Add<KVBGameState>(LoadNewGame());
+
+    Engine::Object& rewards = scene.AddObject("RewardBuildings");
+    rewards.Add<KVBRewardBuildingInventory>();
+    rewards.Add<Serializing>("RewardBuildingInventory");
 }
 
 } // namespace App

@@ -2,7 +2,7 @@
 
 #include "game/world/grid/IsometricGrid.h"
 
-class DropChestManager;
+class KVBDropChestManager;
 class KVBIslandState;
 
 namespace Engine {
@@ -31,7 +31,7 @@ public:
         Handle<TALMOEngine::Destroyer> destroyer;
         Handle<TALMOEngine::VehicleManager> vehicleManager;
         Handle<KVBIslandState> islandState;
-        Handle<::DropChestManager> dropChestManager;
+        Handle<KVBDropChestManager> dropChestManager;
     };
 
     /// `islandBounds` is what the camera may see, in the island's own coordinates.
@@ -59,7 +59,7 @@ public:
     TALMOEngine::Destroyer& Destroyer() const { return *_parts.destroyer; }
     TALMOEngine::VehicleManager& VehicleManager() const { return *_parts.vehicleManager; }
     KVBIslandState& IslandState() const { return *_parts.islandState; }
-    ::DropChestManager& DropChestManager() const { return *_parts.dropChestManager; }
+    KVBDropChestManager& DropChestManager() const { return *_parts.dropChestManager; }
     /// Null when the game has none.
     ObjectTemplateManager* TemplateManager() const;
     IslandInput* Input() const;

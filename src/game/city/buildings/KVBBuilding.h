@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/city/balloons/BalloonHolder.h"
 #include "game/city/buildings/HappinessBuilding.h"
 
 #include <array>
@@ -69,7 +70,9 @@ public:
     bool LacksRoad() const { return ChecksForRoad() && !CheckForRoad(); }
     KVBIslandState& IslandState() const;
     TALMOEngine::PlingManager& Plings() const;
-    // TODO(city): ShowBalloon and Balloon
+    /// Null when it carries none.
+    Balloon* GetBalloon() const { return _balloon.Get(); }
+    void ShowBalloon(std::shared_ptr<Balloon> balloon) { _balloon.Show(std::move(balloon), Owner(), "building"); }
 
     void OnDeserialized() override;
     void OnGridTileHiddenChanged() override;
@@ -105,4 +108,5 @@ private:
     LocalizedString OfferText() const;
 
     mutable Handle<KVBIslandState> _islandState;
+    BalloonHolder _balloon;
 };

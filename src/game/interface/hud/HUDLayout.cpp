@@ -9,6 +9,7 @@
 #include "game/interface/currency/CurrencyBarHUD.h"
 #include "game/interface/currency/FlyingCurrency.h"
 #include "game/interface/currency/HUDLevelView.h"
+#include "game/interface/hud/DropChestHUDButton.h"
 #include "game/interface/hud/HUDState.h"
 #include "game/interface/hud/HUDViewStateListener.h"
 #include "game/interface/hud/TimeSpanDisplay.h"
@@ -63,6 +64,19 @@ Node Mark(Wording wording = Localization::Literal("!")) {
 /// Hangs over the lower edge of a button.
 Node TimePlate() {
     return DarkPanel(Outlined({}, 16)).Named("Time").Padding({9, 9, 0, 2}).Height(26).At(Anchor::LowerCenter, {0, 2});
+}
+
+Node ChestButton() {
+    return RoundButton(Tone::Purple, "icons/chest", {}, SideButton)
+        .Named("DropChestButton")
+        .Holding(TimePlate().At(Anchor::LowerCenter, {0, 10}),
+                 Icon("icons/check", 34).Named("Ready").At(Anchor::UpperRight, {-9, -9}))
+        .With([](Object& object) {
+            Object& time = *object.FindDescendant("Time");
+            auto& chest = object.Add<DropChestHUDButton>(time.Add<TimeSpanDisplay>(Part<LocalizedText>(time, "Text")),
+                                                         *object.FindDescendant("Ready"));
+            object.Require<Engine::UI::Button>().Clicked += Bind(&chest, &DropChestHUDButton::OnHUDButtonClick);
+        });
 }
 
 Node Arrow() {
@@ -209,7 +223,7 @@ Node HUDLayout::BuildTools() {
     const Node work = FixedRow(Button("SpeedUp", Tone::Gold, "icons/speedup", &HUDState::SpeedUpTime, 68),
                                Button("Queue", Tone::Blue, "icons/queue", &HUDState::OpenBuildDemolishPopup, 68)
                                    .As(&_view._tutorialButtons[HUDView::CraneButton]));
-    return FixedRow(work.Named("Work").Spacing(8).As(&_view._buildDemolishButton).Hidden(),
+    return FixedRow(work.Named("Work").Spacing(8).As(&_view._buildDemolishButton).Hidden(), ChestButton(),
                     Button("Roads", Tone::Blue, "icons/road_big", &HUDState::OpenRoadSelectionPopup, 88)
                         .As(&_view._tutorialButtons[HUDView::RoadButton]),
                     Button("Shop", Tone::Green, "icons/build_big", &HUDState::OpenShopPopup, 116)

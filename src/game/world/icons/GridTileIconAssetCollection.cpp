@@ -2,10 +2,13 @@
 
 #include "base/Enum.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "framework/tweening/Curves.h"
 #include "framework/tweening/ObjectTracks.h"
 #include "framework/tweening/Tweener.h"
+#include "game/city/balloons/BalloonView.h"
+#include "game/interface/currency/CurrencyAnimationSource.h"
 #include "game/world/icons/DemolishGridTileIcon.h"
 #include "game/world/icons/IconLook.h"
 #include "game/world/icons/LevelGridTileIcon.h"
@@ -37,6 +40,11 @@ void AsLevel(Object& icon, const IconLook& look) {
     icon.Add<LevelGridTileIcon>(look.settings, number.Add<LocalizedText>());
 }
 
+void AsBalloon(Object& icon, const IconLook& look) {
+    auto& source = look.picture.Add<KVB::CurrencyAnimationSource>(KVBEnums::CurrencyAnimPositionType::WorldPosition);
+    icon.Add<WalkerBalloonView>(look.settings, look.AddButton(), look.picture.Require<UI::Image>(), source);
+}
+
 std::pair<GridTileIconType, Template> Icon(GridTileIconType type, int priority, std::string_view sprite,
                                            Finish finish) {
     return {type, Template(fmt::format("{}Icon", Enum::NameOf(type)),
@@ -57,7 +65,7 @@ GridTileIconAssetCollection::GridTileIconAssetCollection()
           Icon(LowProfit, 60, "markers/low_profit", AsButton),
           Icon(GoldProfit, 60, "markers/gold_profit", AsButton),
           Icon(NoEmployees, 50, "markers/no_employees", AsButton),
-          // TODO(city): WalkerBalloon.
+          Icon(WalkerBalloon, 20, "balloons/cash", AsBalloon),
           // TODO(festival): the seven festival icons.
           Icon(UpgradeArrow, 10, "markers/upgrade_arrow", AsButton),
       }) {}

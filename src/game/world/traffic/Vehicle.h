@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/city/balloons/BalloonHolder.h"
 #include "game/world/roads/Direction.h"
 #include "game/world/traffic/VehicleLook.h"
 
@@ -47,7 +48,9 @@ public:
     /// Whether it may enter that cell in that direction.
     bool HasAccessableNeighbour(GridIndex index, Direction direction) const;
 
-    // TODO(city): Balloon() and ShowBalloon(balloon), through the GridTileIconManager on this object.
+    /// Null when it carries none.
+    Balloon* GetBalloon() const { return _balloon.Get(); }
+    void ShowBalloon(std::shared_ptr<Balloon> balloon) { _balloon.Show(std::move(balloon), Owner(), "vehicle"); }
 
 private:
     void OnUpdate() override;
@@ -65,6 +68,7 @@ private:
     GridPoint _targetLocation{-1, -1};
     Direction _direction = Direction::North;
     bool _stuck = true;
+    BalloonHolder _balloon;
 };
 
 } // namespace TALMOEngine

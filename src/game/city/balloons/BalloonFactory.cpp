@@ -1,0 +1,67 @@
+#include "game/city/balloons/BalloonFactory.h"
+
+#include "platform/Clocks.h"
+#include "platform/Services.h"
+
+namespace {
+
+DateTime Now() {
+    // TODO(festival): through KVBFestivalSystem::DateTimeWrapper.
+    return Platform::Get<Platform::Clocks>().UtcNow();
+}
+
+/// No cool-down is always over, even when the clock has been set back.
+bool IsOver(int minutes, DateTime since) {
+    return minutes <= 0 || (Now() - since).TotalMinutes() >= minutes;
+}
+
+} // namespace
+
+BalloonFactory::BalloonFactory(KVB::StorageDictionary storage)
+    : _storage(storage), _lastCollectTimestamp(storage.GetDateTime(LastCollectDateTimeKey, DateTime::Min())),
+      _lastShownTimestamp(storage.GetDateTime(LastShownDateTimeKey, DateTime::Min())) {}
+
+bool BalloonFactory::CanProduce() {
+    return IsOver(CoolDownAfterCollectInMinutes(), _lastCollectTimestamp) &&
+           IsOver(CoolDownAfterShowInMinutes(), _lastShownTimestamp);
+}
+
+std::shared_ptr<Balloon> BalloonFactory::ProduceBalloon() {
+    if (!CanProduce()) {
+        Log::Error("Requested to produce balloon while factory can't produce. Did you forgot to check CanProduce?");
+        return nullptr;
+    }
+    const std::shared_ptr<Balloon> balloon = CreateBalloonInstance();
+    balloon->CollectedEvent += Bind(this, &BalloonFactory::OnBalloonCollected);
+    balloon->ExpiredEvent += Bind(this, &BalloonFactory::OnBalloonExpired);
+    UpdateLastShownBalloonTimestamp();
+    return balloon;
+}
+
+void BalloonFactory::OnBalloonCollected(Balloon& balloon) {
+    UpdateLastCollectedBalloonTimestamp();
+    StopFollowing(balloon);
+}
+
+void BalloonFactory::OnBalloonExpired(Balloon& balloon) {
+    StopFollowing(balloon);
+}
+
+void BalloonFactory::StopFollowing(Balloon& balloon) {
+    balloon.CollectedEvent -= Bind(this, &BalloonFactory::OnBalloonCollected);
+    balloon.ExpiredEvent -= Bind(this, &BalloonFactory::OnBalloonExpired);
+}
+
+void BalloonFactory::UpdateLastCollectedBalloonTimestamp() {
+    _lastCollectTimestamp = Now();
+}
+
+void BalloonFactory::UpdateLastShownBalloonTimestamp() {
+    _lastShownTimestamp = Now();
+}
+
+KVB::StorageDictionary BalloonFactory::Serialize() {
+    _storage.Set(LastCollectDateTimeKey, _lastCollectTimestamp);
+    _storage.Set(LastShownDateTimeKey, _lastShownTimestamp);
+    return _storage;
+}
