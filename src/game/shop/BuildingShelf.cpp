@@ -8,6 +8,7 @@
 #include "game/city/islands/IslandExtensions.h"
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBGameStats.h"
+#include "game/economy/KVBRewardBuildingInventory.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/grid/IsometricGrid.h"
 
@@ -28,8 +29,8 @@ const Calvoria::Templates& CatalogueOf(const Calvoria& city, ShopType type) {
 
 /// A reward building is on offer only while a copy has been granted and not yet built.
 bool IsUngrantedReward(const Handle<KVBBuilding>& building) {
-    // TODO(city): keep those that KVBRewardBuildingInventory::AvailableBuildings names
-    return building->RewardedBuilding();
+    const KVBRewardBuildingInventory* inventory = KVBRewardBuildingInventory::InstanceIfAvailable();
+    return building->RewardedBuilding() && (!inventory || inventory->GetAmountAvailable(building->CachedName()) <= 0);
 }
 
 int FirstUnlockLevel(const Handle<KVBBuilding>& building) {

@@ -1,5 +1,7 @@
+#include "base/text/Text.h"
 #include "game/city/buildings/KVBBuilding.h"
 #include "game/economy/KVBGameStats.h"
+#include "game/economy/KVBRewardBuildingInventory.h"
 #include "game/shop/BuildingShelf.h"
 #include "game/shop/ShopTest.h"
 #include "game/shop/popups/ShopPopupView.h"
@@ -26,6 +28,27 @@ TEST_F(ShopPopupTest, ShelvesListWhatCanBeBoughtAndThenWhatEachLevelBrings) {
     }));
     EXPECT_TRUE(std::ranges::any_of(locked, &KVBBuilding::IsUnlocked)) << "further copies are announced";
     EXPECT_TRUE(std::ranges::none_of(all, &KVBBuilding::RewardedBuilding));
+}
+
+/// With one of the homes turned into a reward.
+class RewardShelfTest : public ShopTest {
+protected:
+    RewardShelfTest() {
+        const std::string homes = files.Read(files.ContentFolder() / "buildings/houses.toml");
+        files.Substitute("buildings/houses.toml",
+                         Text::Replace(homes, "[Bungalow]", "[Bungalow]\nrewardedBuilding = true"));
+    }
+};
+
+TEST_F(RewardShelfTest, ARewardComesFirstForAsLongAsAGrantedCopyIsUnbuilt) {
+    const auto first = [] {
+        return BuildingShelf::For(KVBEnums::ShopType::Shop_residential).buildings.at(0)->CachedName();
+    };
+    EXPECT_EQ(first(), "Cottage");
+    KVBRewardBuildingInventory::Instance()->AddBuilding("Bungalow", 1);
+    EXPECT_EQ(first(), "Bungalow");
+    KVBGameStats::Instance()->AddBuilding("Bungalow");
+    EXPECT_EQ(first(), "Cottage");
 }
 
 TEST_F(ShopPopupTest, ALockedCardShowsItsLevelAndTakesNoTap) {
