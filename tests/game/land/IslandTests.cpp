@@ -16,6 +16,7 @@
 #include "game/shell/audio/KVBAudioManager.h"
 #include "game/world/traffic/PathFollowingVehicle.h"
 #include "support/ServerTest.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace {
 
@@ -156,7 +157,10 @@ TEST_F(Islands, ASiteIsPutRightAtEveryLoad) {
     expectAloneAtItsSite();
     EXPECT_EQ(log.Count("is in a wrong position"), 1);
 
+    // Only the first of a name is looked at.
+    Root().Destroyer().DestroyTile(Root().Grid().TileAt(site));
     strand({site.u - 6, site.v});
+    strand(site);
     log.Allow("There is a duplicate of Heliport");
     expectAloneAtItsSite();
 }
@@ -225,7 +229,11 @@ TEST_F(Islands, ThePortPaysForEachTripOfItsBoat) {
         EXPECT_GT(Distance(boat()->Owner().Position().XY(), dock), 50);
         EXPECT_EQ(port()->ProfitTimeLeftString().Translate(), "Wait for the boat");
         EXPECT_EQ(collect(), 0);
-        ASSERT_TRUE(WaitUntil([&] { return !port()->HasTimeLeft(); }, 600));
+        const Handle home = port();
+        for (int frames = 0; home->HasTimeLeft(); ++frames) {
+            ASSERT_LT(frames, 3000);
+            RunFrame(0.25);
+        }
         EXPECT_LT(Distance(boat()->Owner().Position().XY(), dock), 1);
         Wait(1);
         EXPECT_GT(collect(), 0);
@@ -244,10 +252,11 @@ TEST_F(Islands, TheMapTakesThePlayerToAnOpenIslandAndSwitchesTheCameras) {
     TapOn("WorldMap");
     Wait(0.5);
     EXPECT_FALSE(Root().IslandCamera().IsEnabled());
-    EXPECT_TRUE(Sees("ToRoughRocks/Picture/Lock"));
+    const auto& lock = Engine::Object::Find("ToRoughRocks")->FindDescendant("Lock")->Require<Engine::UI::Image>();
+    EXPECT_TRUE(lock.IsEnabled());
 
     GameState().SetIslandUnlocked(Island::RoughRocks);
-    EXPECT_FALSE(Sees("ToRoughRocks/Picture/Lock"));
+    EXPECT_FALSE(lock.IsEnabled());
     TapOn("ToRoughRocks");
     Wait(0.6);
 

@@ -69,11 +69,11 @@ inline void Reload(Support::HeadlessEngine& engine) {
 
 /// Begins a building on the first spot of owned land that takes it.
 inline KVBBuilding& Build(std::string_view name) {
-    const Engine::Template building = TemplateOf(name);
+    auto& building = TemplateOf(name).Instantiate<KVBBuilding>(&Root().Grid().Owner());
+    building.Tile().SetStatus(TALMOEngine::GridTile::Status::Preview);
     for (const TALMOEngine::GridElement& cell : Root().Grid().Elements())
-        if (Root().Builder().CanBuildTile(*building.Get<TALMOEngine::GridTile>(), cell.Index(), false, false) &&
-            Root().Builder().BuildAt(building, cell.Index(), false, false))
-            return cell.Tile()->Owner().Require<KVBBuilding>();
+        if (Root().Builder().BuildAt(building.Tile(), cell.Index(), false, false))
+            return building;
     throw Error("There is no room.");
 }
 

@@ -21,6 +21,8 @@ namespace {
 
 /// To the cell of the next greater v.
 constexpr Vector2 ChestOffset(-50, -25);
+/// In the drawing order: past what grows on the three rows of cells in front of it.
+constexpr int OverTheTrees = 35;
 
 /// The cells that can be built on, nearest to their middle first.
 std::vector<GridIndex> Candidates(const ExpansionBlock& block) {
@@ -57,7 +59,7 @@ KVBBuySign::KVBBuySign(SpriteRenderer& sign, KVBBuySignChest& chest) : _sign(sig
 
 Template KVBBuySign::MakeTemplate() {
     return Template("BuySign", [](Object& object) {
-        const GridTile& tile = TileTemplates::AddTile(object, "signs/buy", {.canMirror = false});
+        const GridTile& tile = TileTemplates::AddTile(object, "signs/buy", {.canMirror = false, .orderOffset = OverTheTrees});
         TileTemplates::AddTapArea(object);
 
         Object& chest = object.AddChild("Chest");

@@ -61,12 +61,13 @@ bool KVBIslandsManager::LoadIsland(Island island) {
 
     _sceneName = IslandExtensions::GetSceneName(island);
     if (_sceneName)
-        Engine::Scenes::Load(*_sceneName);
+        _sceneLoad = Engine::Scenes::Load(*_sceneName);
     return _sceneName.has_value();
 }
 
 void KVBIslandsManager::UnloadCurrentIsland() {
-    if (const std::optional<std::string> name = std::exchange(_sceneName, std::nullopt))
+    const std::optional<std::string> name = std::exchange(_sceneName, std::nullopt);
+    if (name && (Engine::Scenes::Find(*name) || !_sceneLoad->IsDone()))
         Engine::Scenes::Unload(*name);
 }
 

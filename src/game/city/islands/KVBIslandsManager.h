@@ -6,6 +6,7 @@
 #include "game/content/Island.h"
 
 namespace Engine {
+class AsyncOperation;
 class Camera;
 }
 
@@ -46,5 +47,6 @@ private:
     Island _currentIsland = Island::None;
     /// From the request to load it until the request to unload it.
     std::optional<std::string> _sceneName;
+    std::shared_ptr<Engine::AsyncOperation> _sceneLoad;
     Handle<Engine::Camera> _currentIslandCamera;
 };
