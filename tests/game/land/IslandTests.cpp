@@ -1,6 +1,7 @@
 #include "LandTest.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/events/Messenger.h"
 #include "framework/services/ServiceLocator.h"
 #include "game/city/islands/IslandExtensions.h"
@@ -16,7 +17,6 @@
 #include "game/shell/audio/KVBAudioManager.h"
 #include "game/world/traffic/PathFollowingVehicle.h"
 #include "support/ServerTest.h"
-#include "engine/ui/graphics/Image.h"
 
 namespace {
 

@@ -15,9 +15,11 @@ Color SeaAt(Vector2 pixel) {
     const Vector2 p = pixel * Vector2(1, 2);
     const float fromMiddle = ((pixel - Size / 2) * Vector2(1 / Size.x, 1 / Size.y)).Length();
     const float depth = fromMiddle * 1.7f + Noise(p / 260, 1) * 0.16f + Noise(p / 90, 2) * 0.06f;
-    const Color sea = Mix(Color::FromRgb(0x2BA3DC), Color::FromRgb(0x1668B4), Ramp(0, 1.1f, depth));
+    // At its edges it is the plain colour with which the map's screen carries it on.
+    const float inside = Ramp(0, 200, std::min({pixel.x, pixel.y, Size.x - pixel.x, Size.y - pixel.y}));
+    const Color sea = Mix(Color::FromRgb(0x1668B4), Color::FromRgb(0x2BA3DC), inside * (1 - Ramp(0, 1.1f, depth)));
     const float glint = Ramp(0.72f, 0.95f, Noise({pixel.x / 17, (pixel.y + Noise(p / 16, 3) * 2) / 2.6f}, 4));
-    return Mix(sea, Color::White, glint * 0.16f * Ramp(-0.3f, 0.6f, Noise(p / 150, 5)));
+    return Mix(sea, Color::White, inside * glint * 0.16f * Ramp(-0.3f, 0.6f, Noise(p / 150, 5)));
 }
 
 } // namespace

@@ -59,7 +59,8 @@ KVBBuySign::KVBBuySign(SpriteRenderer& sign, KVBBuySignChest& chest) : _sign(sig
 
 Template KVBBuySign::MakeTemplate() {
     return Template("BuySign", [](Object& object) {
-        const GridTile& tile = TileTemplates::AddTile(object, "signs/buy", {.canMirror = false, .orderOffset = OverTheTrees});
+        const GridTile& tile =
+            TileTemplates::AddTile(object, "signs/buy", {.canMirror = false, .orderOffset = OverTheTrees});
         TileTemplates::AddTapArea(object);
 
         Object& chest = object.AddChild("Chest");

@@ -8,7 +8,7 @@
 namespace Engine {
 class AsyncOperation;
 class Camera;
-}
+} // namespace Engine
 
 /// Keeps one island's scene loaded beside the game scene, beginning with the one that the player was on last.
 class KVBIslandsManager final : public TALMO::Core::SingletonComponent<KVBIslandsManager> {

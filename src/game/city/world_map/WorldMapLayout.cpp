@@ -18,7 +18,7 @@ using namespace Kit;
 
 namespace {
 
-constexpr Color DeepSea = Color::FromRgb(0x1668B5);
+constexpr Color DeepSea = Color::FromRgb(0x1668B4);
 constexpr Color CurrentIslandName = Color::FromRgb(0xFFE066);
 /// The islands, with room for the HUD around them.
 constexpr Vector2 FramedSize(1400, 800);
