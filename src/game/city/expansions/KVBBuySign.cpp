@@ -24,7 +24,7 @@ constexpr Vector2 ChestOffset(-50, -25);
 /// In the drawing order: past what grows on the three rows of cells in front of it.
 constexpr int OverTheTrees = 35;
 
-/// The cells that can be built on, nearest to their middle first.
+/// The cells that can be built on, nearest to their middle first, and of equals the foremost.
 std::vector<GridIndex> Candidates(const ExpansionBlock& block) {
     std::vector<GridIndex> cells;
     for (const GridElement* cell : block.Cells())
@@ -39,7 +39,8 @@ std::vector<GridIndex> Candidates(const ExpansionBlock& block) {
     };
     const GridIndex centre(middle(&GridIndex::u), middle(&GridIndex::v));
     std::ranges::stable_sort(cells, {}, [centre](GridIndex cell) {
-        return (cell.u - centre.u) * (cell.u - centre.u) + (cell.v - centre.v) * (cell.v - centre.v);
+        const GridIndex offset(cell.u - centre.u, cell.v - centre.v);
+        return std::pair(offset.u * offset.u + offset.v * offset.v, -cell.u - cell.v);
     });
     return cells;
 }
@@ -73,7 +74,15 @@ Template KVBBuySign::MakeTemplate() {
 
 GridTile* KVBBuySign::PlaceOn(const ExpansionBlock& block, const Template& signTemplate) {
     IsometricGrid& grid = block.Parent().Grid();
-    for (const GridIndex cell : Candidates(block)) {
+    const bool hasChest = std::ranges::any_of(block.Cells(), HoldsUnlockBuilding);
+    std::vector<GridIndex> candidates = Candidates(block);
+    // The chest is not to lie on the building's roof.
+    std::ranges::stable_partition(candidates, [&](GridIndex cell) {
+        return !hasChest || !grid.IsWithinBounds(cell.u, cell.v + 1) ||
+               !HoldsUnlockBuilding(&grid.At(cell.u, cell.v + 1));
+    });
+
+    for (const GridIndex cell : candidates) {
         const GridIndex inFront(cell.u, cell.v + 1);
         ClearScenery(grid, cell);
         ClearScenery(grid, inFront);
@@ -81,7 +90,7 @@ GridTile* KVBBuySign::PlaceOn(const ExpansionBlock& block, const Template& signT
             continue;
 
         GridTile* sign = grid.TileAt(cell);
-        if (std::ranges::any_of(block.Cells(), HoldsUnlockBuilding))
+        if (hasChest)
             sign->Owner().Require<KVBBuySign>().EnableChest(grid.IsWithinBounds(inFront) &&
                                                             grid[inFront].Type() == SurfaceType::Water);
         return sign;
