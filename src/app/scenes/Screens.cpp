@@ -72,6 +72,7 @@ void AddScreens(Engine::Scene& scene) {
     screens.Add<HUDState, HUDView>("HUD");
     AddPopups(screens);
     AddProgressionPopups(screens);
+    AddGuidance(scene, screens);
 
     Kit::ScreenCanvas(scene.AddObject("FlyingCurrencies"), FlyingCurrencySortingOrder).Add<KVB::CurrencyAnimator>();
 }

@@ -22,6 +22,7 @@
 #include "game/shop/ShopPopupRequests.h"
 #include "game/world/grid/ObjectTemplateManager.h"
 #include "support/Playing.h"
+#include "game/progression/rewards/DailyRewardPopupRequest.h"
 
 using namespace Engine;
 using Localization::Key;
@@ -51,6 +52,8 @@ Requests Samples(KVBBuilding& unfinished) {
     add(RoadSelectionPopupRequest());
     add(SettingsPopupRequest());
     add(QuestPopupRequest(true));
+    for (const auto& streak : DailyReward::LoadStreaks())
+        add(DailyRewardPopupRequest(streak, 3));
     add(QuestPopupRequest(false));
     add(LevelUpPopupRequest(3, {{"Cash", 1230000}, {"Gold", 20}}));
     add(ReceiveRewardPopupRequest({{"Cash", 1230000}, {"Gold", 20}}));

@@ -16,6 +16,7 @@
 #include "game/interface/popups/PopupManager.h"
 #include "game/world/grid/IsometricGrid.h"
 #include "game/world/templates/TileTemplates.h"
+#include "game/progression/tutorial/KVBTutorialManager.h"
 
 KVBIslandState& KVBBuilding::IslandState() const {
     if (!_islandState)
@@ -85,7 +86,9 @@ void KVBBuilding::OnGridTileHiddenChanged() {
 }
 
 void KVBBuilding::OnConstructionStarted() {
-    // TODO(progression): KVBTutorialManager::OverrideBuildingConstructionTime, before the bar takes the time
+    // Before the progress bar takes the time.
+    if (const KVBTutorialManager* tutorial = KVBTutorialManager::InstanceIfAvailable())
+        tutorial->OverrideBuildingConstructionTime(*this);
     HappinessBuilding::OnConstructionStarted();
     if (Activatable())
         return;

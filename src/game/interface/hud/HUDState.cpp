@@ -26,6 +26,10 @@
 #include "game/world/buildings/Builder.h"
 #include "game/world/buildings/Destroyer.h"
 #include "game/world/buildings/KVBBuilderManager.h"
+#include "game/progression/tutorial/KVBTutorialManager.h"
+#include "game/progression/advisor/KVBCityAdvisor.h"
+#include "game/interface/popups/GenericPopupRequest.h"
+#include "framework/localization/Localization.h"
 
 using TALMOEngine::IsometricIsland;
 using TALMOEngine::UpgradableBuilding;
@@ -147,6 +151,14 @@ void HUDState::OnSaleChanged() {
     Hud().SetGoldSaleTimer(sale.Gold());
 }
 
+void HUDState::QuitTutorial() {
+    const Action quit = Bind(this, [this] {
+        KVBTutorialManager::Instance()->QuitTutorial();
+        HideArrow();
+    });
+    Open(GenericPopupRequest::GetOkCancelPopup(Localization::Key("quit_tutorial"), Localization::Key("tutorial_quit_confirm"), {}, quit, {}, true, true));
+}
+
 void HUDState::OpenCashPopup() {
     Open(ShopPopupRequest(KVBEnums::ShopMenuTabs::Cash));
 }
@@ -176,7 +188,8 @@ void HUDState::OpenDailyQuest() {
 }
 
 void HUDState::OpenCityAdvisorPopup() {
-    // TODO(progression): set the game state's "cityAdvisorOpened", and show the advisor
+    KVBGameState::Instance()->SetValue(KVBTutorialManager::CityAdvisorOpenedKey, true);
+    KVBCityAdvisor::Instance()->Show();
 }
 
 void HUDState::OpenBuildDemolishPopup() {

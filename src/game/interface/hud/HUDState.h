@@ -27,7 +27,8 @@ public:
     void UpdateAll();
     void ShowArrowAboveButtonIndex(int index, int duration);
     void HideArrow();
-    // TODO(progression): QuitTutorial
+    /// Asks the player first.
+    void QuitTutorial();
     // TODO(ads): OnAdEffectButtonPressed, and following the effects and the video's availability
 
     void OpenCashPopup();

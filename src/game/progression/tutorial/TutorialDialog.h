@@ -19,6 +19,8 @@ public:
     void OnContinueClicked() { Hide(); }
     bool IsShowing() const { return Owner().IsActiveInHierarchy(); }
 
+    Event<> QuitClickedEvent;
+
 private:
     struct AdvisorPosition {
         Handle<Engine::Object> image;

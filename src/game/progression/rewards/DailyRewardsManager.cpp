@@ -1,0 +1,100 @@
+#include "game/progression/rewards/DailyRewardsManager.h"
+
+#include "framework/scheduling/Scheduler.h"
+#include "framework/utilities/IDictionaryExtensions.h"
+#include "game/economy/KVBGameState.h"
+#include "game/economy/KVBGameStats.h"
+#include "game/interface/popups/PopupManager.h"
+#include "game/progression/rewards/DailyRewardPopupRequest.h"
+#include "game/progression/tutorial/KVBTutorialManager.h"
+#include "platform/Clocks.h"
+#include "platform/Services.h"
+
+namespace {
+
+constexpr std::string_view EndTimeKey = "endTimeStampTicks";
+constexpr std::string_view StreakIndexKey = "streakIndex";
+constexpr std::string_view DayIndexKey = "dayIndex";
+constexpr std::string_view HasCollectedKey = "hasCollected";
+
+DateTime UtcNow() {
+    return Platform::Get<Platform::Clocks>().UtcNow();
+}
+
+/// The next local midnight, in UTC.
+DateTime GetMidnightDateTime() {
+    const DateTime utc = UtcNow();
+    const DateTime local = utc.ToLocal(Platform::Get<Platform::Clocks>());
+    return utc + (local.Date().AddDays(1) - local);
+}
+
+} // namespace
+
+void DailyRewardsManager::Collect() {
+    if (!HasStarted() || std::exchange(_hasCollected, true))
+        return;
+    CurrentStreak().at(static_cast<std::size_t>(_dayIndex)).CollectReward();
+    if (_dayIndex + 1 == std::ssize(CurrentStreak()))
+        KVBGameStats::Instance()->AddNumberOfDailyBonusStreaksCompleted(1);
+    Owner().Require<TALMOEngine::Serializing>().Serialize();
+}
+
+bool DailyRewardsManager::IsEnabled() const {
+    return KVBGameState::Instance()->Level() >= _minimumLevel && KVBTutorialManager::Instance()->IsFinished();
+}
+
+bool DailyRewardsManager::HasDayLapsed() const {
+    return !_endTimeStampUTC || *_endTimeStampUTC < UtcNow();
+}
+
+void DailyRewardsManager::OnStart() {
+    // TODO(social): provide the two daily reminders to KVBLocalNotificationManager
+    TALMO::Scheduling::Scheduler::Instance()->ExecuteNextFrame(Bind(this, &DailyRewardsManager::Initialize));
+}
+
+void DailyRewardsManager::OnDeserialize(const Save::Value& record) {
+    using namespace TALMO::Core::IDictionaryExtensions;
+    const Save::Dictionary& values = *record.As<Save::DictionaryPtr>();
+    if (values.Contains(EndTimeKey))
+        _endTimeStampUTC = DateTime(std::clamp<std::int64_t>(GetLong(values, EndTimeKey), 0, DateTime::MaxTicks), DateTimeKind::Utc);
+    // The streaks may have become shorter since the save was written.
+    _streakIndex = std::max(GetInt(values, StreakIndexKey), 0);
+    _dayIndex = std::clamp(GetInt(values, DayIndexKey), 0, static_cast<int>(CurrentStreak().size()) - 1);
+    _hasCollected = GetBoolean(values, HasCollectedKey);
+}
+
+void DailyRewardsManager::OnSerialize(const Save::DictionaryPtr& record) {
+    if (_endTimeStampUTC)
+        record->Set(EndTimeKey, _endTimeStampUTC->Ticks());
+    record->Set(StreakIndexKey, _streakIndex);
+    record->Set(DayIndexKey, _dayIndex);
+    record->Set(HasCollectedKey, _hasCollected);
+}
+
+void DailyRewardsManager::Initialize() {
+    if (KVBGameState::Instance()->Level() < _minimumLevel)
+        KVBGameState::Instance()->LevelledUp += Bind(this, &DailyRewardsManager::TryLapseDay);
+    if (!KVBTutorialManager::Instance()->IsFinished())
+        KVBTutorialManager::Instance()->TutorialFinishedEvent += Bind(this, &DailyRewardsManager::TryLapseDay);
+    TryLapseDay();
+}
+
+void DailyRewardsManager::TryLapseDay() {
+    if (!IsEnabled() || !HasDayLapsed())
+        return;
+    if (HasStarted())
+        IncrementStreak();
+    _endTimeStampUTC = GetMidnightDateTime();
+    Owner().Require<TALMOEngine::Serializing>().Serialize();
+    // Every new day gets its popup, also the second in one run: without it the reward, and then the streak, would be lost.
+    if (!_hasCollected)
+        PopupManager::Instance()->RequestPopup(DailyRewardPopupRequest(CurrentStreak(), _dayIndex));
+}
+
+void DailyRewardsManager::IncrementStreak() {
+    const bool isUnbroken = std::exchange(_hasCollected, false) && (UtcNow() - *_endTimeStampUTC).TotalDays() < 1;
+    if (isUnbroken && ++_dayIndex < std::ssize(CurrentStreak()))
+        return;
+    ++_streakIndex;
+    _dayIndex = 0;
+}
