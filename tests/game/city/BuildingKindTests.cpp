@@ -1,0 +1,268 @@
+#include "TownTest.h"
+#include "engine/Random.h"
+#include "game/world/buildings/KVBBuilderManager.h"
+#include "game/world/templates/TileTemplates.h"
+
+#include <deque>
+
+namespace {
+
+using Content::BuildingKind;
+using KVBEnums::GridTileIconType;
+using KVBFestivalSystem::CommercialProfitBehaviour;
+using TALMOEngine::BuildingState;
+
+class Town : public TownTest {
+protected:
+    /// Registers a kind of building with round numbers, so that no test depends on the balance.
+    void Define(std::string name, BuildingKind kind) {
+        static std::deque<Content::BuildingDefinition> definitions;
+        Content::BuildingDefinition& definition = definitions.emplace_back(*Content::Buildings().Find("Bakery"));
+        definition.name = std::move(name);
+        definition.kind = kind;
+        definition.unlockLevels = {3, 8, 15};
+        definition.initialPurchasePrice = {.cash = 5000};
+        definition.goldCostAtMax = 20;
+        definition.constructionTime = 600;
+        definition.constructionXP = {};
+        definition.demolishTime = 500;
+        definition.maximumLevel = 10;
+        definition.baseUpgradeCost = {.cash = 1000};
+        definition.baseHappinessValue = kind == BuildingKind::Community ? 25 : 0;
+        definition.maxPeopleBaseValue = 12;
+        definition.maxEmployeesBaseValue = 6;
+        definition.profitTime = 100;
+        definition.baseProfitCurrencies = {.cash = 100, .xp = 2};
+        TALMOEngine::ObjectTemplateManager::Instance()->Register(TileTemplates::MakeBuilding(definition));
+    }
+
+    Town() {
+        Define("TestHome", BuildingKind::Residential);
+        Define("TestShop", BuildingKind::Commercial);
+        Define("TestHall", BuildingKind::Community);
+    }
+
+    void Upgrade(int plot) {
+        ASSERT_TRUE(On(plot)->StartUpgrade());
+        On(plot)->FinishUpgrade();
+        Step(2);
+    }
+    bool Shows(int plot, GridTileIconType icon) const { return On(plot)->Icons().HasIcon(icon); }
+    void Collect(int plot) {
+        On<Shop>(plot)->GetProfitBehaviour<CommercialProfitBehaviour>()->OnIconClicked();
+        Step(2);
+    }
+    /// A home and a shop with every job filled, whose profit is waiting.
+    void BuildWorkingTown() {
+        Build("TestHome", 0);
+        Pass(60);
+        Build("TestShop", 1);
+        Pass(105);
+    }
+};
+
+TEST_F(Town, CopiesBeyondThoseOfTheLevelCostGold) {
+    const KVBBuilding& next = *TemplateOf("TestHome").Get<KVBBuilding>();
+    EXPECT_FALSE(next.IsUnlocked());
+    for (int copy = 0; copy < 3; ++copy)
+        Stats().AddBuilding("TestHome");
+    Stats().AddCashBuilding("TestHome");
+    Stats().AddCashBuilding("TestHome");
+    State().SetLevel(8);
+    EXPECT_EQ(next.PurchasePrice(), Currencies("Gold", 22));
+    EXPECT_EQ(next.NextUnlockLevel(), 15);
+    State().SetLevel(15);
+    EXPECT_EQ(next.PurchasePrice(), Currencies("Cash", 5000));
+}
+
+TEST_F(Town, EachKindUpgradesByItsOwnTables) {
+    struct Case {
+        const char* name;
+        std::vector<int> costs;
+    };
+    int plot = 0;
+    for (const Case& kind : {Case{"TestHome", {200, 280}}, {"TestShop", {300, 380}}, {"TestHall", {350, 440}}}) {
+        const KVBBuilding& building = Build(kind.name, plot);
+        EXPECT_EQ(building.UpgradeTime(), 150);
+        for (const int cost : kind.costs) {
+            const Decimal before = Cash();
+            Upgrade(plot);
+            EXPECT_EQ(before - Cash(), cost) << kind.name;
+        }
+        EXPECT_EQ(building.UpgradeTime(), 258);
+        ++plot;
+    }
+    EXPECT_EQ(On<Home>(0)->MaxPeople(), 12 + 2 * 2);
+    EXPECT_EQ(On<Shop>(1)->MaxEmployees(), 6 + 2 * 1);
+    EXPECT_EQ(On(2)->Happiness(), 25 + 2 * 2);
+    EXPECT_EQ(Stats().GlobalProfitPerHour(), Currencies({{"Cash", 121}, {"XP", 6}}) * 36);
+    EXPECT_EQ(Stats().NumberOfUpgrades(), 6);
+}
+
+TEST_F(Town, AnUpgradeIsPaidForOnceAndEndsWhileTheIslandIsAway) {
+    KVBBuilding& home = Build("TestHome", 0);
+    ASSERT_TRUE(home.StartUpgrade());
+    const Currencies paid = State().Balance();
+    EXPECT_FALSE(home.StartUpgrade());
+    EXPECT_FALSE(home.UpgradeImmediately());
+    EXPECT_EQ(State().Balance(), paid);
+    EXPECT_EQ(home.SpeedupCostCash(), 750);
+
+    Open(Island::BountyBreeze);
+    Away(200);
+    Reload();
+    EXPECT_EQ(On(0)->CurrentLevel(), 1);
+    EXPECT_EQ(KVBBuilderManager::Instance()->CurrentBuildCount(), 0);
+}
+
+TEST_F(Town, AShopPaysForItsStaffOnceARoundAndKeepsItsPlaceOverLoads) {
+    BuildWorkingTown();
+    ASSERT_TRUE(Shows(1, GridTileIconType::Profit));
+    Reload();
+    const Decimal before = Cash();
+    Collect(1);
+    EXPECT_EQ(Cash() - before, 100);
+    EXPECT_FALSE(Shows(1, GridTileIconType::Profit));
+
+    Pass(40);
+    Reload();
+    Reload();
+    EXPECT_NEAR(On<Shop>(1)->ProfitTimeLeft(), 60, 1);
+
+    SetRoad(0, false);
+    Pass(180);
+    EXPECT_EQ(On<Home>(0)->People(), 0);
+    EXPECT_EQ(On<Shop>(1)->Employees(), 0);
+}
+
+TEST_F(Town, AnExtraCollectionPaysAgainWithoutExperience) {
+    BuildWorkingTown();
+    CommercialProfitBehaviour::EnableMultipleCollect(1);
+    const Currencies before = State().Balance();
+    Collect(1);
+    Pass(3);
+    Collect(1);
+    CommercialProfitBehaviour::DisableMultipleCollect();
+    EXPECT_EQ(State().Balance() - before, Currencies({{"Cash", 200}, {"XP", 2}}));
+}
+
+TEST_F(Town, AShopWithoutStaffPaysNothing) {
+    Build("TestShop", 0);
+    Pass(105);
+    EXPECT_TRUE(Shows(0, GridTileIconType::NoEmployees));
+    EXPECT_FALSE(Shows(0, GridTileIconType::LowProfit));
+    EXPECT_GT(On<Shop>(0)->ProfitTimeLeft(), 90);
+}
+
+TEST_F(Town, AShopThatWasSpedUpFromAnotherIslandGetsItsJobs) {
+    StartBuilding("TestShop", 0);
+    Open(Island::BountyBreeze);
+    KVBBuilderManager::Instance()->SpeedupAll();
+    Reload();
+    EXPECT_EQ(On<Shop>(0)->MaxEmployees(), 6);
+    EXPECT_EQ(State().GlobalJobs(), 6);
+}
+
+TEST_F(Town, ACommunityBuildingCountsOnlyWithARoadAlsoOverALoad) {
+    const int bare = island->IslandState().Happiness();
+    Build("TestHall", 0);
+    EXPECT_EQ(State().GlobalHappiness(), bare + 25);
+    SetRoad(0, false);
+    Upgrade(0);
+    Reload();
+    EXPECT_EQ(State().GlobalHappiness(), bare);
+    SetRoad(0, true);
+    EXPECT_EQ(State().GlobalHappiness(), bare + 27);
+}
+
+TEST_F(Town, ADemolitionThatIsCancelledAfterALoadGivesEverythingBack) {
+    int plot = 0;
+    for (const char* name : {"TestHome", "TestShop", "TestHall"})
+        Build(name, plot++);
+    const auto sums = [] { return std::tuple(State().GlobalHousing(), State().GlobalJobs(), State().GlobalHappiness(), Stats().GlobalProfitPerHour().GetValue("Cash").ToInt32()); };
+    const auto before = sums();
+    for (plot = 0; plot < Plots; ++plot) {
+        Demolish(plot);
+        EXPECT_NE(sums(), before);
+        Reload();
+        Reload();
+        CancelDemolition(plot);
+        EXPECT_EQ(sums(), before) << On(plot)->CachedName();
+    }
+}
+
+TEST_F(Town, BuildingsThatWereLoadedInTheQueueWorkAgainWhenTakenOutOfIt) {
+    Build("TestHome", 0);
+    Build("TestShop", 1);
+    Build("TestHall", 2);
+    for (const int plot : {2, 1, 0})
+        Demolish(plot);
+    Reload();
+    CancelDemolition(0);
+    CancelDemolition(1);
+    Pass(105);
+    EXPECT_EQ(On<Home>(0)->People(), 12);
+    EXPECT_TRUE(Shows(1, GridTileIconType::Profit));
+}
+
+TEST_F(Town, OnlyCellsThatWereCountedAreGivenBack) {
+    Build("TestHome", 0);
+    EXPECT_EQ(Stats().NumberOfUsedElements(), 4);
+    SetRoad(1, false);
+    Demolish(0);
+    Away(600);
+    Step(3);
+    EXPECT_EQ(On(0), nullptr);
+    EXPECT_EQ(Stats().NumberOfUsedElements(), 0);
+    EXPECT_EQ(Stats().NumberOf("TestHome"), 0);
+}
+
+TEST_F(Town, RandomPlayKeepsEverySumTrue) {
+    Engine::RandomSource random(8);
+    State().GiveCurrencies({"Cash", 10'000'000});
+    for (int turn = 0; turn < 400 && !HasFailure(); ++turn) {
+        SCOPED_TRACE(turn);
+        const int plot = random.Range(0, Plots);
+        KVBBuilding* building = On(plot);
+        const int action = random.Range(0, 12);
+        if (!building)
+            StartBuilding(std::array{"TestHome", "TestShop", "TestHall"}.at(static_cast<std::size_t>(random.Range(0, 3))), plot);
+        else if (action < 2)
+            building->StartUpgrade();
+        else if (action == 2 && building->IsReadyToUpgrade())
+            Demolish(plot);
+        else if (action == 3 && building->State() >= BuildingState::WaitingForDemolishing)
+            CancelDemolition(plot);
+        else if (action == 4)
+            SetRoad(plot, building->LacksRoad());
+        else if (action == 5)
+            KVBBuilderManager::Instance()->SpeedupAll();
+        else if (action == 6 && Shows(plot, GridTileIconType::Profit))
+            Collect(plot);
+        else if (action == 7)
+            Away(random.Range(1, 900));
+        else if (action == 8 && turn % 3 == 0) {
+            Open(Island::DesertShore);
+            Away(random.Range(1, 300));
+            Reload();
+        } else
+            Pass(random.Range(1, 20));
+        Step(2);
+
+        // Both put right, with a warning, what does not add up.
+        const auto sums = [] { return std::tuple(State().GlobalHappiness(), State().GlobalHousing(), State().GlobalPopulation(), State().GlobalJobs(), State().GlobalEmployees()); };
+        const auto kept = sums();
+        island->IslandState().LoadValuesFromBuildings();
+        State().CheckGlobalValues();
+        EXPECT_EQ(sums(), kept);
+        Currencies profitPerHour;
+        for (int each = 0; each < Plots; ++each)
+            if (const Shop* shop = On<Shop>(each); shop && shop->State() != BuildingState::Demolishing)
+                profitPerHour += shop->ProfitPerHour();
+        EXPECT_TRUE((Stats().GlobalProfitPerHour() - profitPerHour).IsEmpty());
+    }
+    for (const auto& line : log.Lines())
+        EXPECT_THAT(line.text, testing::Not(testing::HasSubstr("gamestate value")));
+}
+
+} // namespace

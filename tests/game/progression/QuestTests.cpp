@@ -1,0 +1,111 @@
+#include "../interface/CityTest.h"
+#include "game/economy/KVBGameState.h"
+#include "game/economy/KVBGameStats.h"
+#include "game/progression/quests/KVBDailyQuestManager.h"
+#include "game/progression/tree/DependencyTree.h"
+#include "support/Installation.h"
+
+namespace {
+
+using Engine::DependencyTree::Dependency;
+using Engine::DependencyTree::DependencyTree;
+using Support::HeadlessEngine;
+using TALMOEngine::Currencies;
+using Quests = CityTest;
+
+Dependency& Node(std::string_view identifier) {
+    return DependencyTree::Instance()->Item(identifier);
+}
+
+Decimal Cash() {
+    return KVBGameState::Instance()->Balance().GetValue(Currencies::Cash);
+}
+
+std::vector<std::string> TodaysQuests() {
+    std::vector<std::string> identifiers;
+    while (const Dependency* quest = KVBDailyQuestManager::Instance()->GetActiveQuestAt(static_cast<int>(identifiers.size())))
+        identifiers.push_back(quest->Identifier());
+    return identifiers;
+}
+
+TEST_F(Quests, EveryConditionWatchesAKeyThatIsWrittenAndNoneIsMetAtTheStart) {
+    // These come with their first use.
+    const std::set<std::string> later{"cityAdvisorOpened", "NumberOfExpansionsPurchasedWithgold"};
+    DependencyTree::Instance()->Traverse([&](Dependency& node) {
+        const std::string key = node.GetProperty("key");
+        if (key.empty())
+            return;
+        SCOPED_TRACE(node.Identifier() + " " + key);
+        EXPECT_FALSE(node.Identifier().empty());
+        EXPECT_TRUE(KVBGameState::Instance()->ContainsValue(key) || KVBGameStats::Instance()->ContainsValue(key) || later.contains(key));
+        EXPECT_EQ(node.Reward().KeyCount(), 1);
+        if (node.Parent()->Parent() == &Node("quests") || KVBDailyQuestManager::Instance()->IsActiveDailyQuest(*node.Parent())) {
+            EXPECT_FALSE(node.IsAchieved());
+        }
+    });
+    EXPECT_GE(Node("quests").Children().size(), 25u);
+}
+
+TEST_F(Quests, GeneratedLevelsThatAreMetAlreadyFollowOneAnother) {
+    KVBGameStats::Instance()->AddGlobalBuildingsBuilt(320);
+    EXPECT_TRUE(Node("buildings_more_3").IsAchieved());
+    EXPECT_FALSE(Node("buildings_more_4").IsAchieved());
+    EXPECT_FALSE(DependencyTree::Instance()->ContainsDependency("buildings_more_5"));
+}
+
+TEST(QuestsOverRestarts, ARewardIsPaidOnceHoweverOftenItIsTapped) {
+    Support::Installation game;
+    game.Run([](HeadlessEngine& engine) {
+        Support::Playing::StartToCity(engine);
+        KVBGameStats::Instance()->AddGlobalBuildingsBuilt(3);
+        const Decimal before = Cash();
+        Support::Playing::Tap(engine, "Quests");
+        const Vector2 claim = Support::Sight::AwaitWithinReach(engine, "buildings/Claim").value();
+        for (int tap = 0; tap < 5; ++tap) {
+            engine.Tap(claim);
+            KVBGameStats::Instance()->AddGlobalBuildingsBuilt(1);
+            engine.Wait(0.3);
+        }
+        engine.Wait(3);
+        EXPECT_EQ(Cash() - before, Node("buildings_1").Reward().GetValue(Currencies::Cash));
+    });
+    game.Run([](HeadlessEngine& engine) {
+        Support::Playing::StartToCity(engine);
+        EXPECT_TRUE(Node("buildings_1").RewardClaimed());
+        EXPECT_EQ(Node("buildings_2").ProgressValue(), 8);
+    });
+}
+
+TEST(QuestsOverRestarts, DailyQuestsLastUntilThreeInTheMorning) {
+    using testing::Each;
+    using testing::StartsWith;
+    Support::Installation game;
+    game.options.now = game.options.now.Date().AddHours(23);
+    game.Run([](HeadlessEngine& engine) {
+        Support::Playing::StartToCity(engine);
+        engine.Wait(1);
+        KVBGameStats::Instance()->AddGlobalBuildingsBuilt(1);
+        EXPECT_EQ(TodaysQuests().size(), 3u);
+    });
+    game.options.now = game.options.now.AddHours(2.9);
+    game.Run([](HeadlessEngine& engine) {
+        Support::Playing::StartToCity(engine);
+        engine.Wait(1);
+        EXPECT_THAT(TodaysQuests(), Each(StartsWith("day_1")));
+        EXPECT_EQ(Node("day_1_build_target").ProgressValue(), 1);
+        for (int second = 0; second < 500; ++second)
+            engine.RunFrame(1);
+        EXPECT_THAT(TodaysQuests(), Each(StartsWith("day_2")));
+    });
+    for (int day = 3; day <= 4; ++day) {
+        game.options.now = game.options.now.AddDays(1);
+        game.Run([day](HeadlessEngine& engine) {
+            Support::Playing::StartToCity(engine);
+            engine.Wait(1);
+            EXPECT_THAT(TodaysQuests(), Each(StartsWith(day == 3 ? "day_3" : "daily_")));
+            EXPECT_EQ(TodaysQuests().size(), 3u);
+        });
+    }
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "../interface/CityTest.h"
+#include "game/economy/KVBGameState.h"
+#include "game/economy/KVBGameStats.h"
+#include "game/progression/advisor/Advice.h"
+#include "game/progression/rewards/DailyReward.h"
+#include "game/progression/rewards/popups/DailyRewardPopupState.h"
+#include "game/progression/tutorial/KVBTutorialManager.h"
+#include "game/city/world_map/WorldMapController.h"
+#include "support/Installation.h"
+
+namespace {
+
+using Support::HeadlessEngine;
+using TALMOEngine::Currencies;
+using Progression = CityTest;
+
+TEST_F(Progression, TwoLevelsAtOnceShowTwoPopupsInTurn) {
+    const Decimal before = KVBGameState::Instance()->Balance().GetValue(Currencies::Cash);
+    KVBGameState::Instance()->EarnCurrencies({Currencies::XP, 500});
+    for (const int level : {2, 3}) {
+        Wait(1);
+        EXPECT_TRUE(Sees(fmt::format("\"Congratulations! You have reached level {}!\"", level)));
+        TapOn("\"Continue\"");
+    }
+    EXPECT_FALSE(PopupManager::Instance()->IsShowingPopup());
+    EXPECT_EQ(KVBGameState::Instance()->Balance().GetValue(Currencies::Cash) - before, 110000);
+}
+
+TEST(DailyRewards, AStreakGoesOnDayByDayAndAMissedDayBeginsTheNext) {
+    struct Visit {
+        int daysLater;
+        std::size_t streak;
+        std::size_t day;
+    };
+    Support::Installation game;
+    game.Run([](HeadlessEngine& engine) {
+        Support::Playing::StartToCity(engine);
+        KVBGameState::Instance()->SetLevel(10);
+    });
+    for (const Visit visit : {Visit{0, 0, 0}, {1, 0, 1}, {1, 0, 2}, {2, 1, 0}}) {
+        game.options.now = game.options.now.AddDays(visit.daysLater);
+        game.Run([visit](HeadlessEngine& engine) {
+            Support::Playing::StartToCity(engine);
+            const DailyReward reward = DailyReward::LoadStreaks()[visit.streak][visit.day];
+            const Currencies before = KVBGameState::Instance()->Balance();
+            Support::Playing::Tap(engine, "DailyRewardPopup/Collect");
+            engine.Wait(1);
+            EXPECT_EQ(KVBGameState::Instance()->Balance() - before, Currencies(reward.Currency, reward.Value));
+        });
+    }
+    game.Run([](HeadlessEngine& engine) {
+        Support::Playing::StartToCity(engine);
+        engine.Wait(1);
+        EXPECT_FALSE(PopupManager::Instance()->IsPopupOpen<DailyRewardPopupState>());
+    });
+}
+
+TEST(CityAdvice, FollowsWhatIsLacking) {
+    using enum KVBEnums::AdviceType;
+    const std::pair<Advice::City, Advice> cases[]{
+        {{}, {BuildDecorations, 0}},
+        {{1000, 950, 1000, 0, 100, true}, {BuildDecorations, 50}},
+        {{1000, 951, 1000, 84, 100, true}, {ContinueBuilding}},
+        {{1000, 951, 1000, 86, 100, true}, {BuyLand}},
+        {{500, 900, 300, 96, 100, true}, {BuyLand}},
+        {{500, 900, 300, 96, 100, false}, {CreateJobs, 200}},
+        {{300, 900, 500, 0, 0, true}, {BuildHouses, 200}},
+        {{0, 20, 0, 0, 0, true}, {AttractPeople, 20}},
+    };
+    for (const auto& [city, advice] : cases)
+        EXPECT_EQ(Advice::For(city), advice) << city.housing << " " << city.happiness << " " << city.usedElements;
+}
+
+using Tutorial = Support::EngineTest;
+
+TEST_F(Tutorial, QuittingItJustBeforeOpeningTheMapStillEndsItOnce) {
+    Support::Playing::StartToWelcome(*this);
+    Support::Playing::Play(*this, Support::Playing::Tutorial::Keep);
+    int finished = 0;
+    KVBTutorialManager::Instance()->TutorialFinishedEvent += [&] { ++finished; };
+    Wait(1.5);
+    KVBTutorialManager::Instance()->QuitTutorial();
+    for (int time = 0; time < 3; ++time) {
+        WorldMapController::Instance()->ToggleWorldMap({}, false);
+        Wait(4);
+        EXPECT_EQ(finished, 1);
+    }
+}
+
+} // namespace
