@@ -43,7 +43,7 @@ TEST(DailyRewards, AStreakGoesOnDayByDayAndAMissedDayBeginsTheNext) {
             Support::Playing::StartToCity(engine);
             const DailyReward reward = DailyReward::LoadStreaks()[visit.streak][visit.day];
             const Currencies before = KVBGameState::Instance()->Balance();
-            Support::Playing::Tap(engine, "DailyRewardPopup/Collect");
+            Support::Playing::Tap(engine, "Today/rewards.collect");
             engine.Wait(1);
             EXPECT_EQ(KVBGameState::Instance()->Balance() - before, Currencies(reward.Currency, reward.Value));
         });

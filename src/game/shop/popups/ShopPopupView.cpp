@@ -191,6 +191,8 @@ void ShopPopupView::ShowBuildings(ShopType type) {
 bool ShopPopupView::InitBuildingItem(Engine::Object& instance, int index) {
     if (index < 0 || std::cmp_greater_equal(index, _shelf.buildings.size()))
         return false;
+    if (index == 0)
+        _firstBuildingCard = instance;
     // TODO(festival): pass the icon of the running phase's conversion activity that names this building
     instance.Require<BuildingShopItem>().Init(*_shelf.buildings[static_cast<std::size_t>(index)],
                                               index >= _shelf.firstLockedIndex,

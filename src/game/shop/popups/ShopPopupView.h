@@ -28,6 +28,8 @@ public:
 
     void SwitchTab(KVBEnums::ShopMenuTabs tab, KVBEnums::ShopType type);
     void SetSaleIcons(bool goldSale, bool cashSale);
+    /// Null unless buildings are on show. Only good while their list is scrolled to its start.
+    Engine::Object* FirstBuildingCard() const { return _firstBuildingCard.Get(); }
     Engine::UI::ScrollView& BuildingScrollView() const { return *_scrollView; }
 
 private:
@@ -68,4 +70,5 @@ private:
     std::optional<KVBEnums::ShopType> _shownList;
     std::map<int, CachedScrollPosition> _lastScrollPositionsPerTab;
     BuildingShelf _shelf;
+    Handle<Engine::Object> _firstBuildingCard;
 };
