@@ -8,6 +8,7 @@
 #include "platform/services/ConsentDialog.h"
 #include "support/HeadlessEngine.h"
 #include "support/Sight.h"
+#include "game/progression/tutorial/KVBTutorialManager.h"
 
 /// Steps through the real game that many tests begin with. Each throws if the game does not follow.
 namespace Support::Playing {
@@ -35,11 +36,15 @@ inline void StartToWelcome(HeadlessEngine& engine) {
     AwaitScene(engine, "Welcome");
 }
 
+enum class Tutorial { Skip, Keep };
+
 /// Straight to the island, past the world map on which the game opens.
-inline void Play(HeadlessEngine& engine) {
+inline void Play(HeadlessEngine& engine, Tutorial tutorial = Tutorial::Skip) {
     WorldMapController::SetOpenIslandOnLoad(true);
     Tap(engine, "Play");
     AwaitScene(engine, "Game");
+    if (tutorial == Tutorial::Skip)
+        KVBTutorialManager::Instance()->CheaterForceTutorialState(KVBEnums::KVBTutorialState::Finished);
 }
 
 inline void StartToCity(HeadlessEngine& engine) {
