@@ -43,8 +43,12 @@ inline void Play(HeadlessEngine& engine, Tutorial tutorial = Tutorial::Skip) {
     WorldMapController::SetOpenIslandOnLoad(true);
     Tap(engine, "Play");
     AwaitScene(engine, "Game");
-    if (tutorial == Tutorial::Skip)
-        KVBTutorialManager::Instance()->CheaterForceTutorialState(KVBEnums::KVBTutorialState::Finished);
+    if (tutorial == Tutorial::Keep || KVBTutorialManager::Instance()->IsFinished())
+        return;
+    KVBTutorialManager::Instance()->Owner().Require<TALMOEngine::Serializing>().Import(
+        Save::NewDictionary({{"tutorialState", static_cast<int>(KVBEnums::KVBTutorialState::Finished)}, {"cranePopupShown", true}}));
+    // Until its routine has noticed, and all that waits for its end has begun.
+    engine.Wait(1.1);
 }
 
 inline void StartToCity(HeadlessEngine& engine) {

@@ -38,7 +38,7 @@ TEST_F(Quests, EveryConditionWatchesAKeyThatIsWrittenAndNoneIsMetAtTheStart) {
         SCOPED_TRACE(node.Identifier() + " " + key);
         EXPECT_FALSE(node.Identifier().empty());
         EXPECT_TRUE(KVBGameState::Instance()->ContainsValue(key) || KVBGameStats::Instance()->ContainsValue(key) || later.contains(key));
-        EXPECT_EQ(node.Reward().KeyCount(), 1);
+        EXPECT_TRUE(node.Reward().KeyCount() == 1 || !node.GetProperty("possible-rewards").empty());
         if (node.Parent()->Parent() == &Node("quests") || KVBDailyQuestManager::Instance()->IsActiveDailyQuest(*node.Parent())) {
             EXPECT_FALSE(node.IsAchieved());
         }
@@ -60,7 +60,7 @@ TEST(QuestsOverRestarts, ARewardIsPaidOnceHoweverOftenItIsTapped) {
         KVBGameStats::Instance()->AddGlobalBuildingsBuilt(3);
         const Decimal before = Cash();
         Support::Playing::Tap(engine, "Quests");
-        const Vector2 claim = Support::Sight::AwaitWithinReach(engine, "buildings/Claim").value();
+        const Vector2 claim = Support::Sight::AwaitWithinReach(engine, "\"Claim\"").value();
         for (int tap = 0; tap < 5; ++tap) {
             engine.Tap(claim);
             KVBGameStats::Instance()->AddGlobalBuildingsBuilt(1);

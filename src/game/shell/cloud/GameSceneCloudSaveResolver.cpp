@@ -10,6 +10,7 @@
 #include "game/interface/settings/SettingsPopupRequests.h"
 #include "game/interface/widgets/SpinnerManager.h"
 #include "game/shell/cloud/StorageController.h"
+#include "game/city/islands/KVBIslandsManager.h"
 
 #include <ranges>
 
@@ -51,11 +52,8 @@ void GameSceneCloudSaveResolver::OnConflictResultInvalidGameVersion() {
 
 Routine GameSceneCloudSaveResolver::ReloadWithCloudSave() {
     // The old city goes first. While it lives it writes to the save tree, and would mix itself into the cloud's.
-    std::shared_ptr<Engine::AsyncOperation> lastUnload;
-    for (const Engine::Scene* scene : Engine::Scenes::All() | std::views::reverse)
-        if (scene != &Engine::Scenes::Persistent())
-            lastUnload = Engine::Scenes::Unload(scene->Name());
-    co_yield lastUnload;
+    KVBIslandsManager::Instance()->UnloadCurrentIsland();
+    co_yield Engine::Scenes::Unload("Game");
     TakeCloudSave();
     Engine::Scenes::Load("Game");
 }
