@@ -60,7 +60,7 @@ TEST(QuestsOverRestarts, ARewardIsPaidOnceHoweverOftenItIsTapped) {
         KVBGameStats::Instance()->AddGlobalBuildingsBuilt(3);
         const Decimal before = Cash();
         Support::Playing::Tap(engine, "Quests");
-        const Vector2 claim = Support::Sight::AwaitWithinReach(engine, "\"Claim\"").value();
+        const Vector2 claim = Support::Sight::AwaitWithinReach(engine, "\"Collect\"").value();
         for (int tap = 0; tap < 5; ++tap) {
             engine.Tap(claim);
             KVBGameStats::Instance()->AddGlobalBuildingsBuilt(1);

@@ -3,6 +3,7 @@
 #include "game/city/balloons/HintBalloons.h"
 #include "game/city/balloons/RewardBalloons.h"
 #include "packages/query/RandomSelection.h"
+#include "game/city/balloons/CityAdvisorBalloon.h"
 
 template <class Factory, class... Args>
 void BalloonManager::AddFactory(std::string storageKey, const Args&... args) {
@@ -11,7 +12,7 @@ void BalloonManager::AddFactory(std::string storageKey, const Args&... args) {
 
 BalloonManager::BalloonManager(KVB::StorageDictionary storage) : _storage(std::move(storage)) {
     AddFactory<CashBalloonFactory>("CashBalloonFactoryStorage");
-    // TODO(progression): the city advisor's factory, under "CityAdvisorBalloonFactoryStorage".
+    AddFactory<CityAdvisorBalloonFactory>("CityAdvisorBalloonFactoryStorage");
     AddFactory<ShortageBalloonFactory>("CommunityBalloonFactoryStorage", Shortage::Community);
     AddFactory<ShortageBalloonFactory>("ResidentialBalloonFactoryStorage", Shortage::Residential);
     AddFactory<ShortageBalloonFactory>("UnemployedBalloonFactoryStorage", Shortage::Unemployed);

@@ -5,14 +5,15 @@
 #include "game/world/traffic/VehicleManager.h"
 #include "packages/query/Queries.h"
 #include "packages/query/RandomSelection.h"
+#include "game/progression/tutorial/KVBTutorialManager.h"
 
 using namespace TALMOEngine;
 
 KVBBalloonManager::KVBBalloonManager(VehicleManager& vehicleManager) : _vehicleManager(vehicleManager) {}
 
 bool KVBBalloonManager::IsAllowedToSpawn() {
-    // TODO(progression): only once the tutorial is finished.
-    return true;
+    const KVBTutorialManager* tutorial = KVBTutorialManager::InstanceIfAvailable();
+    return !tutorial || tutorial->IsFinished();
 }
 
 int KVBBalloonManager::RandomTimeBetweenBalloons() {
