@@ -3,12 +3,12 @@
 #include "app/Start.h"
 #include "engine/scene/Scenes.h"
 #include "game/city/world_map/WorldMapController.h"
+#include "game/progression/tutorial/KVBTutorialManager.h"
 #include "game/shell/loading/Loader.h"
 #include "platform/Services.h"
 #include "platform/services/ConsentDialog.h"
 #include "support/HeadlessEngine.h"
 #include "support/Sight.h"
-#include "game/progression/tutorial/KVBTutorialManager.h"
 
 /// Steps through the real game that many tests begin with. Each throws if the game does not follow.
 namespace Support::Playing {
@@ -45,8 +45,8 @@ inline void Play(HeadlessEngine& engine, Tutorial tutorial = Tutorial::Skip) {
     AwaitScene(engine, "Game");
     if (tutorial == Tutorial::Keep || KVBTutorialManager::Instance()->IsFinished())
         return;
-    KVBTutorialManager::Instance()->Owner().Require<TALMOEngine::Serializing>().Import(
-        Save::NewDictionary({{"tutorialState", static_cast<int>(KVBEnums::KVBTutorialState::Finished)}, {"cranePopupShown", true}}));
+    KVBTutorialManager::Instance()->Owner().Require<TALMOEngine::Serializing>().Import(Save::NewDictionary(
+        {{"tutorialState", static_cast<int>(KVBEnums::KVBTutorialState::Finished)}, {"cranePopupShown", true}}));
     // Until its routine has noticed, and all that waits for its end has begun.
     engine.Wait(1.1);
 }

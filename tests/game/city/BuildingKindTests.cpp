@@ -179,7 +179,10 @@ TEST_F(Town, ADemolitionThatIsCancelledAfterALoadGivesEverythingBack) {
     int plot = 0;
     for (const char* name : {"TestHome", "TestShop", "TestHall"})
         Build(name, plot++);
-    const auto sums = [] { return std::tuple(State().GlobalHousing(), State().GlobalJobs(), State().GlobalHappiness(), Stats().GlobalProfitPerHour().GetValue("Cash").ToInt32()); };
+    const auto sums = [] {
+        return std::tuple(State().GlobalHousing(), State().GlobalJobs(), State().GlobalHappiness(),
+                          Stats().GlobalProfitPerHour().GetValue("Cash").ToInt32());
+    };
     const auto before = sums();
     for (plot = 0; plot < Plots; ++plot) {
         Demolish(plot);
@@ -226,7 +229,8 @@ TEST_F(Town, RandomPlayKeepsEverySumTrue) {
         KVBBuilding* building = On(plot);
         const int action = random.Range(0, 12);
         if (!building)
-            StartBuilding(std::array{"TestHome", "TestShop", "TestHall"}.at(static_cast<std::size_t>(random.Range(0, 3))), plot);
+            StartBuilding(
+                std::array{"TestHome", "TestShop", "TestHall"}.at(static_cast<std::size_t>(random.Range(0, 3))), plot);
         else if (action < 2)
             building->StartUpgrade();
         else if (action == 2 && building->IsReadyToUpgrade())
@@ -250,7 +254,10 @@ TEST_F(Town, RandomPlayKeepsEverySumTrue) {
         Step(2);
 
         // Both put right, with a warning, what does not add up.
-        const auto sums = [] { return std::tuple(State().GlobalHappiness(), State().GlobalHousing(), State().GlobalPopulation(), State().GlobalJobs(), State().GlobalEmployees()); };
+        const auto sums = [] {
+            return std::tuple(State().GlobalHappiness(), State().GlobalHousing(), State().GlobalPopulation(),
+                              State().GlobalJobs(), State().GlobalEmployees());
+        };
         const auto kept = sums();
         island->IslandState().LoadValuesFromBuildings();
         State().CheckGlobalValues();

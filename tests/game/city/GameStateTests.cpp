@@ -15,7 +15,10 @@ Currencies Xp(int amount) {
 }
 
 TEST_F(GameStateTest, SpendsWhatWasEarnedBeforeWhatWasGiven) {
-    const auto parts = [] { return std::pair(State().EarnedBalance().GetValue("Gold").ToInt32(), State().GiftedBalance().GetValue("Gold").ToInt32()); };
+    const auto parts = [] {
+        return std::pair(State().EarnedBalance().GetValue("Gold").ToInt32(),
+                         State().GiftedBalance().GetValue("Gold").ToInt32());
+    };
     State().SetBalance(Gold(100));
     State().GiveCurrencies(Gold(50));
     EXPECT_TRUE(State().SpendCurrencies(Gold(30)));
@@ -31,7 +34,8 @@ TEST_F(GameStateTest, SpendsWhatWasEarnedBeforeWhatWasGiven) {
 
 TEST_F(GameStateTest, WhatAPurchaseEarnsIsAnnouncedOnce) {
     Currencies announced;
-    State().BalanceChangedEvent += [&](const Currencies& before, const Currencies& after, const Tracked*) { announced += after - before; };
+    State().BalanceChangedEvent +=
+        [&](const Currencies& before, const Currencies& after, const Tracked*) { announced += after - before; };
     State().SpendCurrencies(Gold(5), [](bool, const Currencies&) { State().EarnCurrencies(Xp(7)); });
     EXPECT_EQ(announced, Xp(7) - Gold(5));
 }
@@ -55,7 +59,8 @@ TEST_F(GameStateTest, TheCurveIsFixedUpToTwelveAndThenFollowsTheIncome) {
     std::vector<int> thresholds;
     for (int level = 0; level <= State().Level(); ++level)
         thresholds.push_back(State().GetXpForLevel(level));
-    EXPECT_THAT(thresholds, testing::ElementsAre(0, 200, 492, 864, 1316, 1848, 2460, 3152, 3924, 4859, 5824, 7159, 8864, 11247));
+    EXPECT_THAT(thresholds,
+                testing::ElementsAre(0, 200, 492, 864, 1316, 1848, 2460, 3152, 3924, 4859, 5824, 7159, 8864, 11247));
 }
 
 TEST_F(GameStateTest, LevelsAsARewardCountFromWhereThePlayerStands) {
@@ -79,7 +84,8 @@ TEST_F(GameStateTest, ExperienceStopsAtTheLastLevelUnlessLevelsAreGenerated) {
 
 TEST_F(GameStateTest, ALoadMendsThresholdsAndSumsAndCreditsWhatWasPending) {
     const Decimal goldBefore = State().Balance().GetValue("Gold");
-    State().SetValue(KVBGameState::RequiredXPValuesKey, std::make_shared<Save::Array>(Save::Array{0, 200, 500, 100, 300}));
+    State().SetValue(KVBGameState::RequiredXPValuesKey,
+                     std::make_shared<Save::Array>(Save::Array{0, 200, 500, 100, 300}));
     State().SetLevel(5);
     State().SetUnprocessedChestGold(8);
     State().SetValue(KVBGameState::LevelUpRewardKey, Gold(3));
@@ -109,7 +115,9 @@ TEST_F(GameStateTest, IslandsAndConnectionsAreUnlockedOnce) {
 }
 
 TEST_F(GameStateTest, TransportLimitsWhatAnIslandMayUseOfTheOthers) {
-    auto& remote = island->Owner().AddChild("Remote").Add<KVBIslandState>(Island::DesertShore, KVBIslandState::Settings{.baseTransport = 15, .baseHappiness = 10, .infiniteTransport = false});
+    auto& remote = island->Owner().AddChild("Remote").Add<KVBIslandState>(
+        Island::DesertShore,
+        KVBIslandState::Settings{.baseTransport = 15, .baseHappiness = 10, .infiniteTransport = false});
     remote.AddHousing(30);
     island->IslandState().AddHappiness(100 - State().GlobalHappiness());
     EXPECT_EQ(remote.AvailableHappiness(), 25);
@@ -122,7 +130,13 @@ TEST_F(GameStateTest, TransportLimitsWhatAnIslandMayUseOfTheOthers) {
 TEST(GoldCosts, FollowTheTables) {
     using namespace GoldCostUtility;
     constexpr int Hour = 3600;
-    for (const auto& [seconds, gold] : {std::pair(-5, 1), {Hour, 1}, {Hour + 1, 2}, {5 * Hour, 4}, {47 * Hour + 1, 12}, {380 * Hour, 29}, {380 * Hour + 1, 30}})
+    for (const auto& [seconds, gold] : {std::pair(-5, 1),
+                                        {Hour, 1},
+                                        {Hour + 1, 2},
+                                        {5 * Hour, 4},
+                                        {47 * Hour + 1, 12},
+                                        {380 * Hour, 29},
+                                        {380 * Hour + 1, 30}})
         EXPECT_EQ(GetSpeedupCostGoldForSeconds(seconds), gold) << seconds;
     for (const auto& [cash, gold] : {std::pair(0, 10), {50, 5}, {99, 1}, {150, 0}})
         EXPECT_EQ(GetGoldCostForMissingCash(cash, 100, 10), gold) << cash;

@@ -14,6 +14,7 @@
 #include "game/interface/settings/SettingsPopupRequests.h"
 #include "game/interface/widgets/TabView.h"
 #include "game/progression/quests/QuestPopupRequest.h"
+#include "game/progression/rewards/DailyRewardPopupRequest.h"
 #include "game/progression/rewards/LevelUpPopupRequest.h"
 #include "game/progression/rewards/ReceiveRewardPopupRequest.h"
 #include "game/shell/KVBSettings.h"
@@ -22,7 +23,6 @@
 #include "game/shop/ShopPopupRequests.h"
 #include "game/world/grid/ObjectTemplateManager.h"
 #include "support/Playing.h"
-#include "game/progression/rewards/DailyRewardPopupRequest.h"
 
 using namespace Engine;
 using Localization::Key;

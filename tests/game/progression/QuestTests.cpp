@@ -23,7 +23,8 @@ Decimal Cash() {
 
 std::vector<std::string> TodaysQuests() {
     std::vector<std::string> identifiers;
-    while (const Dependency* quest = KVBDailyQuestManager::Instance()->GetActiveQuestAt(static_cast<int>(identifiers.size())))
+    while (const Dependency* quest =
+               KVBDailyQuestManager::Instance()->GetActiveQuestAt(static_cast<int>(identifiers.size())))
         identifiers.push_back(quest->Identifier());
     return identifiers;
 }
@@ -37,9 +38,11 @@ TEST_F(Quests, EveryConditionWatchesAKeyThatIsWrittenAndNoneIsMetAtTheStart) {
             return;
         SCOPED_TRACE(node.Identifier() + " " + key);
         EXPECT_FALSE(node.Identifier().empty());
-        EXPECT_TRUE(KVBGameState::Instance()->ContainsValue(key) || KVBGameStats::Instance()->ContainsValue(key) || later.contains(key));
+        EXPECT_TRUE(KVBGameState::Instance()->ContainsValue(key) || KVBGameStats::Instance()->ContainsValue(key) ||
+                    later.contains(key));
         EXPECT_TRUE(node.Reward().KeyCount() == 1 || !node.GetProperty("possible-rewards").empty());
-        if (node.Parent()->Parent() == &Node("quests") || KVBDailyQuestManager::Instance()->IsActiveDailyQuest(*node.Parent())) {
+        if (node.Parent()->Parent() == &Node("quests") ||
+            KVBDailyQuestManager::Instance()->IsActiveDailyQuest(*node.Parent())) {
             EXPECT_FALSE(node.IsAchieved());
         }
     });

@@ -1,11 +1,11 @@
 #include "../interface/CityTest.h"
+#include "game/city/world_map/WorldMapController.h"
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBGameStats.h"
 #include "game/progression/advisor/Advice.h"
 #include "game/progression/rewards/DailyReward.h"
 #include "game/progression/rewards/popups/DailyRewardPopupState.h"
 #include "game/progression/tutorial/KVBTutorialManager.h"
-#include "game/city/world_map/WorldMapController.h"
 #include "support/Installation.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "game/city/balloons/BalloonManager.h"
 
+#include "game/city/balloons/CityAdvisorBalloon.h"
 #include "game/city/balloons/HintBalloons.h"
 #include "game/city/balloons/RewardBalloons.h"
 #include "packages/query/RandomSelection.h"
-#include "game/city/balloons/CityAdvisorBalloon.h"
 
 template <class Factory, class... Args>
 void BalloonManager::AddFactory(std::string storageKey, const Args&... args) {

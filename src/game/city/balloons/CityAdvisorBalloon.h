@@ -21,7 +21,8 @@ public:
     static constexpr std::string_view LastAdviceTypeKey = "LastAdviceType";
 
     explicit CityAdvisorBalloonFactory(const KVB::StorageDictionary& storage)
-        : HintBalloonFactory(storage), _lastAdvice(static_cast<KVBEnums::AdviceType>(storage.Get(LastAdviceTypeKey, 0))) {}
+        : HintBalloonFactory(storage),
+          _lastAdvice(static_cast<KVBEnums::AdviceType>(storage.Get(LastAdviceTypeKey, 0))) {}
 
     bool CanProduce() override;
     KVB::StorageDictionary Serialize() override;

@@ -1,11 +1,11 @@
 #include "game/city/balloons/KVBBalloonManager.h"
 
 #include "framework/routines/ActionInvoker.h"
+#include "game/progression/tutorial/KVBTutorialManager.h"
 #include "game/world/roads/Road.h"
 #include "game/world/traffic/VehicleManager.h"
 #include "packages/query/Queries.h"
 #include "packages/query/RandomSelection.h"
-#include "game/progression/tutorial/KVBTutorialManager.h"
 
 using namespace TALMOEngine;
 

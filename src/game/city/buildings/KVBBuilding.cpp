@@ -14,9 +14,9 @@
 #include "game/interface/overlays/Pling.h"
 #include "game/interface/overlays/PlingManager.h"
 #include "game/interface/popups/PopupManager.h"
+#include "game/progression/tutorial/KVBTutorialManager.h"
 #include "game/world/grid/IsometricGrid.h"
 #include "game/world/templates/TileTemplates.h"
-#include "game/progression/tutorial/KVBTutorialManager.h"
 
 KVBIslandState& KVBBuilding::IslandState() const {
     if (!_islandState)

@@ -1,6 +1,7 @@
 #include "game/interface/hud/HUDState.h"
 
 #include "engine/input/Input.h"
+#include "framework/localization/Localization.h"
 #include "framework/routines/ActionInvoker.h"
 #include "game/city/buildings/UpgradableBuilding.h"
 #include "game/city/islands/KVBIslandsManager.h"
@@ -12,11 +13,14 @@
 #include "game/interface/placement/BuildConfirmPopupState.h"
 #include "game/interface/placement/PlacementPopupRequests.h"
 #include "game/interface/placement/RoadSelectionPopupState.h"
+#include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/interface/settings/SettingsPopupRequests.h"
+#include "game/progression/advisor/KVBCityAdvisor.h"
 #include "game/progression/quests/KVBDailyQuestManager.h"
 #include "game/progression/quests/QuestPopupRequest.h"
 #include "game/progression/tree/DependencyTree.h"
+#include "game/progression/tutorial/KVBTutorialManager.h"
 #include "game/shell/Links.h"
 #include "game/shell/audio/KVBAudioManager.h"
 #include "game/shell/lifecycle/KVBApp.h"
@@ -26,10 +30,6 @@
 #include "game/world/buildings/Builder.h"
 #include "game/world/buildings/Destroyer.h"
 #include "game/world/buildings/KVBBuilderManager.h"
-#include "game/progression/tutorial/KVBTutorialManager.h"
-#include "game/progression/advisor/KVBCityAdvisor.h"
-#include "game/interface/popups/GenericPopupRequest.h"
-#include "framework/localization/Localization.h"
 
 using TALMOEngine::IsometricIsland;
 using TALMOEngine::UpgradableBuilding;
@@ -156,7 +156,8 @@ void HUDState::QuitTutorial() {
         KVBTutorialManager::Instance()->QuitTutorial();
         HideArrow();
     });
-    Open(GenericPopupRequest::GetOkCancelPopup(Localization::Key("quit_tutorial"), Localization::Key("tutorial_quit_confirm"), {}, quit, {}, true, true));
+    Open(GenericPopupRequest::GetOkCancelPopup(Localization::Key("quit_tutorial"),
+                                               Localization::Key("tutorial_quit_confirm"), {}, quit, {}, true, true));
 }
 
 void HUDState::OpenCashPopup() {

@@ -37,18 +37,16 @@ Advice Advice::For(const City& city) {
 std::string Advice::TextKey(const Island& island) const {
     using KVBUtilities::QuantityKey;
     switch (type) {
-    case BuildDecorations:
-        return island.population != 0 ? "city_advisor_not_happy" : "city_advisor_build_decorations";
-    case BuyLand:
-        return "city_advisor_expand";
+    case BuildDecorations: return island.population != 0 ? "city_advisor_not_happy" : "city_advisor_build_decorations";
+    case BuyLand: return "city_advisor_expand";
     case CreateJobs:
         return island.jobs != 0 ? QuantityKey(deficiency, "city_advisor_jobs_needed") : "city_advisor_make_money";
     case BuildHouses:
-        return island.housing != 0 ? QuantityKey(deficiency, "city_advisor_more_people_needed") : "city_advisor_people_needed";
+        return island.housing != 0 ? QuantityKey(deficiency, "city_advisor_more_people_needed")
+                                   : "city_advisor_people_needed";
     case AttractPeople:
         return island.housing != 0 ? "city_advisor_atttract_more_people" : "city_advisor_atttract_people";
-    case ContinueBuilding:
-        break;
+    case ContinueBuilding: break;
     }
     return "city_advisor_balanced";
 }

@@ -2,10 +2,10 @@
 
 #include "base/Log.h"
 #include "framework/localization/Localization.h"
-#include "game/city/commerce/CommercialFestivalBuilding.h"
 #include "game/city/buildings/KVBResidentialBuilding.h"
-#include "game/city/islands/Calvoria.h"
+#include "game/city/commerce/CommercialFestivalBuilding.h"
 #include "game/city/expansions/KVBExpansions.h"
+#include "game/city/islands/Calvoria.h"
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBGameStats.h"
 #include "game/economy/KVBIslandState.h"
@@ -78,9 +78,11 @@ void KVBCityAdvisor::ConstructAdvice() {
     DetermineAdviceType();
     _advicedBuilding = ChooseBuilding();
     const bool proposes = static_cast<bool>(_advicedBuilding);
-    PopupManager::Instance()->RequestPopup(GenericPopupRequest(Key("city_advisor"), LocalizeAdviceText(), Key(proposes ? "build" : "thank_you"),
-        proposes ? Key("perhaps_later") : LocalizedString(), proposes ? _advicedBuilding->PopupIconSprite() : Engine::Sprite(),
-        Bind(this, &KVBCityAdvisor::Build), {}, {}, true, false));
+    PopupManager::Instance()->RequestPopup(
+        GenericPopupRequest(Key("city_advisor"), LocalizeAdviceText(), Key(proposes ? "build" : "thank_you"),
+                            proposes ? Key("perhaps_later") : LocalizedString(),
+                            proposes ? _advicedBuilding->PopupIconSprite() : Engine::Sprite(),
+                            Bind(this, &KVBCityAdvisor::Build), {}, {}, true, false));
 }
 
 void KVBCityAdvisor::UpdateAdvise() {
@@ -90,7 +92,8 @@ void KVBCityAdvisor::UpdateAdvise() {
 
 void KVBCityAdvisor::Build() const {
     if (_advicedBuilding)
-        PopupManager::Instance()->RequestPopup(BuildingPopupRequest(_advicedBuilding, KVBEnums::BuildingPopupContent::Preview));
+        PopupManager::Instance()->RequestPopup(
+            BuildingPopupRequest(_advicedBuilding, KVBEnums::BuildingPopupContent::Preview));
 }
 
 void KVBCityAdvisor::DetermineAdviceType() {
@@ -118,7 +121,8 @@ Handle<KVBBuilding> KVBCityAdvisor::ChooseBuilding() const {
 bool KVBCityAdvisor::CanBeBuilt(const KVBBuilding& building) const {
     const std::vector<bool>& surfaces = _island->IsometricIsland().Grid().AvailableElementTypes();
     const auto surface = static_cast<std::size_t>(building.Tile().RequiredGridType());
-    return building.BelongsOn(_island->Island()) && !building.Activatable() && building.IsUnlocked() && surface < surfaces.size() && surfaces[surface];
+    return building.BelongsOn(_island->Island()) && !building.Activatable() && building.IsUnlocked() &&
+           surface < surfaces.size() && surfaces[surface];
 }
 
 LocalizedString KVBCityAdvisor::LocalizeAdviceText() const {

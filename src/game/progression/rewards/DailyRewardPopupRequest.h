@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/progression/rewards/DailyReward.h"
 #include "game/interface/popups/PopupRequest.h"
+#include "game/progression/rewards/DailyReward.h"
 
 /// Asks for a streak of daily rewards to be shown. Closing the popup collects today's.
 class DailyRewardPopupRequest final : public PopupRequest {

@@ -56,7 +56,8 @@ void DailyRewardsManager::OnDeserialize(const Save::Value& record) {
     using namespace TALMO::Core::IDictionaryExtensions;
     const Save::Dictionary& values = *record.As<Save::DictionaryPtr>();
     if (values.Contains(EndTimeKey))
-        _endTimeStampUTC = DateTime(std::clamp<std::int64_t>(GetLong(values, EndTimeKey), 0, DateTime::MaxTicks), DateTimeKind::Utc);
+        _endTimeStampUTC =
+            DateTime(std::clamp<std::int64_t>(GetLong(values, EndTimeKey), 0, DateTime::MaxTicks), DateTimeKind::Utc);
     // The streaks may have become shorter since the save was written.
     _streakIndex = std::max(GetInt(values, StreakIndexKey), 0);
     _dayIndex = std::clamp(GetInt(values, DayIndexKey), 0, static_cast<int>(CurrentStreak().size()) - 1);
@@ -86,7 +87,8 @@ void DailyRewardsManager::TryLapseDay() {
         IncrementStreak();
     _endTimeStampUTC = GetMidnightDateTime();
     Owner().Require<TALMOEngine::Serializing>().Serialize();
-    // Every new day gets its popup, also the second in one run: without it the reward, and then the streak, would be lost.
+    // Every new day gets its popup, also the second in one run: without it the reward, and then the streak, would be
+    // lost.
     if (!_hasCollected)
         PopupManager::Instance()->RequestPopup(DailyRewardPopupRequest(CurrentStreak(), _dayIndex));
 }

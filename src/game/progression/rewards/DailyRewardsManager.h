@@ -7,11 +7,13 @@
 
 /// Walks a player who comes back every day through a streak of rewards. A day that is missed, or the end of the streak,
 /// starts the next one. Its object has a `Serializing`.
-class DailyRewardsManager final : public TALMO::Core::SingletonComponent<DailyRewardsManager>, public TALMOEngine::ISerializingListener {
+class DailyRewardsManager final : public TALMO::Core::SingletonComponent<DailyRewardsManager>,
+                                  public TALMOEngine::ISerializingListener {
 public:
     using Streak = std::vector<DailyReward>;
 
-    DailyRewardsManager(std::vector<Streak> streaks, int minimumLevel) : _streaks(std::move(streaks)), _minimumLevel(minimumLevel) {}
+    DailyRewardsManager(std::vector<Streak> streaks, int minimumLevel)
+        : _streaks(std::move(streaks)), _minimumLevel(minimumLevel) {}
 
     /// Pays today's reward, once.
     void Collect();
@@ -28,7 +30,9 @@ private:
     void Initialize();
     void TryLapseDay();
     void IncrementStreak();
-    const Streak& CurrentStreak() const { return _streaks.at(static_cast<std::size_t>(_streakIndex) % _streaks.size()); }
+    const Streak& CurrentStreak() const {
+        return _streaks.at(static_cast<std::size_t>(_streakIndex) % _streaks.size());
+    }
 
     std::vector<Streak> _streaks;
     int _minimumLevel;

@@ -1,5 +1,6 @@
 #include "game/progression/tutorial/KVBTutorialManager.h"
 
+#include "engine/routines/Waits.h"
 #include "framework/localization/Localization.h"
 #include "framework/scheduling/Scheduler.h"
 #include "framework/utilities/IDictionaryExtensions.h"
@@ -10,11 +11,10 @@
 #include "game/interface/hud/HUDView.h"
 #include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
-#include "game/shop/popups/ShopPopupState.h"
 #include "game/progression/tutorial/TutorialSteps.h"
-#include "game/world/buildings/KVBBuilderManager.h"
-#include "engine/routines/Waits.h"
+#include "game/shop/popups/ShopPopupState.h"
 #include "game/shop/popups/ShopPopupView.h"
+#include "game/world/buildings/KVBBuilderManager.h"
 
 using enum KVBEnums::KVBTutorialState;
 using Advisor = TutorialDialog::AdvisorPositionType;
@@ -113,8 +113,9 @@ void KVBTutorialManager::OnBuildCountChanged(int cranesInUse, int craneCount) {
     if (!IsFinished() || _cranePopupShown || cranesInUse < craneCount)
         return;
     const Action answered = Bind(this, &KVBTutorialManager::OnCranePopupAnswered);
-    PopupManager::Instance()->RequestPopup(GenericPopupRequest(Key("tutorial"), Format(Key("tutorial_touch_crane_popup"), Integer(craneCount)),
-        Key("continue_message"), {}, {}, answered, answered, answered, true, true));
+    PopupManager::Instance()->RequestPopup(
+        GenericPopupRequest(Key("tutorial"), Format(Key("tutorial_touch_crane_popup"), Integer(craneCount)),
+                            Key("continue_message"), {}, {}, answered, answered, answered, true, true));
     if (HUDState* hud = _fsm->GetState<HUDState>())
         hud->ShowArrowAboveButtonIndex(HUDView::CraneButton, CraneArrowSeconds);
 }
@@ -144,7 +145,8 @@ void KVBTutorialManager::CheckState() {
             KVB::Analytics::TutorialBegin();
             SetState(BuildHouse);
         }
-        for (const TutorialStep* step = TutorialStep::Of(_state); step && step->IsDone(); step = TutorialStep::Of(_state)) {
+        for (const TutorialStep* step = TutorialStep::Of(_state); step && step->IsDone();
+             step = TutorialStep::Of(_state)) {
             KVB::Analytics::TutorialStep(static_cast<int>(step->state));
             SetState(step->next);
         }

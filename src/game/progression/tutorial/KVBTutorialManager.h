@@ -11,7 +11,8 @@ class KVBBuilding;
 
 /// Leads a new player to a house, a road, a shop and a community building. It looks at the city every two seconds, so
 /// it does not matter how or in which run a step was done. Its object has a `Serializing`.
-class KVBTutorialManager final : public TALMO::Core::SingletonComponent<KVBTutorialManager>, public TALMOEngine::ISerializingListener {
+class KVBTutorialManager final : public TALMO::Core::SingletonComponent<KVBTutorialManager>,
+                                 public TALMOEngine::ISerializingListener {
 public:
     using TutorialState = KVBEnums::KVBTutorialState;
     enum class MaskType { ShopPopupFirstShopItem, ShopHudButton, RoadHudButton };
@@ -20,7 +21,8 @@ public:
     static constexpr std::string_view CityAdvisorOpenedKey = "cityAdvisorOpened";
     static constexpr std::string_view SocialPopupOpenedKey = "socialPopupOpened";
 
-    KVBTutorialManager(Handle<FiniteStateMachine> fsm, Handle<TutorialDialog> tutorialDialog, Handle<TutorialSpotlight> mask)
+    KVBTutorialManager(Handle<FiniteStateMachine> fsm, Handle<TutorialDialog> tutorialDialog,
+                       Handle<TutorialSpotlight> mask)
         : _fsm(fsm), _tutorialDialog(tutorialDialog), _mask(mask) {}
 
     TutorialState State() const { return _state; }

@@ -45,7 +45,10 @@ void TutorialDialog::Build() {
     const Node bubble =
         Panel(Body().As(&_bodyText),
               GreenButton("continue_message", Bind(this, &TutorialDialog::OnContinueClicked)).As(&_continueButton))
-            .Holding(Tappable(DarkPanel(Outlined("tutorial_skip", 16)).Padding(14, 6), Bind(this, [this] { QuitClickedEvent(); })).Named("SkipTutorial").At(Anchor::UpperRight, {-64, -2}))
+            .Holding(Tappable(DarkPanel(Outlined("tutorial_skip", 16)).Padding(14, 6),
+                              Bind(this, [this] { QuitClickedEvent(); }))
+                         .Named("SkipTutorial")
+                         .At(Anchor::UpperRight, {-64, -2}))
             .Named("Bubble")
             .Width(440)
             .Pin(Anchor::LowerCenter)

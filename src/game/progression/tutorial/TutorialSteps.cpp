@@ -1,8 +1,8 @@
 #include "game/progression/tutorial/TutorialSteps.h"
 
-#include "game/city/commerce/CommercialFestivalBuilding.h"
 #include "game/city/buildings/KVBCommunityBuilding.h"
 #include "game/city/buildings/KVBResidentialBuilding.h"
+#include "game/city/commerce/CommercialFestivalBuilding.h"
 #include "game/world/IsometricIsland.h"
 
 namespace {
@@ -18,9 +18,11 @@ bool Is(const KVBBuilding& building) {
 constexpr std::string_view CommunityKey = "tutorial.community_building_attract_citizens_town";
 
 constexpr std::array<TutorialStep, 4> Steps{{
-    {BuildHouse, Road, Is<KVBResidentialBuilding>, "tutorial_build_house", Tab::Residential, "tutorial_build_house_grass"},
+    {BuildHouse, Road, Is<KVBResidentialBuilding>, "tutorial_build_house", Tab::Residential,
+     "tutorial_build_house_grass"},
     {Road, BuildCommercial, Is<KVBResidentialBuilding>, "tutorial_build_road", std::nullopt, {}},
-    {BuildCommercial, BuildCommunity, Is<KVBFestivalSystem::CommercialFestivalBuilding>, "tutorial_build_commercial", Tab::Commercial, "tutorial_build_commercial"},
+    {BuildCommercial, BuildCommunity, Is<KVBFestivalSystem::CommercialFestivalBuilding>, "tutorial_build_commercial",
+     Tab::Commercial, "tutorial_build_commercial"},
     {BuildCommunity, Success, Is<KVBCommunityBuilding>, CommunityKey, Tab::Community, CommunityKey},
 }};
 
@@ -42,8 +44,9 @@ const TutorialStep* TutorialStep::Of(KVBEnums::KVBTutorialState state) {
 bool TutorialStep::IsDone() const {
     const TALMOEngine::IsometricIsland* island = TALMOEngine::IsometricIsland::Current();
     return island && std::ranges::any_of(island->BuildingsOnIsland(), [this](const Handle<TALMOEngine::Building>& any) {
-        const Handle<KVBBuilding> building = any.As<KVBBuilding>();
-        return building && concerns(*building) && building->Tile().GetStatus() == TALMOEngine::GridTile::Status::Created &&
-               (shopTab ? IsPlaced(*building) : IsConnected(*building));
-    });
+               const Handle<KVBBuilding> building = any.As<KVBBuilding>();
+               return building && concerns(*building) &&
+                      building->Tile().GetStatus() == TALMOEngine::GridTile::Status::Created &&
+                      (shopTab ? IsPlaced(*building) : IsConnected(*building));
+           });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/shop/ShopPopupRequests.h"
 #include "game/progression/tutorial/KVBTutorialState.h"
+#include "game/shop/ShopPopupRequests.h"
 
 #include <optional>
 #include <string_view>

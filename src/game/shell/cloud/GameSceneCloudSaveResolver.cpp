@@ -4,13 +4,13 @@
 #include "framework/localization/Localization.h"
 #include "framework/routines/MainThreadDispatcher.h"
 #include "framework/scheduling/Scheduler.h"
+#include "game/city/islands/KVBIslandsManager.h"
 #include "game/economy/KVBGameState.h"
 #include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/interface/settings/SettingsPopupRequests.h"
 #include "game/interface/widgets/SpinnerManager.h"
 #include "game/shell/cloud/StorageController.h"
-#include "game/city/islands/KVBIslandsManager.h"
 
 #include <ranges>
 

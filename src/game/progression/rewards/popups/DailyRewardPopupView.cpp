@@ -1,10 +1,10 @@
 #include "game/progression/rewards/popups/DailyRewardPopupView.h"
 
 #include "engine/scene/Template.h"
+#include "framework/localization/Localization.h"
 #include "game/economy/Currencies.h"
 #include "game/interface/kit/Kit.h"
 #include "game/progression/rewards/popups/DailyRewardPopupState.h"
-#include "framework/localization/Localization.h"
 
 namespace {
 
@@ -28,23 +28,28 @@ std::optional<ItemStyle> TryGetItemStyle(const DailyReward& reward) {
     if (reward.Currency == Currencies::XP)
         return ItemStyle{"icons/xp_big", "icons/xp_small", Integer(reward.Value)};
     if (reward.Currency == DailyReward::LevelUp)
-        return ItemStyle{"icons/level_big", "icons/xp_small", Format(Key("iap.title.levels$n"), Float(reward.Value, 1, false))};
+        return ItemStyle{"icons/level_big", "icons/xp_small",
+                         Format(Key("iap.title.levels$n"), Float(reward.Value, 1, false))};
     Log::Error("Could not find item style for the given currencies: {0}", reward.Currency);
     return std::nullopt;
 }
 
 Node DailyRewardItem(const ItemStyle& style, int dayIndex, ItemState state, Action collect) {
     const bool isToday = state == ItemState::Active;
-    const Node button = GreenButton("rewards.collect", std::move(collect)).Size(136, 52).With([isToday](Engine::Object& object) {
-        object.Require<KVB::InteractableButton>().SetInteractable(isToday);
-    });
+    const Node button =
+        GreenButton("rewards.collect", std::move(collect)).Size(136, 52).With([isToday](Engine::Object& object) {
+            object.Require<KVB::InteractableButton>().SetInteractable(isToday);
+        });
     const Node check = Icon("icons/check", isToday ? 34 : 52);
 
-    Node card = Card(isToday ? Tone::Gold : state == ItemState::Collected ? Tone::Green : Tone::Cream,
+    Node card = Card(isToday                         ? Tone::Gold
+                     : state == ItemState::Collected ? Tone::Green
+                                                     : Tone::Cream,
                      Heading(Format(Key("day_x"), Integer(dayIndex + 1))), Icon(style.picture, 110),
                      Amount(style.currency, style.amount), state == ItemState::Collected ? check : button);
     if (isToday)
-        card = card.Named("Today").Holding(Badge(Tone::Red, "today").At(Anchor::UpperCenter, {0, 2}), check.At(Anchor::UpperRight, {-14, -14}));
+        card = card.Named("Today").Holding(Badge(Tone::Red, "today").At(Anchor::UpperCenter, {0, 2}),
+                                           check.At(Anchor::UpperRight, {-14, -14}));
     return card.Spacing(6).Width(168);
 }
 
@@ -68,7 +73,9 @@ void DailyRewardPopupView::UpdateView(const std::vector<DailyReward>& streak, in
         day.Destroy();
     }
     for (int day = 0; const DailyReward& reward : streak) {
-        const ItemState state = day == currentIndex ? ItemState::Active : day < currentIndex ? ItemState::Collected : ItemState::Inactive;
+        const ItemState state = day == currentIndex  ? ItemState::Active
+                                : day < currentIndex ? ItemState::Collected
+                                                     : ItemState::Inactive;
         if (const std::optional<ItemStyle> style = TryGetItemStyle(reward))
             DailyRewardItem(*style, day, state, Bind(this, &DailyRewardPopupView::CollectItem)).AddTo(*_days);
         ++day;

@@ -1,6 +1,7 @@
 #include "game/progression/rewards/popups/LevelUpCarousel.h"
 
 #include "engine/routines/Waits.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "game/interface/kit/Kit.h"
 
 namespace {
@@ -18,7 +19,8 @@ constexpr float DelayBetweenCards = 0.35f;
 
 Node LevelUpCarousel::Make() {
     // The padding lets the first and the last card reach the middle.
-    const Node row = FixedRow().Spacing(0).Padding((ViewWidth - CardSize.x) / 2, 0);
+    const Node row =
+        FixedRow().Spacing(0).Padding((ViewWidth - CardSize.x) / 2, 0).Add<Engine::UI::SizeFitter>(true, false);
     return ScrollFrame(Axis::X, row, Bar::None,
                        [](Engine::Object& viewport, Engine::UI::RectTransform& content) {
                            auto& scroll = viewport.Add<Engine::UI::ScrollView>(content, Axis::X);
