@@ -1,4 +1,5 @@
 #include "game/city/balloons/BalloonView.h"
+#include "game/city/balloons/CityAdvisorBalloon.h"
 #include "game/city/balloons/HintBalloons.h"
 #include "game/city/balloons/KVBBalloonManager.h"
 #include "game/city/balloons/RewardBalloons.h"
@@ -131,6 +132,16 @@ TEST_F(BalloonInTheGame, AHintLeadsToItsTabOfTheShop) {
     ShortageBalloon(Shortage::Unemployed).Collect();
     Support::Playing::Tap(*this, "\"OK\"");
     EXPECT_TRUE(WaitUntil([] { return !Support::Sight::Find("BakeryCard").empty(); }, 5));
+}
+
+TEST_F(BalloonInTheGame, TheAdvisorDoesNotRepeatHerself) {
+    Support::Playing::StartToCity(*this);
+    EXPECT_TRUE(KVBBalloonManager::IsAllowedToSpawn());
+    CityAdvisorBalloonFactory factory{KVB::StorageDictionary()};
+    factory.ProduceBalloon()->Collect();
+    EXPECT_TRUE(WaitUntil([] { return !Support::Sight::Find("\"City advisor\"").empty(); }, 5));
+    clocks.Advance(3600);
+    EXPECT_FALSE(CityAdvisorBalloonFactory(factory.Serialize()).CanProduce());
 }
 
 } // namespace
