@@ -64,6 +64,7 @@ TEST_F(TrustedClockTest, TakesTheServersDateAndNoNonsense) {
                              "Fri, 31 Dec 9999 23:59:59 GMT"}) {
         ServeDate(date);
         Away(1);
+        RunFrame(0);
         EXPECT_EQ(log.Count(fmt::format("[AntiCheatDateTime] Could not parse '{}' to a 'DateTime'.", date)), 1);
     }
     EXPECT_EQ(SecondsSince(served), 5);

@@ -65,7 +65,9 @@ void KVBExpansions::UnlockByDefault(ExpansionBlock& block) {
     block.SetCanUnlock(true);
     if (!block.CanUnlock())
         Log::Warning("Unable to unlock by default, visfrac = {0}", block.VisibleFraction());
-    block.Unlock(std::nullopt);
+    // Uncounted, the land that the player starts with would have the advisor call an empty island full.
+    if (block.Unlock(std::nullopt))
+        KVBGameStats::Instance()->OnNewBlockUnlocked(*_grid, block.Origin(), block.Size());
 }
 
 void KVBExpansions::OnGridDeserialized() {

@@ -138,6 +138,9 @@ void KVBTutorialManager::CheckState() {
     if (_state == Initial) {
         SetState(Welcome);
     } else if (_state == Success) {
+        // The last building brings a new level, whose popup must not cost the player the advisor's last words.
+        if (!_hasCongratulated)
+            return;
         KVB::Analytics::TutorialComplete();
         SetState(Finished);
     } else {
@@ -157,8 +160,10 @@ void KVBTutorialManager::Prompt() {
     if (const TutorialStep* step = TutorialStep::Of(_state)) {
         if (ShowDialog(step->promptKey, Advisor::Right, false))
             ShowMask(step->shopTab ? MaskType::ShopHudButton : MaskType::RoadHudButton, true);
+    } else if (_state == Welcome) {
+        ShowDialog("tutorial_start", Advisor::Left, true);
     } else {
-        ShowDialog(_state == Welcome ? "tutorial_start" : "tutorial_complete", Advisor::Left, true);
+        _hasCongratulated = ShowDialog("tutorial_complete", Advisor::Left, true);
     }
 }
 

@@ -66,6 +66,7 @@ private:
     Handle<TutorialSpotlight> _mask;
     TutorialState _state = TutorialState::Initial;
     Routine _tutorialRoutine;
+    bool _hasCongratulated = false;
     bool _cranePopupShown = false;
     bool _hasDeserialized = false;
 };
