@@ -100,6 +100,7 @@ private:
     std::vector<std::unique_ptr<Dependency>> _children;
     bool _internallyAchieved = true;
     bool _achieved = true;
+    bool _isGenerating = false;
     /// The iteration of the last child that was generated.
     std::optional<int> _autoGenState;
 };
