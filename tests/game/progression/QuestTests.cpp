@@ -1,4 +1,5 @@
 #include "../interface/CityTest.h"
+#include "framework/storage/Storage.h"
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBGameStats.h"
 #include "game/progression/quests/KVBDailyQuestManager.h"
@@ -77,6 +78,27 @@ TEST(QuestsOverRestarts, ARewardIsPaidOnceHoweverOftenItIsTapped) {
         EXPECT_TRUE(Node("buildings_1").RewardClaimed());
         EXPECT_EQ(Node("buildings_2").ProgressValue(), 8);
     });
+}
+
+TEST(QuestsOverRestarts, TodaysQuestsKeepTheOrderInWhichTheyWerePicked) {
+    Support::Installation game;
+    for (int day = 0; day < 5; ++day) {
+        // The day's first run picks them, and the second finds them in the save.
+        for (int run = 0; run < 2; ++run) {
+            game.Run([](HeadlessEngine& engine) {
+                Support::Playing::StartToCity(engine);
+                std::vector<std::string> picked;
+                for (const Save::Value& identifier :
+                     *TALMO::Storage::Storage::Get(TALMO::Storage::StorageLifecycle::Game)
+                          ->Root()
+                          .At("QJXDailyQuestManager.ActiveQuests")
+                          .As<Save::ListPtr>())
+                    picked.push_back(identifier.As<std::string>());
+                EXPECT_EQ(TodaysQuests(), picked);
+            });
+        }
+        game.options.now = game.options.now.AddDays(1);
+    }
 }
 
 TEST(QuestsOverRestarts, DailyQuestsLastUntilThreeInTheMorning) {
