@@ -1,4 +1,5 @@
 #include "../interface/CityTest.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/storage/Storage.h"
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBGameStats.h"
@@ -55,6 +56,20 @@ TEST_F(Quests, GeneratedLevelsThatAreMetAlreadyFollowOneAnother) {
     EXPECT_TRUE(Node("buildings_more_3").IsAchieved());
     EXPECT_FALSE(Node("buildings_more_4").IsAchieved());
     EXPECT_FALSE(DependencyTree::Instance()->ContainsDependency("buildings_more_5"));
+}
+
+TEST_F(Quests, ALevelWithoutATargetShowsItsBarEmpty) {
+    KVBGameStats::Instance()->AddGlobalBuildingsBuilt(3);
+    // Nothing above zero is the target now.
+    const Engine::DependencyTree::Properties targetOfZero{{"min", ""}, {"max", "0"}};
+    DependencyTree::Instance()->Mutate([&] { Node("buildings_1").Reset(&targetOfZero); });
+    TapOn("Quests");
+    const Engine::Object* row = Engine::Object::Find("Interface")->FindDescendant("buildings", Engine::Inactive::Skip);
+    ASSERT_TRUE(row);
+    const Engine::Object* fill = row->FindDescendant("Fill", Engine::Inactive::Skip);
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(fill->Require<Engine::UI::Image>().FillAmount(), 0);
+    EXPECT_THAT(TextOf("buildings"), testing::HasSubstr("3 / 0"));
 }
 
 TEST(QuestsOverRestarts, ARewardIsPaidOnceHoweverOftenItIsTapped) {
