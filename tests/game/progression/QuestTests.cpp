@@ -1,10 +1,13 @@
 #include "../interface/CityTest.h"
+#include "base/text/ParsingUtils.h"
+#include "base/text/Text.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/storage/Storage.h"
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBGameStats.h"
 #include "game/progression/quests/KVBDailyQuestManager.h"
 #include "game/progression/tree/DependencyTree.h"
+#include "game/progression/tree/GameStateDependencies.h"
 #include "support/Installation.h"
 
 namespace {
@@ -32,16 +35,18 @@ std::vector<std::string> TodaysQuests() {
 }
 
 TEST_F(Quests, EveryConditionWatchesAKeyThatIsWrittenAndNoneIsMetAtTheStart) {
-    // These come with their first use.
-    const std::set<std::string> later{"cityAdvisorOpened", "NumberOfExpansionsPurchasedWithgold"};
+    using Engine::DependencyTree::GameStateDependency;
+    using Engine::DependencyTree::GameStatsDependency;
+    // What a condition watches: of the game state, or of the statistics.
+    std::set<std::pair<bool, std::string>> watched;
     DependencyTree::Instance()->Traverse([&](Dependency& node) {
         const std::string key = node.GetProperty("key");
         if (key.empty())
             return;
         SCOPED_TRACE(node.Identifier() + " " + key);
         EXPECT_FALSE(node.Identifier().empty());
-        EXPECT_TRUE(KVBGameState::Instance()->ContainsValue(key) || KVBGameStats::Instance()->ContainsValue(key) ||
-                    later.contains(key));
+        EXPECT_TRUE(dynamic_cast<GameStateDependency*>(&node) || dynamic_cast<GameStatsDependency*>(&node));
+        watched.emplace(dynamic_cast<GameStateDependency*>(&node) != nullptr, key);
         EXPECT_TRUE(node.Reward().KeyCount() == 1 || !node.GetProperty("possible-rewards").empty());
         if (node.Parent()->Parent() == &Node("quests") ||
             KVBDailyQuestManager::Instance()->IsActiveDailyQuest(*node.Parent())) {
@@ -49,6 +54,57 @@ TEST_F(Quests, EveryConditionWatchesAKeyThatIsWrittenAndNoneIsMetAtTheStart) {
         }
     });
     EXPECT_GE(Node("quests").Children().size(), 25u);
+
+    // These two are written at their first use.
+    TapOn("Advisor");
+    KVBGameStats::Instance()->AddNumberOfExpansionsPurchasedWithGold(1);
+    for (const auto& [isOfState, key] : watched) {
+        const TALMOEngine::PersistentState& state =
+            isOfState ? static_cast<TALMOEngine::PersistentState&>(*KVBGameState::Instance())
+                      : static_cast<TALMOEngine::PersistentState&>(*KVBGameStats::Instance());
+        EXPECT_TRUE(state.ContainsValue(key)) << key << (isOfState ? " of the state" : " of the statistics");
+    }
+}
+
+TEST_F(Quests, GeneratedLevelsAskForMoreEachTimeAndPayInOneCurrency) {
+    const DependencyTree& tree = *DependencyTree::Instance();
+    const auto target = [](const Engine::DependencyTree::DependencyTemplate& pattern, int iteration) {
+        return ParsingUtils::ParseInt(Text::Replace(pattern.Properties.At("min"), "[#]", std::to_string(iteration)));
+    };
+    for (const Dependency* quest : Node("quests").Children()) {
+        if (quest->AutoGenCount() == 0)
+            continue;
+        SCOPED_TRACE(quest->Identifier());
+        // A quest that stayed achieved would hide the levels that it makes.
+        EXPECT_FALSE(quest->StayAchieved());
+        EXPECT_GT(quest->AutoGenIterationStep(), 0);
+        const auto* pattern = tree.TryGetTemplate(quest->AutoGenTemplate());
+        ASSERT_TRUE(pattern);
+        EXPECT_TRUE(Text::Contains(pattern->Identifier, "#"));
+        EXPECT_EQ(TALMOEngine::Currencies::TryParse(pattern->Properties.At("reward")).value().KeyCount(), 1);
+        const int first = quest->AutoGenIterationStart();
+        EXPECT_LT(target(*pattern, first), target(*pattern, first + quest->AutoGenIterationStep()));
+        int fixedTarget = 0;
+        for (const Dependency* level : quest->Children())
+            if (!level->Identifier().starts_with(Text::Replace(pattern->Identifier, "#", "")))
+                fixedTarget = std::max(fixedTarget, level->ProgressMaximumValue());
+        EXPECT_LT(fixedTarget, target(*pattern, first));
+    }
+}
+
+TEST_F(Quests, DailyTargetsDrawARewardOfOneCurrencyWithEachValue) {
+    DependencyTree::Instance()->Traverse([](Dependency& node) {
+        const std::string values = node.GetProperty("possible-values");
+        if (values.empty())
+            return;
+        SCOPED_TRACE(node.Identifier());
+        const std::string possibleRewards = node.GetProperty("possible-rewards");
+        const std::vector<std::string_view> rewards = Text::Split(possibleRewards, '|');
+        EXPECT_EQ(Text::Split(values, '|').size(), rewards.size());
+        for (const std::string_view reward : rewards)
+            EXPECT_EQ(TALMOEngine::Currencies::TryParse(reward).value_or(TALMOEngine::Currencies()).KeyCount(), 1)
+                << reward;
+    });
 }
 
 TEST_F(Quests, GeneratedLevelsThatAreMetAlreadyFollowOneAnother) {
