@@ -34,6 +34,24 @@ std::vector<std::string> TodaysQuests() {
     return identifiers;
 }
 
+/// A target drawn from several comes with the reward at the same place in its list.
+void ExpectDrawnPairs() {
+    for (const std::string& identifier : TodaysQuests()) {
+        const Dependency& target = *Node(identifier).Children().at(0);
+        const std::string values = target.GetProperty("possible-values");
+        const std::string rewards = target.GetProperty("possible-rewards");
+        if (values.empty())
+            continue;
+        SCOPED_TRACE(identifier);
+        const std::vector<std::string_view> drawnFrom = Text::Split(values, '|');
+        const auto drawn = std::ranges::find(drawnFrom, target.GetProperty("min"));
+        ASSERT_NE(drawn, drawnFrom.end());
+        const std::string_view reward =
+            Text::Split(rewards, '|').at(static_cast<std::size_t>(drawn - drawnFrom.begin()));
+        EXPECT_EQ(target.Reward(), TALMOEngine::Currencies::TryParse(reward).value());
+    }
+}
+
 TEST_F(Quests, EveryConditionWatchesAKeyThatIsWrittenAndNoneIsMetAtTheStart) {
     using Engine::DependencyTree::GameStateDependency;
     using Engine::DependencyTree::GameStatsDependency;
@@ -107,6 +125,27 @@ TEST_F(Quests, DailyTargetsDrawARewardOfOneCurrencyWithEachValue) {
     });
 }
 
+TEST_F(Quests, AllOfTodaysQuestsDoneCountOnce) {
+    using Engine::DependencyTree::GameStateDependency;
+    ASSERT_EQ(TodaysQuests().size(), 3u);
+    const int before = KVBGameStats::Instance()->NumberOfTimesAllDailyQuestsCompleted();
+    for (const std::string& identifier : TodaysQuests()) {
+        SCOPED_TRACE(identifier);
+        Dependency& target = *Node(identifier).Children().at(0);
+        EXPECT_EQ(KVBGameStats::Instance()->NumberOfTimesAllDailyQuestsCompleted(), before);
+        TALMOEngine::PersistentState& state =
+            dynamic_cast<GameStateDependency*>(&target)
+                ? static_cast<TALMOEngine::PersistentState&>(*KVBGameState::Instance())
+                : static_cast<TALMOEngine::PersistentState&>(*KVBGameStats::Instance());
+        const std::string key = target.GetProperty("key");
+        state.SetValue(key, state.GetValue(key, 0) + target.ProgressMaximumValue());
+        EXPECT_TRUE(Node(identifier).IsAchieved());
+    }
+    EXPECT_EQ(KVBGameStats::Instance()->NumberOfTimesAllDailyQuestsCompleted(), before + 1);
+    KVBGameStats::Instance()->AddGlobalBuildingsBuilt(100);
+    EXPECT_EQ(KVBGameStats::Instance()->NumberOfTimesAllDailyQuestsCompleted(), before + 1);
+}
+
 TEST_F(Quests, GeneratedLevelsThatAreMetAlreadyFollowOneAnother) {
     KVBGameStats::Instance()->AddGlobalBuildingsBuilt(320);
     EXPECT_TRUE(Node("buildings_more_3").IsAchieved());
@@ -166,6 +205,7 @@ TEST(QuestsOverRestarts, TodaysQuestsKeepTheOrderInWhichTheyWerePicked) {
                           .As<Save::ListPtr>())
                     picked.push_back(identifier.As<std::string>());
                 EXPECT_EQ(TodaysQuests(), picked);
+                ExpectDrawnPairs();
             });
         }
         game.options.now = game.options.now.AddDays(1);
