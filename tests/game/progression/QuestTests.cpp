@@ -72,6 +72,8 @@ TEST_F(Quests, EveryConditionWatchesAKeyThatIsWrittenAndNoneIsMetAtTheStart) {
         }
     });
     EXPECT_GE(Node("quests").Children().size(), 25u);
+    EXPECT_GE(Node("daily_quests").Children().size(), 12u);
+    EXPECT_TRUE(DependencyTree::Instance()->ContainsDependency("videos_gold"));
 
     // These two are written at their first use.
     TapOn("Advisor");
