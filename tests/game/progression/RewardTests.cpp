@@ -7,6 +7,7 @@
 #include "game/progression/rewards/popups/DailyRewardPopupState.h"
 #include "game/progression/rewards/popups/LevelUpPopupState.h"
 #include "game/progression/tutorial/KVBTutorialManager.h"
+#include "game/world/buildings/KVBBuilderManager.h"
 #include "support/Installation.h"
 
 namespace {
@@ -106,6 +107,24 @@ TEST_F(Tutorial, QuittingItJustBeforeOpeningTheMapStillEndsItOnce) {
         Wait(4);
         EXPECT_EQ(finished, 1);
     }
+}
+
+TEST_F(Progression, TheHintOnBusyCranesComesUntilItIsAnswered) {
+    // As a new game has it, once the tutorial is over.
+    KVBTutorialManager::Instance()->Owner().Require<TALMOEngine::Serializing>().Import(Save::NewDictionary(
+        {{"tutorialState", static_cast<int>(KVBEnums::KVBTutorialState::Finished)}, {"cranePopupShown", false}}));
+    const auto allBusy = [this] {
+        KVBBuilderManager::Instance()->BuildCountChangedEvent(5, 5);
+        Settle();
+        return Sees(
+            "\"All 5 of your cranes are busy. Tap the crane to see what they are working on, or to speed them up.\"");
+    };
+    KVBBuilderManager::Instance()->BuildCountChangedEvent(4, 5);
+    Settle();
+    EXPECT_FALSE(PopupManager::Instance()->IsShowingPopup());
+    EXPECT_TRUE(allBusy());
+    Back();
+    EXPECT_FALSE(allBusy());
 }
 
 } // namespace
