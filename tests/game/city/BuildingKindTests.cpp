@@ -138,6 +138,7 @@ TEST_F(Town, EachKindUpgradesByItsOwnTablesToTheLastLevel) {
     Define("TallShop", BuildingKind::Commercial);
     Define("TallHall", BuildingKind::Community);
     State().GiveCurrencies({Currencies::Cash, 1'000'000});
+    std::vector<int> profits;
     struct Case {
         const char* name;
         std::vector<int> costs;
@@ -161,16 +162,26 @@ TEST_F(Town, EachKindUpgradesByItsOwnTablesToTheLastLevel) {
                               {150,  198,  258,  336,  438,  570,  744,   966,   1254,  1632,
                                2124, 2760, 3588, 4662, 6060, 7878, 10242, 13314, 17310, 22506}}}) {
         KVBBuilding& building = Build(kind.name, plot++);
+        const auto* shop = dynamic_cast<const Shop*>(&building);
         std::vector<int> costs;
         std::vector<int> upgradeTimes;
         while (building.CanUpgrade() && !HasFailure()) {
             costs.push_back(building.UpgradeCost().GetValue(Currencies::Cash).ToInt32());
             upgradeTimes.push_back(building.UpgradeTime());
+            if (shop)
+                profits.push_back((shop->ProfitPerHour().GetValue(Currencies::Cash) / 36).ToInt32());
             Upgrade(plot - 1);
         }
+        if (shop)
+            profits.push_back((shop->ProfitPerHour().GetValue(Currencies::Cash) / 36).ToInt32());
         EXPECT_EQ(costs, kind.costs) << kind.name;
         EXPECT_EQ(upgradeTimes, kind.times) << kind.name;
     }
+    // A cycle of the shop's at the last level: the base profit with its share of the table, and the experience that
+    // each level has added to it in full, with its own share.
+    EXPECT_EQ(On<Shop>(2)->ProfitPerHour().ToString(), "{Cash:24408,XP:4284}");
+    EXPECT_THAT(profits, testing::ElementsAre(100, 110, 121, 133, 146, 161, 177, 195, 215, 237, 261, 287, 316, 348, 383,
+                                              421, 463, 509, 560, 616, 678));
     // Each level adds a fifth of the homes' base, a tenth of the jobs and of the happiness, and the profit's share.
     EXPECT_EQ(On<Home>(0)->MaxPeople(), 12 + 20 * 2);
     EXPECT_EQ(On(1)->Happiness(), 25 + 20 * 2);
