@@ -73,6 +73,10 @@ TEST_F(Quests, EveryConditionWatchesAKeyThatIsWrittenAndNoneIsMetAtTheStart) {
     });
     EXPECT_GE(Node("quests").Children().size(), 25u);
     EXPECT_GE(Node("daily_quests").Children().size(), 12u);
+    // An anonymous quest keeps no record, and so could be claimed again and again.
+    for (const Dependency* pool : DependencyTree::Instance()->Root().Children())
+        for (const Dependency* quest : pool->Children())
+            EXPECT_FALSE(quest->Identifier().empty()) << "in " << pool->Identifier();
     EXPECT_TRUE(DependencyTree::Instance()->ContainsDependency("videos_gold"));
 
     // These two are written at their first use.
