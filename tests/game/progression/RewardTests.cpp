@@ -33,13 +33,15 @@ TEST(DailyRewards, AStreakGoesOnDayByDayAndAMissedDayBeginsTheNext) {
         int daysLater;
         std::size_t streak;
         std::size_t day;
+        int daysPlayedInARow;
     };
     Support::Installation game;
     game.Run([](HeadlessEngine& engine) {
         Support::Playing::StartToCity(engine);
         KVBGameState::Instance()->SetLevel(10);
     });
-    for (const Visit visit : {Visit{0, 0, 0}, {1, 0, 1}, {1, 0, 2}, {2, 1, 0}}) {
+    // The days in a row that the statistics count are those after the first.
+    for (const Visit visit : {Visit{0, 0, 0, 0}, {1, 0, 1, 1}, {1, 0, 2, 2}, {2, 1, 0, 0}}) {
         game.options.now = game.options.now.AddDays(visit.daysLater);
         game.Run([visit](HeadlessEngine& engine) {
             Support::Playing::StartToCity(engine);
@@ -48,6 +50,7 @@ TEST(DailyRewards, AStreakGoesOnDayByDayAndAMissedDayBeginsTheNext) {
             Support::Playing::Tap(engine, "Today/rewards.collect");
             engine.Wait(1);
             EXPECT_EQ(KVBGameState::Instance()->Balance() - before, Currencies(reward.Currency, reward.Value));
+            EXPECT_EQ(KVBGameStats::Instance()->DaysPlayedStreak(), visit.daysPlayedInARow);
         });
     }
     game.Run([](HeadlessEngine& engine) {
