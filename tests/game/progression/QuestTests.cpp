@@ -2,6 +2,7 @@
 #include "base/text/ParsingUtils.h"
 #include "base/text/Text.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
 #include "framework/storage/Storage.h"
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBGameStats.h"
@@ -171,6 +172,21 @@ TEST_F(Quests, ALevelWithoutATargetShowsItsBarEmpty) {
     ASSERT_TRUE(fill);
     EXPECT_EQ(fill->Require<Engine::UI::Image>().FillAmount(), 0);
     EXPECT_THAT(TextOf("buildings"), testing::HasSubstr("3 / 0"));
+}
+
+TEST_F(Quests, ARowShowsMinutesAsHours) {
+    const Engine::DependencyTree::Properties tenHours{{"min", "600"}};
+    DependencyTree::Instance()->Mutate([&] { Node("hours_played_1").Reset(&tenHours); });
+    KVBGameState::Instance()->SetValue("TotalMinutesPlayed", 150);
+    TapOn("Quests");
+    // Further down the list than the screen reaches.
+    const Engine::Object* row =
+        Engine::Object::Find("Interface")->FindDescendant("hours_played", Engine::Inactive::Skip);
+    ASSERT_TRUE(row);
+    std::vector<std::string> texts;
+    for (const Engine::UI::Label* label : row->GetAllInChildren<Engine::UI::Label>())
+        texts.push_back(label->Text());
+    EXPECT_THAT(texts, testing::IsSupersetOf({"Hours spent in your city: 10", "2 / 10"}));
 }
 
 TEST(QuestsOverRestarts, ARewardIsPaidOnceHoweverOftenItIsTapped) {
