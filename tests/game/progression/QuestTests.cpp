@@ -174,19 +174,31 @@ TEST_F(Quests, ALevelWithoutATargetShowsItsBarEmpty) {
     EXPECT_THAT(TextOf("buildings"), testing::HasSubstr("3 / 0"));
 }
 
+/// The texts of a row of the quest popup, also of one that is scrolled out of sight.
+std::vector<std::string> RowTexts(std::string_view quest) {
+    std::vector<std::string> texts;
+    if (const Engine::Object* row = Engine::Object::Find("Interface")->FindDescendant(quest, Engine::Inactive::Skip))
+        for (const Engine::UI::Label* label : row->GetAllInChildren<Engine::UI::Label>())
+            texts.push_back(label->Text());
+    return texts;
+}
+
 TEST_F(Quests, ARowShowsMinutesAsHours) {
     const Engine::DependencyTree::Properties tenHours{{"min", "600"}};
     DependencyTree::Instance()->Mutate([&] { Node("hours_played_1").Reset(&tenHours); });
     KVBGameState::Instance()->SetValue("TotalMinutesPlayed", 150);
     TapOn("Quests");
-    // Further down the list than the screen reaches.
-    const Engine::Object* row =
-        Engine::Object::Find("Interface")->FindDescendant("hours_played", Engine::Inactive::Skip);
-    ASSERT_TRUE(row);
-    std::vector<std::string> texts;
-    for (const Engine::UI::Label* label : row->GetAllInChildren<Engine::UI::Label>())
-        texts.push_back(label->Text());
-    EXPECT_THAT(texts, testing::IsSupersetOf({"Hours spent in your city: 10", "2 / 10"}));
+    EXPECT_THAT(RowTexts("hours_played"), testing::IsSupersetOf({"Hours spent in your city: 10", "2 / 10"}));
+}
+
+TEST_F(Quests, ATargetOfOneHasItsOwnTitle) {
+    TapOn("Quests");
+    EXPECT_THAT(RowTexts("daily_quests_done"), testing::Contains("Finish all the daily quests of a day"));
+    Back();
+    const Engine::DependencyTree::Properties fiveDays{{"min", "5"}};
+    DependencyTree::Instance()->Mutate([&] { Node("daily_quests_done_1").Reset(&fiveDays); });
+    TapOn("Quests");
+    EXPECT_THAT(RowTexts("daily_quests_done"), testing::Contains("Finish all the daily quests on 5 days"));
 }
 
 TEST(QuestsOverRestarts, ARewardIsPaidOnceHoweverOftenItIsTapped) {
