@@ -57,8 +57,10 @@ private:
 
 class PracticeAds::PracticeAd::Countdown final : public Engine::Component {
 public:
-    Countdown(std::weak_ptr<PracticeAd> ad, Handle<LocalizedText> label, float seconds, bool isRewarded)
-        : _ad(std::move(ad)), _label(label), _end(Engine::Time::UnscaledNow() + seconds), _isRewarded(isRewarded) {}
+    Countdown(std::weak_ptr<PracticeAd> ad, Handle<Engine::UI::Image> bar, Handle<LocalizedText> label, float seconds,
+              bool isRewarded)
+        : _ad(std::move(ad)), _bar(bar), _label(label), _seconds(seconds), _end(Engine::Time::UnscaledNow() + seconds),
+          _isRewarded(isRewarded) {}
 
 private:
     void OnStart() override { Show(); }
@@ -66,6 +68,7 @@ private:
 
     void Show() {
         const double left = _end - Engine::Time::UnscaledNow();
+        _bar->SetFillAmount(static_cast<float>(1 - std::max(left, 0.0) / _seconds));
         if (left > 0) {
             const auto seconds = static_cast<std::int32_t>(std::ceil(left));
             _label->SetLocalizedString(
@@ -81,7 +84,9 @@ private:
     }
 
     std::weak_ptr<PracticeAd> _ad;
+    Handle<Engine::UI::Image> _bar;
     Handle<LocalizedText> _label;
+    double _seconds;
     double _end;
     bool _isRewarded;
     bool _done = false;
@@ -114,14 +119,16 @@ void PracticeAds::PracticeAd::ShowCard() {
                       .Spacing(8)
                       .Grow())
                   .Spacing(20));
-    const Node body =
-        Column(showcase, Outlined({}, 26).Named("Countdown").As(&countdown)).Spacing(18).Padding({28, 28, 18, 26});
+    Handle<Engine::UI::Image> bar;
+    // The bar fills as the countdown runs.
+    const Node progress = ProgressBar(Tone::Gold).As(&bar).As(&countdown).FontSize(18).Height(30);
+    const Node body = Column(showcase, progress).Spacing(18).Padding({28, 28, 18, 26});
     Handle<Tweening::Tweener> opening;
     const Node card = DialogPanel({.width = 680, .tone = Tone::Purple}, Title("practice_ad.title"), close, body);
     _card = ShowSystemScreen("PracticeAd", Modal(card).As(&opening), close);
     // Named for what it closes, since a popup may have its own close button under it.
     _card->FindDescendant("Close")->SetName("CloseAd");
-    _card->Add<Countdown>(weak_from_this(), countdown,
+    _card->Add<Countdown>(weak_from_this(), bar, countdown,
                           isRewarded ? PracticeAds::RewardedCountdown : PracticeAds::InterstitialCountdown, isRewarded);
     opening->Play();
 
