@@ -19,7 +19,7 @@ LocalizedString Counted(std::string key, int count) {
 
 void StarterDealsPopupView::Build() {
     const Node countdown = Row(Icon("icons/clock", 36), Heading().Named("Countdown").As(&_countdown)).Spacing(8);
-    const Node items = Row(StarterDealItem::Make("CashDeal", "icons/cash", 1,
+    const Node items = Row(StarterDealItem::Make("CashDeal", "icons/cash", 2,
                                                  [] { StarterDealsManager::Instance()->BuyCashProduct(); })
                                .As(&_cashItem),
                            StarterDealItem::Make("GoldDeal", "icons/gold", 3,
