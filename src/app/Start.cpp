@@ -6,6 +6,7 @@
 #include "app/stand_ins/DrawnSpinner.h"
 #include "app/stand_ins/PracticeAds.h"
 #include "app/stand_ins/PracticeStore.h"
+#include "app/stand_ins/SystemScreen.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Services.h"
 
@@ -16,6 +17,7 @@ void Start() {
     Platform::Install<Platform::Spinner, DrawnSpinner>();
     Platform::Install<Platform::Store, PracticeStore>();
     Platform::Install<Platform::AdNetwork, PracticeAds>();
+    PrepareSystemScreens();
 
     using Engine::Scenes::Register;
     Register("First", BuildFirstScene);
