@@ -1,6 +1,7 @@
 #include "game/ads/AdWaterfall.h"
 #include "game/ads/AdsTest.h"
 #include "game/ads/network/AdMobAdsProvider.h"
+#include "game/ads/network/AdMobManager.h"
 #include "game/economy/KVBGameStats.h"
 
 namespace {
@@ -83,3 +84,22 @@ TEST_F(AdsTest, TheMediatedNetworksAreToldOfTheConsent) {
 }
 
 } // namespace
+
+class BrokenNetwork : public AdsTest {
+protected:
+    void SetUp() override {
+        Support::Playing::StartToWelcome(*this);
+        Network().fails = true;
+        Support::Playing::Play(*this);
+    }
+};
+
+TEST_F(BrokenNetwork, ANetworkThatCannotStartShowsNothingForTheRestOfTheRun) {
+    log.Allow("Initialization error");
+    EXPECT_EQ(log.Count("[AdMobManager] Initialization error:\nThe practice ad network is set to fail."), 1);
+    EXPECT_EQ(KVB::AdMobManager::State(), KVB::AdProviderState::Errored);
+    Network().fails = false;
+    Wait(300);
+    EXPECT_FALSE(IsReady(AdProviderType::AdMobVideo));
+    EXPECT_FALSE(Pool().ShowAd(AdProviderType::AdMobVideo, {}));
+}
