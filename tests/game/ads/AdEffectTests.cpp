@@ -3,7 +3,7 @@
 #include "game/ads/effects/KVBAdEffectManager.h"
 #include "game/interface/CityTest.h"
 #include "game/shell/lifecycle/KVBAutoSaver.h"
-#include "support/Installation.h"
+#include "support/CityRuns.h"
 
 namespace {
 
@@ -66,21 +66,7 @@ TEST_F(AdEffectTest, TwoKindsRunSideBySideEachWithItsOwnButton) {
     EXPECT_TRUE(Effects().IsEffectActive<TimeAdEffect>());
 }
 
-/// Runs of the game on one data folder, each a given time after the one before.
-class AdEffectRestarts : public testing::Test {
-protected:
-    void RunAfter(TimeSpan pause, const Delegate<void(Support::HeadlessEngine&)>& play) {
-        installation.options.now = last + pause;
-        last = installation.options.now;
-        installation.Run([&](Support::HeadlessEngine& engine) {
-            Support::Playing::StartToCity(engine);
-            play(engine);
-        });
-    }
-
-    Support::Installation installation;
-    DateTime last = installation.options.now;
-};
+using AdEffectRestarts = Support::CityRuns;
 
 TEST_F(AdEffectRestarts, AnEffectOutlastsARestartButNotItsEndWhileTheGameWasClosed) {
     RunAfter({}, [](auto&) {

@@ -2,7 +2,7 @@
 #include "game/shop/ShopTest.h"
 #include "game/shop/deals/StarterDealsManager.h"
 #include "game/world/buildings/KVBBuilderManager.h"
-#include "support/Installation.h"
+#include "support/CityRuns.h"
 
 namespace {
 
@@ -51,21 +51,7 @@ TEST_F(StarterDealTest, APackOfAnotherKindIsNotTheDealsToGrant) {
     EXPECT_EQ(log.Count("Missing product consumer for product category 'Unknown'"), 1);
 }
 
-/// Runs of the game on one data folder, each a given time after the one before began.
-class StarterDealRestarts : public testing::Test {
-protected:
-    void RunAfter(TimeSpan pause, const Delegate<void(Support::HeadlessEngine&)>& play) {
-        installation.options.now = last + pause;
-        last = installation.options.now;
-        installation.Run([&](Support::HeadlessEngine& engine) {
-            Support::Playing::StartToCity(engine);
-            play(engine);
-        });
-    }
-
-    Support::Installation installation;
-    DateTime last = installation.options.now;
-};
+using StarterDealRestarts = Support::CityRuns;
 
 TEST_F(StarterDealRestarts, TheWindowRunsByTheWallClockAndNeverOpensAgain) {
     RunAfter({}, [](auto&) { EXPECT_TRUE(Deals().IsActiveAndAvailable()); });
