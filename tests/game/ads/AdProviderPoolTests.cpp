@@ -2,7 +2,9 @@
 #include "game/ads/AdsTest.h"
 #include "game/ads/network/AdMobAdsProvider.h"
 #include "game/ads/network/AdMobManager.h"
+#include "game/analytics/consent/AdConsentManager.h"
 #include "game/economy/KVBGameStats.h"
+#include "platform/services/AdConsentForms.h"
 
 namespace {
 
@@ -102,4 +104,45 @@ TEST_F(BrokenNetwork, ANetworkThatCannotStartShowsNothingForTheRestOfTheRun) {
     Wait(300);
     EXPECT_FALSE(IsReady(AdProviderType::AdMobVideo));
     EXPECT_FALSE(Pool().ShowAd(AdProviderType::AdMobVideo, {}));
+}
+
+/// Ad consent forms whose answer the test gives.
+class ChoosingForms final : public Platform::AdConsentForms {
+public:
+    bool canRequestAds = false;
+
+    void UpdateInformation(bool, Completion completion) override {
+        Platform::AnswerLater([=] { completion({}); });
+    }
+    bool CanRequestAds() override { return canRequestAds; }
+    bool IsFormAvailable() override { return false; }
+    void ShowFormIfRequired(Completion completion) override {
+        Platform::AnswerLater([=] { completion({}); });
+    }
+    void ShowPrivacyOptionsForm(Completion completion) override {
+        Platform::AnswerLater([=] { completion({}); });
+    }
+};
+
+class WithoutConsent : public AdsTest {
+protected:
+    void SetUp() override {
+        Support::Playing::StartToWelcome(*this);
+        forms = &Platform::Install<Platform::AdConsentForms, ChoosingForms>();
+        Support::Playing::Play(*this);
+    }
+
+    ChoosingForms* forms = nullptr;
+};
+
+TEST_F(WithoutConsent, NothingLoadsUntilThePlayerConsents) {
+    Wait(300);
+    EXPECT_FALSE(IsReady(AdProviderType::AdMobVideo));
+    EXPECT_EQ(KVB::AdMobVideoAdsProvider::Instance().QueuedAds(), 0u);
+    EXPECT_EQ(Network().Privacy().at({"AppLovin", "do_not_sell"}), "true");
+
+    forms->canRequestAds = true;
+    KVB::AdConsentManager::ConsentChangedEvent()(true);
+    EXPECT_TRUE(WaitUntil([] { return IsReady(AdProviderType::AdMobVideo); }, 2));
+    EXPECT_EQ(Network().Privacy().at({"AppLovin", "do_not_sell"}), "false");
 }
