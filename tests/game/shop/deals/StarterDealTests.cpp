@@ -68,3 +68,21 @@ TEST_F(StarterDealRestarts, TheWindowRunsByTheWallClockAndNeverOpensAgain) {
 }
 
 } // namespace
+
+class StarterDealTutorial : public Support::EngineTest {
+protected:
+    void SetUp() override {
+        Support::Playing::StartToWelcome(*this);
+        Support::Playing::Play(*this, Support::Playing::Tutorial::Keep);
+    }
+};
+
+TEST_F(StarterDealTutorial, TheWindowOpensWhenTheTutorialEnds) {
+    Wait(600);
+    EXPECT_FALSE(Deals().IsActive());
+    EXPECT_EQ(Deals().TimeRemainingSeconds(), 0);
+    KVBTutorialManager::Instance()->QuitTutorial();
+    Wait(1);
+    EXPECT_TRUE(Deals().IsActiveAndAvailable());
+    EXPECT_THAT(Deals().TimeRemainingSeconds(), FloatNear(28800, 2));
+}
