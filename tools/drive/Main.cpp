@@ -84,9 +84,10 @@ void PlayOneRun(Playback& playback, Support::EngineOptions options) {
         const auto& [command, argument] = *line;
         if (command == "restart") {
             // "restart [S] [on NAME]"
-            const std::size_t on = std::string_view(argument).find("on");
-            const std::string_view seconds = Text::Trim(std::string_view(argument).substr(0, on));
-            const std::string_view name = on == std::string_view::npos ? "" : Text::Trim(argument.substr(on + 2));
+            const std::string_view words = argument;
+            const std::size_t on = words.find("on");
+            const std::string_view seconds = Text::Trim(words.substr(0, on));
+            const std::string_view name = on == std::string_view::npos ? "" : Text::Trim(words.substr(on + 2));
             downtime = seconds.empty() ? 1 : ParsingUtils::ParseDouble(seconds);
             if (name.size() >= playback.installation.size() || name.find('/') != std::string_view::npos)
                 throw Error(fmt::format("'{}' cannot name an installation", name));
