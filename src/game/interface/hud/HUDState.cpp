@@ -218,7 +218,9 @@ void HUDState::OpenSettingsPopup() {
 }
 
 void HUDState::OpenSocialPopup() {
-    // TODO(social): set the game state's "socialPopupOpened", and open the community menu
+    if (KVBGameState* game = KVBGameState::InstanceIfAvailable())
+        game->SetValue(KVBTutorialManager::SocialPopupOpenedKey, true);
+    // TODO(social): open the community menu, if the popup manager is available
 }
 
 void HUDState::OpenWorldMap() {
