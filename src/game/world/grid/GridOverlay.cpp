@@ -53,27 +53,44 @@ Platform::Bitmap GridOverlay::Texels() const {
 Platform::Bitmap GridOverlay::Softened() const {
     // Sampling a cell's neighbours for every pixel on the screen costs several milliseconds a frame, so the blend is
     // made once, into texels small enough that their steps do not show.
-    constexpr int Fineness = 6;
+    constexpr int Fineness = 8;
     const GridSize size = _grid->Size();
-    const auto premultiplied = [&](int u, int v) {
-        const Color color =
-            _colors[static_cast<std::size_t>(std::clamp(v, 0, size.v - 1) * size.u + std::clamp(u, 0, size.u - 1))];
+    // Blending premultiplied keeps a tint from darkening towards a cell with none.
+    std::vector<Color> premultiplied(_colors.size());
+    std::ranges::transform(_colors, premultiplied.begin(), [](Color color) {
         return Color{color.r * color.a, color.g * color.a, color.b * color.a, color.a};
+    });
+
+    // Where each texel lies between the middles of two cells, along one side.
+    struct Between {
+        int first;
+        int second;
+        float share;
     };
+    const auto between = [](int texels, int cells) {
+        std::vector<Between> spots(static_cast<std::size_t>(texels));
+        for (int texel = 0; texel < texels; ++texel) {
+            const float position = (static_cast<float>(texel) + 0.5f) / Fineness - 0.5f;
+            const int first = static_cast<int>(std::floor(position));
+            spots[static_cast<std::size_t>(texel)] = {std::clamp(first, 0, cells - 1),
+                                                      std::clamp(first + 1, 0, cells - 1),
+                                                      position - static_cast<float>(first)};
+        }
+        return spots;
+    };
+    const std::vector<Between> columns = between(size.u * Fineness, size.u);
+    const std::vector<Between> rows = between(size.v * Fineness, size.v);
+
     Platform::Bitmap texels({size.u * Fineness, size.v * Fineness});
     Platform::Pixel* pixel = texels.Pixels().data();
-    for (int row = 0; row < size.v * Fineness; ++row) {
-        const float y = (static_cast<float>(row) + 0.5f) / Fineness - 0.5f;
-        const int v = static_cast<int>(std::floor(y));
-        const float down = y - static_cast<float>(v);
-        for (int column = 0; column < size.u * Fineness; ++column, ++pixel) {
-            const float x = (static_cast<float>(column) + 0.5f) / Fineness - 0.5f;
-            const int u = static_cast<int>(std::floor(x));
-            const float across = x - static_cast<float>(u);
-            const Color top = premultiplied(u, v) * (1 - across) + premultiplied(u + 1, v) * across;
-            const Color bottom = premultiplied(u, v + 1) * (1 - across) + premultiplied(u + 1, v + 1) * across;
-            const Color blend = top * (1 - down) + bottom * down;
-            *pixel =
+    for (const Between& row : rows) {
+        const Color* upper = &premultiplied[static_cast<std::size_t>(row.first * size.u)];
+        const Color* lower = &premultiplied[static_cast<std::size_t>(row.second * size.u)];
+        for (const Between& column : columns) {
+            const Color top = upper[column.first] * (1 - column.share) + upper[column.second] * column.share;
+            const Color bottom = lower[column.first] * (1 - column.share) + lower[column.second] * column.share;
+            const Color blend = top * (1 - row.share) + bottom * row.share;
+            *pixel++ =
                 blend.a > 0 ? Platform::ToPixel({blend.r / blend.a, blend.g / blend.a, blend.b / blend.a, blend.a}) : 0;
         }
     }
