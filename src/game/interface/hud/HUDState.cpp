@@ -1,5 +1,7 @@
 #include "game/interface/hud/HUDState.h"
 
+#include "game/social/community/CommunityPopupRequests.h"
+
 #include "engine/input/Input.h"
 #include "framework/localization/Localization.h"
 #include "framework/routines/ActionInvoker.h"
@@ -216,7 +218,8 @@ void HUDState::OpenSettingsPopup() {
 }
 
 void HUDState::OpenSocialPopup() {
-    // TODO(social): set the game state's "socialPopupOpened", and open the community menu
+    KVBGameState::Instance()->SetValue(KVBTutorialManager::SocialPopupOpenedKey, true);
+    Open(OrvaneMenuPopupRequest());
 }
 
 void HUDState::OpenWorldMap() {
