@@ -69,6 +69,11 @@ void GiftsPopupState::RedeemCode(std::string code) {
     code = std::string(Text::Trim(code));
     if (code.empty() || _isRedeeming)
         return;
+    // Where there is no server to ask, that is no fault of the game's.
+    if (!KVBWebService::HasServer()) {
+        Log::Warning("Cannot redeem code: there is no game server");
+        return ShowError("social_code_error");
+    }
     SetInputEnabled(false);
     _isRedeeming = true;
     SpinnerManager::Instance().PushSpinnerRequest(this);

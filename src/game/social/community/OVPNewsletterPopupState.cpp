@@ -37,8 +37,10 @@ void OVPNewsletterPopupState::Submit(const std::string& name, const std::string&
     if (!IsValidEmail(emailaddress))
         return ShowError("register_enter_emailaddress");
     KVBWebService* service = KVBWebService::InstanceIfAvailable();
-    if (!service)
+    if (!service || !KVBWebService::HasServer()) {
+        Log::Warning("[Newsletter] There is no game server to sign up at.");
         return ShowError("OVP_ERROR");
+    }
     _email = emailaddress;
     SetBusy(true);
     SpinnerManager::Instance().PushSpinnerRequest(this);
