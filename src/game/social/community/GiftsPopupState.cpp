@@ -35,6 +35,8 @@ void GiftsPopupState::Init() {
 void GiftsPopupState::Enter(State* oldState) {
     PopupBaseState::Enter(oldState);
     auto& view = ViewAs<GiftsPopupView>();
+    // A popup that closed on a reward comes back ready for the next code.
+    view.SetInputEnabled(!_isRedeeming);
     if (_webService && !_webService->UserKey().empty())
         return view.SetFriendCode(_webService->UserKey());
     view.SetFriendCode({});
