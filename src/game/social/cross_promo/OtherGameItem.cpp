@@ -9,12 +9,15 @@ using namespace Kit;
 Engine::Template OtherGameItem::Template() {
     return Engine::Template("OtherGameItem", [](Engine::Object& object) {
         OtherGameItem& item = object.Add<OtherGameItem>();
-        Card(Tone::Cream, Row(Picture().Named("Banner").Size(220, 84).As(&item._gameImage),
-                              Line().Named("Name").Grow().As(&item._name),
-                              GreenButton("other_games_download", Bind(&item, &OtherGameItem::OnDownloadButtonClick))
-                                  .Named("Download"))
-                              .Spacing(10)
-                              .Padding(8, 8))
+        const Node download = GreenButton("other_games_download", Bind(&item, &OtherGameItem::OnDownloadButtonClick))
+                                  .Named("Download")
+                                  .FontSize(20)
+                                  .Size(150, 48);
+        // Pinned rather than laid out, so that a banner of any shape keeps its place.
+        Stack(Picture().Named("Banner").Size(200, 76).As(&item._gameImage).Pin(Anchor::MiddleLeft, {12, 0}),
+              Line().Named("Name").FontSize(18).Width(160).As(&item._name).Pin(Anchor::UpperRight, {-12, -8}),
+              download.Pin(Anchor::LowerRight, {-17, 8}))
+            .On("ui/card")
             .Furnish(object);
         item.SetWidth(Size.x);
         item.SetHeight(Size.y);

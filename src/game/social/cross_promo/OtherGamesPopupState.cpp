@@ -23,8 +23,8 @@ void OtherGamesPopupState::Enter(State* oldState) {
 }
 
 void OtherGamesPopupState::OnDestroy() {
-    if (_bannerAds)
-        for (const auto& ad : *std::exchange(_bannerAds, std::nullopt))
+    if (const auto ads = std::exchange(_bannerAds, std::nullopt))
+        for (const auto& ad : *ads)
             ad->Release();
     PopupBaseState::OnDestroy();
 }
