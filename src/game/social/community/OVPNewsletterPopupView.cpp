@@ -18,8 +18,10 @@ void OVPNewsletterPopupView::Build() {
 
 void OVPNewsletterPopupView::Open() {
     PopupBaseView::Open();
-    _nameField->SetText("");
-    _emailField->SetText("");
+    for (Engine::UI::TextField* field : {_nameField.Get(), _emailField.Get()}) {
+        field->SetFocus(false);
+        field->SetText("");
+    }
 }
 
 void OVPNewsletterPopupView::SetData(bool isBusy) {

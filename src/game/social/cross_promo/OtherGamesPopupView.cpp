@@ -29,7 +29,10 @@ void OtherGamesPopupView::Close() {
 
 void OtherGamesPopupView::Show(const std::vector<std::shared_ptr<CrossPromo::CrossPromoAd>>& ads) {
     _list->Initialize(ads);
-    _empty->SetActive(_list->Elements().empty());
+    const bool isEmpty = _list->Elements().empty();
+    _empty->SetActive(isEmpty);
+    // The list's frame would catch the taps meant for the words in its place.
+    _list->Owner().Parent()->SetActive(!isEmpty);
     if (!_list->Elements().empty())
         _list->ScrollToElementOverTime(0, 0);
 }
