@@ -1,4 +1,6 @@
+#include "game/city/world_map/WorldMapController.h"
 #include "game/economy/KVBGameState.h"
+#include "game/shell/loading/GameSceneRequest.h"
 #include "game/shell/loading/Loader.h"
 #include "game/shell/loading/WelcomeSceneRequest.h"
 #include "game/social/community/KVBNewsletterRequester.h"
@@ -106,6 +108,51 @@ TEST_F(CommunityOnline, ThePlayerSignsUpForTheNewsletter) {
     Wait(1);
     EXPECT_TRUE(KVBNewsletterRequester::Instance()->Subscribed());
     EXPECT_FALSE(Shows("Sign up for the newsletter"));
+}
+
+} // namespace
+
+namespace {
+
+namespace Playing = Support::Playing;
+namespace Sight = Support::Sight;
+
+class NewsletterInvitation : public Support::EngineTest {
+protected:
+    void ReloadCityAtLevel(int level) {
+        KVBGameState::Instance()->SetLevel(level);
+        WorldMapController::SetOpenIslandOnLoad(true);
+        KVB::Loader::LoadScene(std::make_shared<KVB::GameSceneRequest>());
+        Playing::AwaitScene(*this, "Game");
+        Wait(2);
+    }
+    static bool Invited() { return !Sight::Find("\"Newsletter\"").empty(); }
+    static KVBNewsletterRequester& Requester() { return *KVBNewsletterRequester::Instance(); }
+};
+
+TEST_F(NewsletterInvitation, ComesFromLevelFifteenAndTenLevelsAfterEachRefusal) {
+    Playing::StartToCity(*this);
+    EXPECT_FALSE(Invited());
+    ReloadCityAtLevel(40);
+    ASSERT_TRUE(Invited());
+    Playing::Tap(*this, "\"No, thanks\"");
+    Wait(1);
+    EXPECT_EQ(Requester().NextShowPopupLevel(), 45);
+
+    ReloadCityAtLevel(44);
+    EXPECT_FALSE(Invited());
+    ReloadCityAtLevel(45);
+    Playing::Tap(*this, "\"Yes!\"");
+    ASSERT_TRUE(WaitUntil([] { return !Sight::Find("\"Sign up for the newsletter\"").empty(); }, 5));
+    Press(Platform::Key::Back);
+    Wait(1);
+    EXPECT_EQ(Requester().NextShowPopupLevel(), 55);
+    EXPECT_FALSE(Requester().Subscribed());
+
+    // A subscriber is never asked again, not even in a new game.
+    Requester().MarkAsSubscribed(KVBNewsletterRequester::SubscriptionSource::OrvaneMenu);
+    ReloadCityAtLevel(60);
+    EXPECT_FALSE(Invited());
 }
 
 } // namespace
