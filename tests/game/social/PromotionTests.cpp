@@ -52,6 +52,9 @@ TEST_F(Promotion, OtherGamesAreShownInAllThreePlacesAndReported) {
     EXPECT_FALSE(Shows("MoreGames/Grid/Harbour Tales 3"));
 
     Playing::Play(*this);
+    // Below level 8, no promotion.
+    Wait(70);
+    EXPECT_FALSE(Shows("Promo"));
     KVBGameState::Instance()->SetLevel(8);
     ASSERT_TRUE(WaitUntil([] { return Shows("\"Harbour Tales 1\""); }, 75));
     // Shrunk to fit, and only a tap after the first second counts.
@@ -65,7 +68,9 @@ TEST_F(Promotion, OtherGamesAreShownInAllThreePlacesAndReported) {
     Playing::Tap(*this, "Download");
     EXPECT_THAT(window.openedAddresses, ElementsAre(StartsWith("https://store.example/game1?referrer=utm_source%3D")));
     Press(Platform::Key::Back);
-    Wait(1);
+    // The next one waits an hour.
+    Wait(30);
+    EXPECT_FALSE(Shows("Promo"));
 
     Playing::Tap(*this, "Settings");
     Playing::Tap(*this, "\"More games\"");

@@ -2,7 +2,10 @@
 #include "game/economy/InterestingRatingTriggerEvent.h"
 #include "game/economy/KVBGameState.h"
 #include "game/online/QuillonServerEventHandler.h"
+#include "game/progression/rewards/DailyRewardsManager.h"
 #include "game/shell/KVBSettings.h"
+#include "game/shell/loading/GameSceneRequest.h"
+#include "game/shell/loading/Loader.h"
 #include "platform/stand_ins/KeptNotifications.h"
 #include "support/EngineTest.h"
 #include "support/Playing.h"
@@ -68,6 +71,29 @@ TEST_F(SocialGame, GoingAwaySchedulesTheRemindersAndComingBackTakesThemAway) {
     KVBSettings::Instance().SetNotificationsEnabled(false);
     GoAway();
     EXPECT_THAT(System().PendingNotifications(), IsEmpty());
+}
+
+TEST_F(SocialGame, TheDailyRewardRemindsBeforeTheDayEndsAndOnceTheNextOneIsDue) {
+    Playing::StartToCity(*this);
+    KVBGameState::Instance()->SetLevel(6);
+    KVB::Loader::LoadScene(std::make_shared<KVB::GameSceneRequest>());
+    Playing::AwaitScene(*this, "Game");
+    Wait(2);
+    ASSERT_TRUE(DailyRewardsManager::Instance()->HasStarted());
+    const auto reminders = [this] {
+        GoAway();
+        std::vector<std::pair<int, std::string>> found;
+        for (const auto& [notification, due] : Pending(5))
+            found.emplace_back(notification.delaySeconds, notification.channelId);
+        ComeBack();
+        return found;
+    };
+    // The day ends at midnight, twelve hours away: the first reminder would be due now, and is left out.
+    // Measured from now, which is some seconds past noon by the time the city has loaded.
+    const auto hoursAway = [](int hours) { return AllOf(Le(hours * 3600), Gt(hours * 3600 - 60)); };
+    EXPECT_THAT(reminders(), ElementsAre(Pair(hoursAway(6), "FreeRewards")));
+    DailyRewardsManager::Instance()->Collect();
+    EXPECT_THAT(reminders(), ElementsAre(Pair(hoursAway(24), "FreeRewards"), Pair(hoursAway(30), "FreeRewards")));
 }
 
 TEST_F(SocialGame, NobodyIsAskedToAllowRemindersBeforeLevelFive) {
