@@ -5,6 +5,7 @@
 #include "packages/cross_promo/CrossPromoConfig.h"
 #include "packages/json/JsonHelper.h"
 #include "platform/Images.h"
+#include "platform/Preferences.h"
 #include "support/Playing.h"
 #include "support/ServerTest.h"
 
@@ -96,6 +97,22 @@ TEST_F(Promotion, OtherGamesAreShownInAllThreePlacesAndReported) {
         counts[data.GetString(fmt::format("ads[{}].id", i))] = {data.GetString(fmt::format("ads[{}].views", i)),
                                                                 data.GetString(fmt::format("ads[{}].clicks", i))};
     EXPECT_THAT(counts, ElementsAre(Pair("11", Pair("1", "1")), Pair("21", Pair("1", "1")), Pair("31", Pair("1", ""))));
+}
+
+} // namespace
+
+namespace {
+
+namespace Playing = Support::Playing;
+
+TEST_F(Promotion, ThePromotionWaitsAnHourAfterTheLastOneOfAnEarlierRun) {
+    Platform::Get<Platform::Preferences>().Set("OrvaneGames.LastPromoPopup2",
+                                               std::to_string((clocks.UtcNow() - TimeSpan::FromMinutes(50)).Ticks()));
+    Playing::StartToCity(*this);
+    KVBGameState::Instance()->SetLevel(8);
+    Wait(9 * 60);
+    EXPECT_FALSE(Shows("Promo"));
+    ASSERT_TRUE(WaitUntil([] { return Shows("Promo"); }, 3 * 60));
 }
 
 } // namespace
