@@ -1,7 +1,5 @@
 #include "game/interface/hud/HUDState.h"
 
-#include "game/social/community/CommunityPopupRequests.h"
-
 #include "engine/input/Input.h"
 #include "framework/localization/Localization.h"
 #include "framework/routines/ActionInvoker.h"
@@ -28,6 +26,7 @@
 #include "game/shell/lifecycle/KVBApp.h"
 #include "game/shop/KVBSaleManager.h"
 #include "game/shop/ShopPopupRequests.h"
+#include "game/social/community/CommunityPopupRequests.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Builder.h"
 #include "game/world/buildings/Destroyer.h"
@@ -220,8 +219,10 @@ void HUDState::OpenSettingsPopup() {
 }
 
 void HUDState::OpenSocialPopup() {
-    KVBGameState::Instance()->SetValue(KVBTutorialManager::SocialPopupOpenedKey, true);
-    Open(OrvaneMenuPopupRequest());
+    if (KVBGameState* game = KVBGameState::InstanceIfAvailable())
+        game->SetValue(KVBTutorialManager::SocialPopupOpenedKey, true);
+    if (PopupManager::IsAvailable())
+        Open(OrvaneMenuPopupRequest());
 }
 
 void HUDState::OpenWorldMap() {
