@@ -11,8 +11,9 @@ void OtherGamesPopupView::Build() {
                                       _list = viewport.Add<KVB::CrossPromoRecyclerLayout>(content);
                                   })
                           .Size(440, 360);
-    Dialog(*this, {.width = 520, .tone = Tone::Blue}, Title("other_games"),
-           Stack(list, Body("other_games_empty").Named("Empty").As(&_empty)))
+    Dialog(
+        *this, {.width = 520, .tone = Tone::Blue}, Title("other_games"),
+        Stack(list, Column(Icon("icons/games", 128), Body("other_games_empty")).Spacing(12).Named("Empty").As(&_empty)))
         .Furnish(Owner());
 }
 
