@@ -141,6 +141,16 @@ private:
                 note(IslandName(island));
     }
 
+    /// Taps it if it is on the screen and nothing lies over it: another popup may have come first.
+    bool TryTap(std::string_view what) {
+        const std::vector<Sight::Seen> found = Sight::Find(what);
+        const auto free = std::ranges::find_if_not(found, Sight::IsCovered);
+        if (free == found.end())
+            return false;
+        _engine.Tap(free->area.Center());
+        return true;
+    }
+
     /// Closing each popup as it comes also takes the level rewards, as leaving the level-up popup does.
     void CloseScreens() {
         PopupManager::Instance()->CloseRecursive(false);
@@ -184,7 +194,8 @@ private:
             Pass(1);
             const Currencies before = State().CurrenciesEarned();
             for (QuestItem* item : Engine::Object::Find("Interface")->GetAllInChildren<QuestItem>())
-                if (item->Owner().IsActiveInHierarchy())
+                // The button of a quest for videos plays an advertisement instead.
+                if (item->Owner().IsActiveInHierarchy() && !item->IsVideoQuest())
                     item->OnClaimRewardClicked();
             Pass(3);
             paid = State().CurrenciesEarned() != before;
@@ -259,10 +270,9 @@ private:
     }
 
     /// A price is paid when it is small beside the next island's, or leaves enough for that.
-    static bool MaySpend(const Currencies& price) {
+    bool MaySpend(const Currencies& price) const {
         const Decimal cash = price.GetValue(Currencies::Cash);
-        const Decimal reserve = Reserve();
-        return Affords(price) && (cash * 10 <= reserve || Cash() - cash >= reserve);
+        return Affords(price) && (cash * 10 <= _reserve || Cash() - cash >= _reserve);
     }
 
     bool BuildWhatIsLacking() {
@@ -353,7 +363,7 @@ private:
     bool Place(const Template& what, GridIndex spot) {
         const std::string name = what.Prototype().Name();
         PopupManager::Instance()->RequestPopup(BuildConfirmPopupRequest(what, false));
-        Pass(1);
+        Pass(2);
         TALMOEngine::Builder& builder = Root().Builder();
         for (const TALMOEngine::GridPoint offset : {TALMOEngine::GridPoint(0.5f, 0.5f), TALMOEngine::GridPoint(0, 0)}) {
             if (builder.CurrentTile() && builder.CurrentTile()->Index() == spot)
@@ -365,7 +375,10 @@ private:
             CloseScreens();
             return false;
         }
-        Playing::Tap(_engine, "Bar/Row/Confirm");
+        if (!TryTap("Bar/Row/Confirm")) {
+            CloseScreens();
+            return false;
+        }
         Pass(1);
         CloseScreens();
         auto* placed = Root().Grid().TileAt(spot);
@@ -469,9 +482,9 @@ private:
         if (!withCash && Gold() < price.GetValue(Currencies::Gold))
             return false;
         PopupManager::Instance()->RequestPopup(BuyExpansionPopupRequest(block));
-        Pass(1);
-        Playing::Tap(_engine, withCash ? "BuyWithCash" : "BuyWithGold");
-        Pass(1);
+        Pass(2);
+        if (TryTap(withCash ? "BuyWithCash" : "BuyWithGold"))
+            Pass(1);
         CloseScreens();
         return block.Unlocked();
     }
@@ -481,6 +494,7 @@ private:
     double _played = 0;
     ::Island _current = ::Island::None;
     bool _lackingRoom = false;
+    Decimal _reserve;
     int _idleVisits = 0;
     std::vector<Milestone> _timeline;
 };

@@ -10,6 +10,8 @@ using Support::AutoPlayer;
 /// Four visits a day, ten minutes each, spread evenly.
 constexpr double VisitSeconds = 10 * 60;
 constexpr double AbsenceSeconds = 6 * 3600 - VisitSeconds;
+/// How long a player who never pays may take to see every island.
+constexpr double MaximumDays = 120;
 
 void PrintTimeline(const AutoPlayer& player) {
     for (const AutoPlayer::Milestone& milestone : player.Timeline())
@@ -44,6 +46,23 @@ TEST(AutoPlay, ReachesLevelFiveInAQuarterOfAnHourAndTheSecondIslandWithinThreeDa
     const AutoPlayer::Milestone* second = player.When(AutoPlayer::IslandName(Island::BountyBreeze));
     ASSERT_NE(second, nullptr);
     EXPECT_LE(second->calendarHours, 72);
+    EXPECT_EQ(player.IdleVisits(), 0);
+}
+
+/// The whole game, which takes too long for the regular tests: `ctest -L long` runs it, and prints the timeline that
+/// docs/content.md shows.
+TEST(AutoPlay, DISABLED_OpensAllTenIslandsInTheEnd) {
+    Support::HeadlessEngine engine;
+    Support::Playing::StartToCity(engine);
+    AutoPlayer player(engine);
+    const auto opened = [&] {
+        return std::ranges::all_of(AllIslands,
+                                   [](Island island) { return KVBGameState::Instance()->IsIslandUnlocked(island); });
+    };
+    PlayUntil(player, MaximumDays, opened);
+    PrintTimeline(player);
+
+    EXPECT_TRUE(opened());
     EXPECT_EQ(player.IdleVisits(), 0);
 }
 
