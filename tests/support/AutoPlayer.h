@@ -259,13 +259,17 @@ private:
         return Worth(building) > 0;
     }
 
-    /// The money that is kept for the way to the next island: the cheapest that this one offers.
+    /// The money that is kept for the way to the next island: the cheapest that the islands open so far offer.
     static Decimal Reserve() {
         std::optional<Decimal> reserve;
-        for (KVBUnlockBuilding* gate : Root().Grid().Owner().GetAllInChildren<KVBUnlockBuilding>())
-            if (gate->CanActivate() && !State().IsIslandUnlocked(gate->UnlocksIsland()))
-                if (const Decimal cost = gate->UpgradeCost().GetValue(Currencies::Cash); !reserve || cost < *reserve)
-                    reserve = cost;
+        for (const Template& gate : Calvoria::Current()->Unlock()) {
+            const auto& prototype = *gate.Get<KVBUnlockBuilding>();
+            if (!State().IsIslandUnlocked(prototype.Definition().island) ||
+                State().IsIslandUnlocked(prototype.UnlocksIsland()))
+                continue;
+            if (const Decimal cost = prototype.UpgradeCost().GetValue(Currencies::Cash); !reserve || cost < *reserve)
+                reserve = cost;
+        }
         return reserve.value_or(Decimal());
     }
 
