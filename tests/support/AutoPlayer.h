@@ -174,8 +174,9 @@ private:
         return actions;
     }
 
-    /// Taps every icon of profit that is ready.
-    static int Collect() {
+    /// Taps every icon of profit that is ready, and puts half of what comes in aside for the next island.
+    int Collect() {
+        const Decimal before = Cash();
         int collected = 0;
         for (Shop* shop : Root().Grid().Owner().GetAllInChildren<Shop>())
             if (shop->Icons().HasIcon(KVBEnums::GridTileIconType::Profit))
@@ -183,6 +184,7 @@ private:
                     profit->OnIconClicked();
                     ++collected;
                 }
+        _savings += std::max(Decimal(), Cash() - before) / 2;
         return collected;
     }
 
@@ -273,10 +275,9 @@ private:
         return reserve.value_or(Decimal());
     }
 
-    /// A price is paid when it is small beside the next island's, or leaves enough for that.
+    /// A price is paid when it leaves what has been put aside.
     bool MaySpend(const Currencies& price) const {
-        const Decimal cash = price.GetValue(Currencies::Cash);
-        return Affords(price) && (cash * 10 <= _reserve || Cash() - cash >= _reserve);
+        return Affords(price) && Cash() - price.GetValue(Currencies::Cash) >= std::min(_savings, _reserve);
     }
 
     bool BuildWhatIsLacking() {
@@ -419,8 +420,11 @@ private:
                     return true;
                 continue;
             }
-            if (building->StartUpgrade())
+            const Decimal cost = building->UpgradeCost().GetValue(Currencies::Cash);
+            if (building->StartUpgrade()) {
+                _savings = std::max(Decimal(), _savings - cost);
                 return true;
+            }
         }
         return false;
     }
@@ -455,7 +459,7 @@ private:
             if (block && block->CanUnlock() && block->AvailableElements() > 0 &&
                 (!cheapest || block->Price().GetValue(Currencies::Cash) < cheapest->Price().GetValue(Currencies::Cash)))
                 cheapest = block;
-        return cheapest && Buy(*cheapest);
+        return cheapest && Buy(*cheapest, false);
     }
 
     /// The land that a building waits for: the block under it, or, when that is not yet for sale, the block for
@@ -476,13 +480,15 @@ private:
                 nearestDistance = distance;
             }
         }
-        return nearest && Buy(*nearest);
+        return nearest && Buy(*nearest, true);
     }
 
-    /// From the buy sign's popup, in cash, or in gold that the game has given when the cash is short.
-    bool Buy(ExpansionBlock& block) {
+    /// From the buy sign's popup, in cash, or in gold that the game has given when the cash is short. Only the way to
+    /// the next island may take what has been put aside.
+    bool Buy(ExpansionBlock& block, bool fromSavings) {
         const Currencies price = block.Price();
-        const bool withCash = Cash() >= price.GetValue(Currencies::Cash);
+        const Decimal cash = price.GetValue(Currencies::Cash);
+        const bool withCash = fromSavings ? Cash() >= cash : MaySpend(Currencies(Currencies::Cash, cash));
         if (!withCash && Gold() < price.GetValue(Currencies::Gold))
             return false;
         PopupManager::Instance()->RequestPopup(BuyExpansionPopupRequest(block));
@@ -499,6 +505,8 @@ private:
     ::Island _current = ::Island::None;
     bool _lackingRoom = false;
     Decimal _reserve;
+    /// Half of all profit collected, until it pays for the way to the next island.
+    Decimal _savings;
     int _idleVisits = 0;
     std::vector<Milestone> _timeline;
 };

@@ -49,8 +49,9 @@ TEST(AutoPlay, ReachesLevelFiveInAQuarterOfAnHourAndTheSecondIslandWithinThreeDa
     EXPECT_EQ(player.IdleVisits(), 0);
 }
 
-/// The whole game, which takes too long for the regular tests: `ctest -L long` runs it, and prints the timeline that
-/// docs/content.md shows.
+/// The whole game, which takes a quarter of an hour of the release build and so is left out of the regular tests:
+/// `game_balance_tests --gtest_also_run_disabled_tests --gtest_filter=AutoPlay.*` runs it, and prints the timeline
+/// that docs/content.md shows.
 TEST(AutoPlay, DISABLED_OpensAllTenIslandsInTheEnd) {
     Support::HeadlessEngine engine;
     Support::Playing::StartToCity(engine);
