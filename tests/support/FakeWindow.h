@@ -19,7 +19,10 @@ public:
 
     Platform::PixelSize Size() const override { return size; }
     float Dpi() const override { return 96; }
-    void Present(const Platform::Frame& frame) override { redrawn = _canvas.Draw(frame); }
+    void Present(const Platform::Frame& frame) override {
+        redrawn = _canvas.Draw(frame);
+        quads = frame.quads.size();
+    }
     std::vector<Platform::WindowEvent> TakeEvents() override { return std::exchange(_events, {}); }
     void Sleep(double seconds, bool) override {
         if (_clocks)
@@ -37,6 +40,7 @@ public:
 
     /// By the last frame.
     std::vector<Platform::PixelRect> redrawn;
+    std::size_t quads = 0;
     std::optional<Platform::PixelRect> textInput;
     bool isKeptAwake = false;
     std::vector<std::string> openedAddresses;

@@ -12,6 +12,7 @@
 #include "game/city/islands/IslandExtensions.h"
 #include "game/city/islands/KVBIslandsManager.h"
 #include "game/content/Island.h"
+#include "game/interface/popups/PopupManager.h"
 #include "game/shell/cloud/StorageController.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Builder.h"
@@ -147,6 +148,18 @@ int FillBlocks(Support::HeadlessEngine& engine, int count) {
     return built;
 }
 
+/// Taps through what the city's growth has brought up: a level-up for each level, and the like.
+void DismissPopups(Support::HeadlessEngine& engine) {
+    for (int i = 0; i < 500 && PopupManager::Instance()->IsShowingPopup(); ++i) {
+        const std::vector<Support::Sight::Seen> buttons = Support::Sight::Find("\"Continue\"");
+        if (!buttons.empty() && !Support::Sight::IsCovered(buttons.front()))
+            engine.Tap(buttons.front().area.Center());
+        else
+            engine.Press(Platform::Key::Back);
+        engine.Wait(1);
+    }
+}
+
 /// Saves, and loads the island again from another one; gives how long the island took to come.
 double ReloadIsland(Support::HeadlessEngine& engine, ::Island other) {
     KVBIslandsManager& islands = *KVBIslandsManager::Instance();
@@ -275,9 +288,20 @@ void Measure(Support::HeadlessEngine& engine) {
     Bench::Report("island.load_quarter", quarterLoad, "ms");
     Bench::Report("island.load_growth", load / quarterLoad, "x");
 
+    DismissPopups(engine);
     engine.Wait(5);
     Bench::Report("frame.update", Bench::Timings(600, [&] { engine.Step(); }).Median(), "ms");
-    Bench::Report("frame.idle", DrawnFrames(engine, 600, [] {}).Median(), "ms");
+    std::int64_t redrawn = 0;
+    Bench::Report("frame.idle",
+                  DrawnFrames(engine, 600,
+                              [&] {
+                                  for (const Platform::PixelRect& area : engine.window.redrawn)
+                                      redrawn += area.Area();
+                              })
+                      .Median(),
+                  "ms");
+    Bench::Report("frame.idle_redrawn", static_cast<double>(redrawn) / 600, "pixels");
+    Bench::Report("frame.idle_quads", static_cast<double>(engine.window.quads), "quads");
     Bench::Report("frame.pan", Panning(engine, 600).Percentile(99), "ms");
     Engine::Camera& camera = CurrentIsland().IslandCamera();
     const float defaultSize = camera.OrthographicSize();
