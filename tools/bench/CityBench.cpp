@@ -4,6 +4,7 @@
 #include "base/save/SaveCodec.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentIndex.h"
 #include "framework/storage/Storage.h"

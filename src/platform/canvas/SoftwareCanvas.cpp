@@ -16,6 +16,8 @@ std::vector<PixelRect> SoftwareCanvas::Draw(const Frame& frame) {
     for (const Quad& quad : frame.quads) {
         const PixelRect bounds = quad.Bounds();
         const PixelRect visible = bounds.Intersection(quad.clip);
+        if (!_damage.Touches(visible))
+            continue;
         for (const PixelRect& damaged : damage)
             if (const PixelRect area = damaged.Intersection(visible); !area.IsEmpty())
                 Draw(quad, bounds, area);
