@@ -30,7 +30,8 @@ TEST(RandomPlay, NoInputLeavesAFaultAStuckScreenOrSumsThatDisagree) {
                 RandomPlayer player(engine, static_cast<std::uint64_t>(seed) * 1000 + session);
                 player.Play(inputs / Sessions);
                 player.LeaveEveryScreen();
-                EXPECT_TRUE(PopupManager::Instance() && !PopupManager::Instance()->IsShowingPopup())
+                const PopupManager* popups = PopupManager::InstanceIfAvailable();
+                EXPECT_TRUE(popups && !popups->IsShowingPopup())
                     << "seed " << seed << ", session " << session << ": a screen could not be left";
                 EXPECT_EQ(RandomPlayer::DisagreeingSums(), "") << "seed " << seed << ", session " << session;
             });

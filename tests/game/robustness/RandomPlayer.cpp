@@ -7,6 +7,7 @@
 #include "game/economy/KVBIslandState.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/shell/loading/Loader.h"
+#include "support/Playing.h"
 #include "support/Sight.h"
 
 void RandomPlayer::Play(int inputs) {
@@ -65,7 +66,11 @@ void RandomPlayer::LeaveEveryScreen() {
         return !KVB::Loader::IsLoading() && Engine::Scenes::Find("Game") && popups && !popups->IsShowingPopup();
     };
     for (int press = 0; press < 20 && !isFree(); ++press) {
-        _engine.Press(Platform::Key::Back);
+        // A long absence ends on the title screen, from which the player goes on.
+        if (Engine::Scenes::Find("Welcome") && !KVB::Loader::IsLoading())
+            Support::Playing::Play(_engine);
+        else
+            _engine.Press(Platform::Key::Back);
         _engine.Wait(1.5);
     }
 }

@@ -12,7 +12,7 @@ public:
     RandomPlayer(Support::HeadlessEngine& engine, std::uint64_t seed) : _engine(engine), _random(seed) {}
 
     void Play(int inputs);
-    /// With the back key alone, from wherever play has led, back to the city or the world map.
+    /// With the back key, and the title screen's button, from wherever play has led back to the city.
     void LeaveEveryScreen();
     /// Whether what the whole city counts equals what its islands count, and if not, how not.
     static std::string DisagreeingSums();
