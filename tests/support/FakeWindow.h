@@ -22,6 +22,7 @@ public:
     void Present(const Platform::Frame& frame) override {
         redrawn = _canvas.Draw(frame);
         quads = frame.quads.size();
+        groundQuads = _canvas.GroundQuads();
     }
     std::vector<Platform::WindowEvent> TakeEvents() override { return std::exchange(_events, {}); }
     void Sleep(double seconds, bool) override {
@@ -41,6 +42,7 @@ public:
     /// By the last frame.
     std::vector<Platform::PixelRect> redrawn;
     std::size_t quads = 0;
+    std::size_t groundQuads = 0;
     std::optional<Platform::PixelRect> textInput;
     bool isKeptAwake = false;
     std::vector<std::string> openedAddresses;

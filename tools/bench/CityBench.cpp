@@ -303,6 +303,7 @@ void Measure(Support::HeadlessEngine& engine) {
                   "ms");
     Bench::Report("frame.idle_redrawn", static_cast<double>(redrawn) / 600, "pixels");
     Bench::Report("frame.idle_quads", static_cast<double>(engine.window.quads), "quads");
+    Bench::Report("frame.idle_ground_quads", static_cast<double>(engine.window.groundQuads), "quads");
     Bench::Report("frame.pan", Panning(engine, 600).Percentile(99), "ms");
     Engine::Camera& camera = CurrentIsland().IslandCamera();
     const float defaultSize = camera.OrthographicSize();
