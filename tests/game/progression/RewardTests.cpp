@@ -5,7 +5,9 @@
 #include "game/progression/advisor/Advice.h"
 #include "game/progression/rewards/DailyReward.h"
 #include "game/progression/rewards/popups/DailyRewardPopupState.h"
+#include "game/progression/rewards/popups/LevelUpPopupState.h"
 #include "game/progression/tutorial/KVBTutorialManager.h"
+#include "game/world/buildings/KVBBuilderManager.h"
 #include "support/Installation.h"
 
 namespace {
@@ -31,13 +33,15 @@ TEST(DailyRewards, AStreakGoesOnDayByDayAndAMissedDayBeginsTheNext) {
         int daysLater;
         std::size_t streak;
         std::size_t day;
+        int daysPlayedInARow;
     };
     Support::Installation game;
     game.Run([](HeadlessEngine& engine) {
         Support::Playing::StartToCity(engine);
         KVBGameState::Instance()->SetLevel(10);
     });
-    for (const Visit visit : {Visit{0, 0, 0}, {1, 0, 1}, {1, 0, 2}, {2, 1, 0}}) {
+    // The days in a row that the statistics count are those after the first.
+    for (const Visit visit : {Visit{0, 0, 0, 0}, {1, 0, 1, 1}, {1, 0, 2, 2}, {2, 1, 0, 0}}) {
         game.options.now = game.options.now.AddDays(visit.daysLater);
         game.Run([visit](HeadlessEngine& engine) {
             Support::Playing::StartToCity(engine);
@@ -46,6 +50,7 @@ TEST(DailyRewards, AStreakGoesOnDayByDayAndAMissedDayBeginsTheNext) {
             Support::Playing::Tap(engine, "Today/rewards.collect");
             engine.Wait(1);
             EXPECT_EQ(KVBGameState::Instance()->Balance() - before, Currencies(reward.Currency, reward.Value));
+            EXPECT_EQ(KVBGameStats::Instance()->DaysPlayedStreak(), visit.daysPlayedInARow);
         });
     }
     game.Run([](HeadlessEngine& engine) {
@@ -53,6 +58,26 @@ TEST(DailyRewards, AStreakGoesOnDayByDayAndAMissedDayBeginsTheNext) {
         engine.Wait(1);
         EXPECT_FALSE(PopupManager::Instance()->IsPopupOpen<DailyRewardPopupState>());
     });
+}
+
+TEST_F(Progression, ADayThatEndsDuringPlayBringsTheNextRewardWithTheNextLevel) {
+    const auto levelUp = [this](int levels) {
+        KVBGameState::Instance()->EarnCurrencies({Currencies::XP, KVBGameState::Instance()->GetXpForLevelsUp(levels)});
+        Settle();
+        while (PopupManager::Instance()->IsPopupOpen<LevelUpPopupState>())
+            TapOn("\"Continue\"");
+    };
+    const std::vector<DailyReward> streak = DailyReward::LoadStreaks().front();
+    // Up to the level at which the rewards begin.
+    int levels = 3;
+    for (const DailyReward& reward : {streak[0], streak[1]}) {
+        levelUp(std::exchange(levels, 1));
+        ASSERT_TRUE(PopupManager::Instance()->IsPopupOpen<DailyRewardPopupState>());
+        const Currencies before = KVBGameState::Instance()->Balance();
+        TapOn("Today/rewards.collect");
+        EXPECT_EQ(KVBGameState::Instance()->Balance() - before, Currencies(reward.Currency, reward.Value));
+        clocks.Advance(TimeSpan::FromDays(1).TotalSeconds());
+    }
 }
 
 TEST(CityAdvice, FollowsWhatIsLacking) {
@@ -85,6 +110,24 @@ TEST_F(Tutorial, QuittingItJustBeforeOpeningTheMapStillEndsItOnce) {
         Wait(4);
         EXPECT_EQ(finished, 1);
     }
+}
+
+TEST_F(Progression, TheHintOnBusyCranesComesUntilItIsAnswered) {
+    // As a new game has it, once the tutorial is over.
+    KVBTutorialManager::Instance()->Owner().Require<TALMOEngine::Serializing>().Import(Save::NewDictionary(
+        {{"tutorialState", static_cast<int>(KVBEnums::KVBTutorialState::Finished)}, {"cranePopupShown", false}}));
+    const auto allBusy = [this] {
+        KVBBuilderManager::Instance()->BuildCountChangedEvent(5, 5);
+        Settle();
+        return Sees(
+            "\"All 5 of your cranes are busy. Tap the crane to see what they are working on, or to speed them up.\"");
+    };
+    KVBBuilderManager::Instance()->BuildCountChangedEvent(4, 5);
+    Settle();
+    EXPECT_FALSE(PopupManager::Instance()->IsShowingPopup());
+    EXPECT_TRUE(allBusy());
+    Back();
+    EXPECT_FALSE(allBusy());
 }
 
 } // namespace

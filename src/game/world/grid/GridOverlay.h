@@ -3,6 +3,7 @@
 #include "base/Color.h"
 #include "engine/scene/Component.h"
 #include "game/world/grid/GridIndex.h"
+#include "platform/canvas/Bitmap.h"
 
 namespace Engine {
 class MeshRenderer;
@@ -12,7 +13,8 @@ namespace TALMOEngine {
 
 class IsometricGrid;
 
-/// Shows the tints of a grid's cells: one texel each, on a single quad. However many change, it is redone once a frame.
+/// Shows the tints of a grid's cells on a single quad, each cell sharp or softened into its neighbours. However many
+/// change, it is redone once a frame.
 class GridOverlay final : public Engine::Component {
 public:
     static constexpr Color TransparentColor = Color::Clear;
@@ -21,6 +23,9 @@ public:
 
     Color GetColor(GridIndex index);
     void SetColor(GridIndex index, Color color);
+    /// Whether the tints run into each other, or each fills its own cell to the edge.
+    void SetSmooth(bool isSmooth);
+    bool IsSmooth() const { return _isSmooth; }
 
 private:
     void OnCreate() override { InitializeColors(); }
@@ -28,6 +33,9 @@ private:
     void OnLateUpdate() override;
 
     bool InitializeColors();
+    Platform::Bitmap Texels() const;
+    /// The tints run into each other over half a cell.
+    Platform::Bitmap Softened() const;
     Color& ColorAt(GridIndex index);
 
     Handle<IsometricGrid> _grid;
@@ -35,6 +43,7 @@ private:
     /// Row by row.
     std::vector<Color> _colors;
     bool _colorsChanged = false;
+    bool _isSmooth = false;
 };
 
 } // namespace TALMOEngine
