@@ -1,3 +1,4 @@
+#include "RunLength.h"
 #include "framework/storage/Storage.h"
 #include "game/shell/cloud/StorageController.h"
 #include "game/world/IsometricIsland.h"
@@ -17,11 +18,6 @@ using TALMO::Storage::StorageLifecycle;
 
 /// A count that goes up by one before each save, kept in the city's own file.
 constexpr std::string_view MarkKey = "KillTestMark";
-
-int Setting(const char* name, int otherwise) {
-    const char* value = std::getenv(name);
-    return value ? std::atoi(value) : otherwise;
-}
 
 /// In the game's process: tells what the city loaded with, then saves without end, telling of each save's beginning
 /// and end, until it is killed.
@@ -113,8 +109,8 @@ GameRun RunAndKill(const Support::EngineOptions& options, std::mt19937& random) 
 
 /// Each restart finds the last save that was completed, or the one that the kill interrupted.
 TEST(Kills, EveryRestartLoadsTheLastSaveOrTheOneThatWasUnderWay) {
-    const int kills = Setting("CALVORIA_KILLS", 12);
-    std::mt19937 random(static_cast<unsigned>(Setting("CALVORIA_KILL_SEED", 1)));
+    const int kills = RunLength("CALVORIA_KILLS", 12);
+    std::mt19937 random(static_cast<unsigned>(RunLength("CALVORIA_KILL_SEED", 1)));
     Support::TemporaryFolder folder;
     std::filesystem::copy(std::filesystem::path(FIXTURES) / "saves/2.9.2-full-island", folder.Path(),
                           std::filesystem::copy_options::recursive);

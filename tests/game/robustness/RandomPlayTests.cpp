@@ -1,4 +1,5 @@
 #include "RandomPlayer.h"
+#include "RunLength.h"
 
 #include "game/interface/popups/PopupManager.h"
 
@@ -9,17 +10,11 @@
 
 namespace {
 
-/// A setting from the environment, for the long run: see docs/performance.md.
-int Setting(const char* name, int otherwise) {
-    const char* value = std::getenv(name);
-    return value ? std::atoi(value) : otherwise;
-}
-
 /// Each seed plays a few sessions on one installation, each quit as a player quits it.
 TEST(RandomPlay, NoInputLeavesAFaultAStuckScreenOrSumsThatDisagree) {
-    const int seeds = Setting("CALVORIA_RANDOM_SEEDS", 2);
-    const int firstSeed = Setting("CALVORIA_RANDOM_FIRST_SEED", 1);
-    const int inputs = Setting("CALVORIA_RANDOM_INPUTS", 600);
+    const int seeds = RunLength("CALVORIA_RANDOM_SEEDS", 2);
+    const int firstSeed = RunLength("CALVORIA_RANDOM_FIRST_SEED", 1);
+    const int inputs = RunLength("CALVORIA_RANDOM_INPUTS", 600);
     constexpr int Sessions = 3;
     for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         Support::Installation installation;
