@@ -329,6 +329,8 @@ void Measure(Support::HeadlessEngine& engine) {
         }
         if (round == 0)
             afterFirst = ResidentBytes();
+        if (round == 9)
+            Bench::Report("memory.visits_tenth_round", static_cast<double>(ResidentBytes()) / (1 << 20), "MiB");
     }
     Bench::Report("memory.visits_first_round", static_cast<double>(afterFirst) / (1 << 20), "MiB");
     Bench::Report("memory.visits_twentieth_round", static_cast<double>(ResidentBytes()) / (1 << 20), "MiB");
