@@ -48,6 +48,7 @@ void BuildGameScene(Engine::Scene& scene) {
     AddWorldMap(scene.AddObject("Archipelago"));
     AddQuests(scene);
     AddScreens(scene);
+    AddNewsletterInvitation(scene);
     scene.AddObject("CloudResolver").Add<GameSceneCloudSaveResolver>();
 }
 
