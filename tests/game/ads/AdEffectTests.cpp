@@ -1,13 +1,16 @@
 #include "framework/time/Timing.h"
 #include "game/ads/VideoAdsManagers.h"
 #include "game/ads/effects/KVBAdEffectManager.h"
+#include "game/city/commerce/CommercialProfitBehaviour.h"
 #include "game/interface/CityTest.h"
+#include "game/shell/cloud/StorageController.h"
 #include "game/shell/lifecycle/KVBAutoSaver.h"
 #include "support/CityRuns.h"
 
 namespace {
 
 namespace Timing = TALMO::Scheduling::Timing;
+using KVBFestivalSystem::CommercialProfitBehaviour;
 using AdEffectTest = CityTest;
 
 KVBAdEffectManager& Effects() {
@@ -66,6 +69,19 @@ TEST_F(AdEffectTest, TwoKindsRunSideBySideEachWithItsOwnButton) {
     EXPECT_TRUE(Effects().IsEffectActive<TimeAdEffect>());
 }
 
+TEST_F(AdEffectTest, AnExtraCollectionEndsWithTheCityEvenWhenItsTimeRunsOutElsewhere) {
+    Effects().CreateEffect<ExtraCollectAdEffect>(3600);
+    EXPECT_EQ(CommercialProfitBehaviour::MultipleCollectTimes(), 1);
+    // Away for long enough that the game starts over at the welcome screen.
+    Away(1000);
+    Support::Playing::AwaitScene(*this, "Welcome");
+    EXPECT_EQ(CommercialProfitBehaviour::MultipleCollectTimes(), 0);
+    clocks.Advance(3600);
+    Support::Playing::Play(*this);
+    EXPECT_TRUE(Effects().ActiveAdEffects().empty());
+    EXPECT_EQ(CommercialProfitBehaviour::MultipleCollectTimes(), 0);
+}
+
 using AdEffectRestarts = Support::CityRuns;
 
 TEST_F(AdEffectRestarts, AnEffectOutlastsARestartButNotItsEndWhileTheGameWasClosed) {
@@ -79,6 +95,24 @@ TEST_F(AdEffectRestarts, AnEffectOutlastsARestartButNotItsEndWhileTheGameWasClos
         EXPECT_EQ(Timing::GameScale(), 2);
     });
     RunAfter(TimeSpan::FromHours(2), [](auto&) {
+        EXPECT_TRUE(Effects().ActiveAdEffects().empty());
+        EXPECT_EQ(Timing::GameScale(), 1);
+        EXPECT_EQ(Timing::AnimationScale(), 1);
+    });
+}
+
+TEST_F(AdEffectRestarts, ASpeedThatWasSavedOutlivesNeitherItsEndNorAKill) {
+    RunAfter({}, [](auto&) {
+        Effects().CreateEffect<TimeAdEffect>(900);
+        StorageController::SaveAll();
+        Support::Installation::Kill();
+    });
+    RunAfter(TimeSpan::FromMinutes(5), [](auto&) {
+        EXPECT_EQ(Timing::GameScale(), 2);
+        StorageController::SaveAll();
+        Support::Installation::Kill();
+    });
+    RunAfter(TimeSpan::FromHours(1), [](auto&) {
         EXPECT_TRUE(Effects().ActiveAdEffects().empty());
         EXPECT_EQ(Timing::GameScale(), 1);
         EXPECT_EQ(Timing::AnimationScale(), 1);
