@@ -17,6 +17,15 @@ KVBAdEffectManager& Effects() {
     return *KVBAdEffectManager::Instance();
 }
 
+/// How full the ring of that HUD button is.
+float Fill(std::string_view button) {
+    return Engine::Object::Find("Interface")
+        ->FindDescendant(button)
+        ->FindDescendant("Ring")
+        ->Require<Engine::UI::Image>()
+        .FillAmount();
+}
+
 TEST_F(AdEffectTest, DoubleSpeedRunsAtNormalSpeedWhileThePlayerIsAwayAndEndsOnTime) {
     std::vector<std::string> events;
     Effects().OnEffectStarted += [&](AdEffect&) { events.push_back("started"); };
@@ -46,15 +55,8 @@ TEST_F(AdEffectTest, TwoKindsRunSideBySideEachWithItsOwnButton) {
     ASSERT_NE(Effects().GetEffect<ExtraCollectAdEffect>(), nullptr);
     EXPECT_EQ(Effects().ActiveAdEffects().size(), 2u);
     Wait(1);
-    const auto fill = [](std::string_view button) {
-        return Engine::Object::Find("Interface")
-            ->FindDescendant(button)
-            ->FindDescendant("Ring")
-            ->Require<Engine::UI::Image>()
-            .FillAmount();
-    };
-    EXPECT_NEAR(fill("ExtraCollectAdEffect"), 1 - 101.0 / 900, 0.01);
-    EXPECT_NEAR(fill("TimeAdEffect"), 1 - 1.0 / 900, 0.01);
+    EXPECT_NEAR(Fill("ExtraCollectAdEffect"), 1 - 101.0 / 900, 0.01);
+    EXPECT_NEAR(Fill("TimeAdEffect"), 1 - 1.0 / 900, 0.01);
 
     // Pressing the button of a running effect only tells how long it has left.
     TapOn("ExtraCollectAdEffect");
@@ -65,7 +67,7 @@ TEST_F(AdEffectTest, TwoKindsRunSideBySideEachWithItsOwnButton) {
     Wait(800);
     EXPECT_FALSE(Effects().IsEffectActive<ExtraCollectAdEffect>());
     // Back to whether a video is ready.
-    EXPECT_EQ(fill("ExtraCollectAdEffect"), KVB::VideoAds2Manager::Instance()->IsReady() ? 1 : 0);
+    EXPECT_EQ(Fill("ExtraCollectAdEffect"), KVB::VideoAds2Manager::Instance()->IsReady() ? 1 : 0);
     EXPECT_TRUE(Effects().IsEffectActive<TimeAdEffect>());
 }
 
@@ -93,6 +95,9 @@ TEST_F(AdEffectRestarts, AnEffectOutlastsARestartButNotItsEndWhileTheGameWasClos
         EXPECT_TRUE(Effects().IsEffectActive<TimeAdEffect>());
         EXPECT_TRUE(Effects().IsEffectActive<ExtraCollectAdEffect>());
         EXPECT_EQ(Timing::GameScale(), 2);
+        // The HUD takes them up where they are, some five minutes in.
+        EXPECT_NEAR(Fill("TimeAdEffect"), 1 - 300.0 / 900, 0.05);
+        EXPECT_NEAR(Fill("ExtraCollectAdEffect"), 1 - 300.0 / 900, 0.05);
     });
     RunAfter(TimeSpan::FromHours(2), [](auto&) {
         EXPECT_TRUE(Effects().ActiveAdEffects().empty());
