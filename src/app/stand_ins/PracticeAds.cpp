@@ -24,6 +24,7 @@ public:
     bool CanShow() const override { return !_destroyed && !_shown; }
     void Show(std::function<void()> rewardEarned) override;
     std::string AdapterClassName() const override { return "PracticeAdapter"; }
+    std::string AdSourceName() const override { return "Practice"; }
     void Destroy() override {
         _destroyed = true;
         TakeCardAway();
