@@ -1,0 +1,18 @@
+#include "game/festival/requirements/FestivalInsufficientCurrencyPopupRequest.h"
+
+#include "framework/localization/Localization.h"
+
+namespace KVBFestivalSystem {
+
+GenericPopupRequest FestivalInsufficientCurrencyPopupRequest(const FestivalCurrency& missingCurrency,
+                                                             Action onCloseAction) {
+    namespace Localization = KVB::Translation::Localization;
+    const LocalizedString name = Localization::Key(EnumExtentions::ToLocalizationKey(missingCurrency.CurrencyType()));
+    // TODO(festival): the currency's icon, from FestivalCurrencyAssetCollection
+    return GenericPopupRequest(Localization::Format(Localization::Key("insufficient_currency"), name),
+                               Localization::Format(Localization::Key("need_more_currency"),
+                                                    Localization::Integer(missingCurrency.Amount()), name),
+                               Localization::Key("ok"), {}, {}, onCloseAction, {}, onCloseAction, true, false);
+}
+
+} // namespace KVBFestivalSystem
