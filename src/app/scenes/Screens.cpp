@@ -1,5 +1,6 @@
 #include "app/scenes/Screens.h"
 
+#include "app/scenes/FestivalScreens.h"
 #include "app/scenes/Progression.h"
 #include "game/city/expansions/BuyExpansionPopupState.h"
 #include "game/city/expansions/BuyExpansionPopupView.h"
@@ -66,12 +67,14 @@ void AddPopups(ScreenStack& screens) {
 
 void AddScreens(Engine::Scene& scene) {
     scene.AddObject("Flags").Add<FlagSpriteAssetCollection>();
+    AddFestivalAssets(scene);
     OverlayTemplates::AddOverlayCanvas(scene.AddObject("Overlays"));
 
     ScreenStack screens(Kit::ScreenCanvas(scene.AddObject("Interface")));
     screens.Add<HUDState, HUDView>("HUD");
     AddPopups(screens);
     AddProgressionPopups(screens);
+    AddFestivalPopups(screens);
     AddGuidance(scene, screens);
 
     Kit::ScreenCanvas(scene.AddObject("FlyingCurrencies"), FlyingCurrencySortingOrder).Add<KVB::CurrencyAnimator>();
