@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "base/TimeSpan.h"
 #include "game/interface/states/State.h"
 
 namespace Save {
@@ -64,6 +65,10 @@ private:
     void DetermineViewState(const State* state);
     void OnWorldMapVisibility();
     void OnSaleChanged();
+    void InitFestivalHUD();
+    void ShowFestivalButton(bool active, bool introAnimation);
+    TimeSpan FestivalTimeLeft() const;
 
     Subscription _islandValues;
+    std::vector<Subscription> _festivalSubscriptions;
 };
