@@ -34,7 +34,7 @@ Node FestivalDeliveryItemView::Make() {
 
 void FestivalDeliveryItemView::Build() {
     const Node character = Picture().Size(PortraitSize.x, PortraitSize.y).As(&_characterImage);
-    const Node words = Column(Line().As(&_characterNameLabel).Align(Anchor::MiddleLeft),
+    const Node words = Column(Line().As(&_characterNameLabel).Align(Anchor::MiddleLeft).Grow(),
                               Caption().As(&_messageLabel).Align(Anchor::UpperLeft))
                            .Spacing(2)
                            .Grow();
@@ -106,7 +106,7 @@ Node FestivalDeliveryCompletedItemView::Make() {
 
 void FestivalDeliveryCompletedItemView::Build() {
     Card(Tone::Green, Row(Picture().Size(PortraitSize.x, PortraitSize.y).As(&_characterImage),
-                          Column(Line().As(&_characterNameLabel).Align(Anchor::MiddleLeft),
+                          Column(Line().As(&_characterNameLabel).Align(Anchor::MiddleLeft).Grow(),
                                  Caption().As(&_messageLabel).Align(Anchor::UpperLeft))
                               .Spacing(2)
                               .Grow())

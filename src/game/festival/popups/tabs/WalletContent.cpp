@@ -22,7 +22,7 @@ Node WalletCurrencyItem::Make() {
 void WalletCurrencyItem::Build() {
     Card(Tone::Cream,
          Row(Icon({}, 56).As(&_icon),
-             Column(Line().As(&_title).Align(Anchor::MiddleLeft),
+             Column(Line().As(&_title).Align(Anchor::MiddleLeft).Grow(),
                     ProgressBar(Tone::Blue).As(&_walletProgressAmountFill).As(&_walletProgressLabel),
                     Caption().Named("Description").As(&_walletDescriptionText).Align(Anchor::MiddleLeft))
                  .Spacing(4)
