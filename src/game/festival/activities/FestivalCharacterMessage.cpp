@@ -2,7 +2,12 @@
 
 #include "game/city/world_map/WorldMapController.h"
 #include "game/festival/core/Festival.h"
+#include "game/festival/core/FestivalSystemManager.h"
+#include "game/festival/popups/characters/FestivalCharacterPopupRequests.h"
+#include "game/festival/popups/delivery/FestivalDeliveryIntroPopupRequest.h"
+#include "game/festival/popups/main/FestivalPopupRequest.h"
 #include "game/festival/requirements/FestivalDeliveryRequirement.h"
+#include "game/interface/popups/PopupManager.h"
 
 namespace KVBFestivalSystem {
 
@@ -83,20 +88,24 @@ void FestivalMessageActivity::MarkAsShown() {
 }
 
 void FestivalCharacterMessage::RequestPopup() {
-    // TODO(festival): a queued FestivalBuildingIntroPopupRequest with Props().Character(), Props().ConcattedMessage(),
-    // the icon type None, and MarkAsShown as its next, skip and close actions
+    const Action shown = Bind(this, &FestivalCharacterMessage::MarkAsShown);
+    PopupManager::Instance()->RequestPopup(
+        FestivalBuildingIntroPopupRequest(Props().Character(), Props().ConcattedMessage(),
+                                          FestivalBuildingIntroPopupIconType::None, shown, shown, shown));
 }
 
 void FestivalCharacterMessage::OnShown() {
     if (!Props().OpenFestivalPopupAfterMessages())
         return;
-    // TODO(festival): FestivalBuildingPopupRequest::DoRequestIfAvailable(), and when that did not open,
-    // FestivalPopupRequest::DoRequestIfAvailable(FestivalPopupTab::Delivery)
+    if (!FestivalBuildingPopupRequest::DoRequestIfAvailable())
+        FestivalPopupRequest::DoRequestIfAvailable(FestivalPopupTab::Delivery);
 }
 
 void FestivalCharacterDeliveryIntroMessage::RequestPopup() {
-    // TODO(festival): a queued FestivalDeliveryIntroPopupRequest with the current phase's first
-    // FestivalDeliveryRequirement, Props(), and MarkAsShown as its closed action
+    const FestivalSystemManager* manager = FestivalSystemManager::InstanceIfAvailable();
+    PopupManager::Instance()->RequestPopup(FestivalDeliveryIntroPopupRequest(
+        manager ? manager->GetFirstRequirement<FestivalDeliveryRequirement>() : nullptr, _props,
+        Bind(this, &FestivalCharacterDeliveryIntroMessage::MarkAsShown)));
 }
 
 } // namespace KVBFestivalSystem

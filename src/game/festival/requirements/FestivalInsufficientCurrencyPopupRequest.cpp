@@ -1,6 +1,7 @@
 #include "game/festival/requirements/FestivalInsufficientCurrencyPopupRequest.h"
 
 #include "framework/localization/Localization.h"
+#include "game/festival/assets/FestivalCurrencyAssetCollection.h"
 
 namespace KVBFestivalSystem {
 
@@ -8,11 +9,12 @@ GenericPopupRequest FestivalInsufficientCurrencyPopupRequest(const FestivalCurre
                                                              Action onCloseAction) {
     namespace Localization = KVB::Translation::Localization;
     const LocalizedString name = Localization::Key(EnumExtentions::ToLocalizationKey(missingCurrency.CurrencyType()));
-    // TODO(festival): the currency's icon, from FestivalCurrencyAssetCollection
+    const FestivalCurrencyAssetCollection* icons = FestivalCurrencyAssetCollection::InstanceIfAvailable();
     return GenericPopupRequest(Localization::Format(Localization::Key("insufficient_currency"), name),
                                Localization::Format(Localization::Key("need_more_currency"),
                                                     Localization::Integer(missingCurrency.Amount()), name),
-                               Localization::Key("ok"), {}, {}, onCloseAction, {}, onCloseAction, true, false);
+                               Localization::Key("ok"), {}, icons ? icons->GetAsset(missingCurrency) : Engine::Sprite(),
+                               onCloseAction, {}, onCloseAction, true, false);
 }
 
 } // namespace KVBFestivalSystem

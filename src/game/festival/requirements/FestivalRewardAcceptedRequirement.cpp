@@ -9,6 +9,7 @@
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBRewardBuildingInventory.h"
 #include "game/festival/core/Festival.h"
+#include "game/festival/popups/rewards/FestivalRewardPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/shop/ShopPopupRequests.h"
 
@@ -132,8 +133,10 @@ void FestivalRewardAcceptedRequirement::ShowRewardPopup() {
         return;
     }
     RecomputeReward();
-    // TODO(festival): request the FestivalRewardPopupRequest for this requirement, with ClaimReward as its claim
-    // action, and set _popupOpen while it is open
+    _popupOpen = true;
+    const auto self = std::static_pointer_cast<FestivalRewardAcceptedRequirement>(shared_from_this());
+    PopupManager::Instance()->RequestPopup(
+        FestivalRewardPopupRequest(self, Bind(this, &FestivalRewardAcceptedRequirement::ClaimReward)));
 }
 
 void FestivalRewardAcceptedRequirement::OnWorldMapVisibility(bool visible) {
@@ -154,7 +157,7 @@ void FestivalRewardAcceptedRequirement::ClaimReward() {
     if (IsFestivalSuccess())
         GrantSuccessBuilding();
     if (const Handle<KVBGameState> state = KVBGameState::Instance(); state && !_reward.IsEmpty())
-        state->EarnCurrencies(_reward);
+        state->EarnCurrencies(_reward, this);
     _rewardClaimed = true;
     _popupOpen = false;
     FireRequirementCompletionChangedEvent();
