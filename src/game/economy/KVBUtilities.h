@@ -28,7 +28,7 @@ inline std::string QuantityKey(int quantity, std::string_view baseKey) {
 
 /// The rounded cash, gold and experience, as in "1,500 Cash, 20 Gold"; "0" when there is none of them.
 ::LocalizedString LocalizedString(const TALMOEngine::Currencies& currencies);
-/// The amount, a space and the name of its kind, as in "50 tokens".
+/// As in "12 Tokens": the amount, a space and its kind's name.
 ::LocalizedString LocalizedString(const KVBFestivalSystem::FestivalCurrency& currency);
 
 } // namespace KVBUtilities

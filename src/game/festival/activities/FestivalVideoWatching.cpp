@@ -66,7 +66,7 @@ void FestivalVideoWatching::CollectVideoReward() {
         const FestivalCurrency leftover = wallet->Earn(*_videoWatchReward, this);
         if (leftover == *_videoWatchReward) {
             namespace Localization = KVB::Translation::Localization;
-            if (const Handle<PopupManager> popups = PopupManager::Instance())
+            if (PopupManager* popups = PopupManager::InstanceIfAvailable())
                 popups->RequestPopup(GenericPopupRequest::GetInfoPopup(
                     Localization::Key("oops_three_dots"), Localization::Key("storage.full_title"), {}, true, false));
         }

@@ -52,7 +52,7 @@ bool FestivalDeliveryRequirement::Deliver() {
     if (!wallet->SpendCurrencies(Props().Currencies())) {
         const FestivalCurrencies missing = wallet->MissingCurrencies(Props().Currencies());
         if (missing.KeyCount() > 0)
-            if (const Handle<PopupManager> popups = PopupManager::Instance())
+            if (PopupManager* popups = PopupManager::InstanceIfAvailable())
                 popups->RequestPopup(FestivalInsufficientCurrencyPopupRequest(missing.GetCurrency(0)));
         return false;
     }

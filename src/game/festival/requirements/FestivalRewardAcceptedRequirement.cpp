@@ -156,7 +156,7 @@ void FestivalRewardAcceptedRequirement::ClaimReward() {
         wallet->SpendCurrencies(wallet->Balance());
     if (IsFestivalSuccess())
         GrantSuccessBuilding();
-    if (const Handle<KVBGameState> state = KVBGameState::Instance(); state && !_reward.IsEmpty())
+    if (KVBGameState* state = KVBGameState::InstanceIfAvailable(); state && !_reward.IsEmpty())
         state->EarnCurrencies(_reward, this);
     _rewardClaimed = true;
     _popupOpen = false;
@@ -171,10 +171,10 @@ void FestivalRewardAcceptedRequirement::GrantSuccessBuilding() const {
     for (const Engine::Template& building : city->Buildings()) {
         if (building.Name() != properties->SuccessRewardBuildingName())
             continue;
-        if (const Handle<KVBRewardBuildingInventory> inventory = KVBRewardBuildingInventory::Instance())
+        if (KVBRewardBuildingInventory* inventory = KVBRewardBuildingInventory::InstanceIfAvailable())
             inventory->AddBuilding(building.Name(), 1);
         if (const std::optional<ShopMenuTabs> tab = TabOf(building))
-            if (const Handle<PopupManager> popups = PopupManager::Instance())
+            if (PopupManager* popups = PopupManager::InstanceIfAvailable())
                 popups->RequestPopup(ShopPopupRequest(*tab));
         return;
     }

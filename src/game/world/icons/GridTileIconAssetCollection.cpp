@@ -66,6 +66,8 @@ GridTileIconAssetCollection::GridTileIconAssetCollection()
           Icon(GoldProfit, 60, "markers/gold_profit", AsButton),
           Icon(NoEmployees, 50, "markers/no_employees", AsButton),
           Icon(WalkerBalloon, 20, "balloons/cash", AsBalloon),
-          // TODO(festival): the seven festival icons.
+          Icon(FestivalHintBalloon, 20, "markers/festival_hint_balloon", AsBalloon),
+          Icon(FestivalCurrencyBalloon, 20, "markers/festival_currency_balloon", AsBalloon),
+          // TODO(festival): the five festival icons of buildings: profit, conversion, delivery, entrance, producing.
           Icon(UpgradeArrow, 10, "markers/upgrade_arrow", AsButton),
       }) {}

@@ -86,6 +86,9 @@ fairClaimed.type = festivalRewardAcceptedReq
 
     void SetUp() override {
         BuildingsTest::SetUp();
+        // In place of the game's festivals, whose dates are not the test's.
+        Engine::Object::Find("Festivals")->Destroy();
+        Step();
         Engine::Object& festivals = Engine::Object::Find("Services")->AddChild("Festivals");
         festivals.Add<KVBFestivalSystem::FestivalSystemManager>(KVBFestivalSystem::Properties::FromText(Balance));
         festivals.Add<TALMOEngine::Serializing>("FestivalSystemManager");
