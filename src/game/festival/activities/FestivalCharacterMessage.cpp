@@ -88,10 +88,13 @@ void FestivalMessageActivity::MarkAsShown() {
 }
 
 void FestivalCharacterMessage::RequestPopup() {
+    PopupManager* popups = PopupManager::InstanceIfAvailable();
+    if (!popups)
+        return;
     const Action shown = Bind(this, &FestivalCharacterMessage::MarkAsShown);
-    PopupManager::Instance()->RequestPopup(
-        FestivalBuildingIntroPopupRequest(Props().Character(), Props().ConcattedMessage(),
-                                          FestivalBuildingIntroPopupIconType::None, shown, shown, shown));
+    popups->RequestPopup(FestivalBuildingIntroPopupRequest(Props().Character(), Props().ConcattedMessage(),
+                                                           FestivalBuildingIntroPopupIconType::None, shown, shown,
+                                                           shown));
 }
 
 void FestivalCharacterMessage::OnShown() {
@@ -102,8 +105,11 @@ void FestivalCharacterMessage::OnShown() {
 }
 
 void FestivalCharacterDeliveryIntroMessage::RequestPopup() {
+    PopupManager* popups = PopupManager::InstanceIfAvailable();
+    if (!popups)
+        return;
     const FestivalSystemManager* manager = FestivalSystemManager::InstanceIfAvailable();
-    PopupManager::Instance()->RequestPopup(FestivalDeliveryIntroPopupRequest(
+    popups->RequestPopup(FestivalDeliveryIntroPopupRequest(
         manager ? manager->GetFirstRequirement<FestivalDeliveryRequirement>() : nullptr, _props,
         Bind(this, &FestivalCharacterDeliveryIntroMessage::MarkAsShown)));
 }

@@ -133,10 +133,12 @@ void FestivalRewardAcceptedRequirement::ShowRewardPopup() {
         return;
     }
     RecomputeReward();
-    _popupOpen = true;
-    const auto self = std::static_pointer_cast<FestivalRewardAcceptedRequirement>(shared_from_this());
-    PopupManager::Instance()->RequestPopup(
-        FestivalRewardPopupRequest(self, Bind(this, &FestivalRewardAcceptedRequirement::ClaimReward)));
+    // Without screens, as on a server or in a test of the rules, there is nobody to show it to.
+    if (PopupManager* popups = PopupManager::InstanceIfAvailable()) {
+        _popupOpen = true;
+        popups->RequestPopup(
+            FestivalRewardPopupRequest(*this, Bind(this, &FestivalRewardAcceptedRequirement::ClaimReward)));
+    }
 }
 
 void FestivalRewardAcceptedRequirement::OnWorldMapVisibility(bool visible) {

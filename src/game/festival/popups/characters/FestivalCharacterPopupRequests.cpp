@@ -31,7 +31,8 @@ FestivalBuildingPopupRequest::FestivalBuildingPopupRequest(
 
 bool FestivalBuildingPopupRequest::DoRequestIfAvailable() {
     const FestivalSystemManager* manager = FestivalSystemManager::InstanceIfAvailable();
-    if (!manager || !manager->IsFestivalActive())
+    PopupManager* popups = PopupManager::InstanceIfAvailable();
+    if (!popups || !manager || !manager->IsFestivalActive())
         return false;
     auto requirement = manager->GetFirstRequirement<KVBFestivalSystem::FestivalBuildingRequirement>();
     if (!requirement || requirement->IsCompleted())
@@ -42,7 +43,7 @@ bool FestivalBuildingPopupRequest::DoRequestIfAvailable() {
     const LocalizedString message = L::Concat(
         L::Format(L::Key("the_x_has_arrived"), L::Key(manager->CurrentFestival()->Props()->StringReference())),
         L::LiteralNewLineString, L::Key("pick_a_nice_spot"));
-    PopupManager::Instance()->RequestPopup(
+    popups->RequestPopup(
         FestivalBuildingPopupRequest(FestivalCharacterType::FestivalManager, message, std::move(requirement)));
     return true;
 }

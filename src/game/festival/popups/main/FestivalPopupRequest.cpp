@@ -18,10 +18,10 @@ FestivalPopupRequest::FestivalPopupRequest(std::shared_ptr<KVBFestivalSystem::Fe
 
 bool FestivalPopupRequest::DoRequestIfAvailable(FestivalPopupTab tabIndex) {
     const FestivalSystemManager* manager = FestivalSystemManager::InstanceIfAvailable();
-    if (!manager || !manager->IsFestivalActive())
+    PopupManager* popups = PopupManager::InstanceIfAvailable();
+    if (!popups || !manager || !manager->IsFestivalActive())
         return false;
-    PopupManager::Instance()->RequestPopup(
-        FestivalPopupRequest(manager->FestivalDirector()->SharedCurrentFestival(), tabIndex));
+    popups->RequestPopup(FestivalPopupRequest(manager->FestivalDirector()->SharedCurrentFestival(), tabIndex));
     return true;
 }
 

@@ -5,13 +5,13 @@
 
 namespace KVBFestivalSystem {
 
-FestivalRewardPopupRequest::FestivalRewardPopupRequest(std::shared_ptr<FestivalRewardAcceptedRequirement> requirement,
+FestivalRewardPopupRequest::FestivalRewardPopupRequest(FestivalRewardAcceptedRequirement& requirement,
                                                        Action claimReward)
-    : PopupRequest(typeid(FestivalRewardPopupState), true), _requirement(std::move(requirement)),
+    : PopupRequest(typeid(FestivalRewardPopupState), true), _requirement(&requirement),
       _claimReward(std::move(claimReward)) {}
 
 const Tracked* FestivalRewardPopupRequest::WalletRewardEarnSource() const {
-    return _requirement.get();
+    return _requirement.Get();
 }
 
 } // namespace KVBFestivalSystem

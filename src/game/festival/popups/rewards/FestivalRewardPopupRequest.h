@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/Delegate.h"
+#include "base/Handle.h"
+#include "base/Handle.h"
 #include "game/interface/popups/PopupRequest.h"
 
 #include <memory>
@@ -13,16 +15,19 @@ class FestivalRewardAcceptedRequirement;
 /// Waits its turn behind other popups.
 class FestivalRewardPopupRequest final : public PopupRequest {
 public:
-    /// `claimReward` pays it all, when the player carries on.
-    FestivalRewardPopupRequest(std::shared_ptr<FestivalRewardAcceptedRequirement> requirement, Action claimReward);
+    /// `claimReward` pays it all, when the player carries on. The requirement asks from its constructor, before anything
+    /// shares it, so the request only follows it.
+    FestivalRewardPopupRequest(FestivalRewardAcceptedRequirement& requirement, Action claimReward);
 
-    const std::shared_ptr<FestivalRewardAcceptedRequirement>& RewardAcceptedRequirement() const { return _requirement; }
+    /// Null once the requirement is gone.
+    FestivalRewardAcceptedRequirement* RewardAcceptedRequirement() const { return _requirement.Get(); }
+    bool IsValid() const override { return static_cast<bool>(_requirement); }
     /// What the claimed cash is earned from, so that it flies from the popup.
     const Tracked* WalletRewardEarnSource() const;
     const Action& ClaimReward() const { return _claimReward; }
 
 private:
-    std::shared_ptr<FestivalRewardAcceptedRequirement> _requirement;
+    Handle<FestivalRewardAcceptedRequirement> _requirement;
     Action _claimReward;
 };
 

@@ -24,7 +24,7 @@ private:
     void OnRewardChanged();
     void Forget();
 
-    std::shared_ptr<FestivalRewardAcceptedRequirement> _requirement;
+    Handle<FestivalRewardAcceptedRequirement> _requirement;
     Action _claimReward;
     Subscription _rewardChanges;
 };
