@@ -1,5 +1,7 @@
 #include "game/festival/buildings/FestivalBuildingTokenGenerator.h"
 
+#include "game/festival/views/FestivalBuildingIcons.h"
+
 #include "framework/localization/Localization.h"
 #include "framework/time/Timing.h"
 #include "game/festival/wallet/FestivalWallet.h"
@@ -189,10 +191,20 @@ bool FestivalBuildingTokenGenerator::CollectProfit(std::int64_t available) {
     return true;
 }
 
-void FestivalBuildingTokenGenerator::ShowProfitIcon(std::int64_t /*stock*/) {
-    _iconShown = true;
-    // TODO(festival): set the FestivalEntranceGridTileIcon on the entrance's icon manager, with the stock, this
-    // generator as its earn source and OnIconClicked as its tap; or show the stock on the one that is there
+void FestivalBuildingTokenGenerator::ShowProfitIcon(std::int64_t stock) {
+    TALMOEngine::GridTileIconManager* icons = _dependencies.GridTileIconManager.Get();
+    if (!icons)
+        return;
+    const bool wasShown =
+        std::exchange(_iconShown, true) && icons->HasIcon(KVBEnums::GridTileIconType::FestivalEntrance);
+    auto* icon = icons->SetIcon<FestivalEntranceGridTileIcon>(KVBEnums::GridTileIconType::FestivalEntrance);
+    if (!icon)
+        return;
+    if (wasShown)
+        icon->UpdateProfitLabel(stock);
+    else
+        icon->Init(FestivalCurrency(_collectableProfit, stock), this,
+                   Bind(this, &FestivalBuildingTokenGenerator::OnIconClicked));
 }
 
 void FestivalBuildingTokenGenerator::HideProfitIcon() {
