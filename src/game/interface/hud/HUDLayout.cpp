@@ -7,6 +7,7 @@
 #include "game/interface/currency/CraneCurrencyBarHUD.h"
 #include "game/interface/currency/CurrencyAnimator.h"
 #include "game/interface/currency/CurrencyBarHUD.h"
+#include "game/interface/currency/FestivalCurrencyBarHUD.h"
 #include "game/interface/currency/FlyingCurrency.h"
 #include "game/interface/currency/HUDLevelView.h"
 #include "game/interface/hud/DropChestHUDButton.h"
@@ -180,7 +181,16 @@ Node HUDLayout::Offers() {
     const Node festival =
         Button("Festival", Tone::Purple, "icons/festival", &HUDState::OnFestivalPopupRequested, SideButton)
             .Holding(time)
-            .With([this](Object& object) { _view._festivalIntroTweener = Motions::Bump(object); });
+            .With([this](Object& object) {
+                _view._festivalIntroTweener = Motions::Bump(object);
+                // Where festival currencies land, each on its own icon.
+                object.Add<KVB::FestivalCurrencyBarHUD>(BumpOf(object));
+                for (const auto& [currency, icon] : {std::pair("Crate", "icons/crate"),
+                                                     {"Citizen", "icons/citizen"},
+                                                     {"Battery", "icons/battery"},
+                                                     {"Token", "icons/token"}})
+                    object.Add<LandingPlace>(currency, icon);
+            });
     // TODO(ads): the two buttons of the effects that a video buys
     return Column(festival.As(&_view._festivalGroup).Hidden(),
                   Offer("StarterDeals", Tone::Gold, "icons/starter_deal", &HUDState::OpenStarterDealsPopup,
