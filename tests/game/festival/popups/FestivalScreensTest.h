@@ -23,7 +23,7 @@ fair.successRewardBuildingName = Bakery
 fair.walletLeftOversToCashRewardRatio = crate,10,citizen,10,battery,10,token,10
 fairDeliver.type = festivalPhase
 fairDeliver.phaseTransitions = [fairDelivered, fairLate]
-fairDeliver.phaseActivities = [fairExchange, fairVideo]
+fairDeliver.phaseActivities = [fairExchange, fairVideo, fairBakeries]
 fairDeliver.phaseTags = [DeliveryPhase]
 fairDeliver.walletHardCap = crate,100,citizen,100,battery,100,token,1000
 fairDeliver.walletSoftCap = crate,50,citizen,50,battery,100,token,1000
@@ -71,6 +71,15 @@ fairLargeOffer.tokens = token,250
 fairVideo.type = festivalVideoWatching
 fairVideo.rewards = [token,20]
 fairVideo.rewardMultiplier = 1.5
+fairBakeries.type = festivalCommercialConversion
+fairBakeries.buildingName = Bakery
+fairBakeries.profitCurrency = crate,5
+fairBakeries.walletCurrency = crate,5
+fairBakeries.productionTimeSeconds = 600
+fairBakeries.conversionCost = token,10
+fairBakeries.character = CratesManager
+fairBakeries.introMessage = fairAsk
+fairBakeries.conversionMessage = fairAsk
 fairWon.type = festivalPhase
 fairWon.phaseTransitions = [fairWonEnd]
 fairWon.phaseTags = [EndPhase3Stars]
@@ -100,6 +109,12 @@ fairClaimed.type = festivalRewardAcceptedReq
     }
     static KVBFestivalSystem::Festival& Fair() { return *Manager().CurrentFestival(); }
     static KVBFestivalSystem::FestivalWallet& Wallet() { return Fair().Wallet(); }
+
+    /// Without a pause, which would be long enough to begin the session anew.
+    void PassTime(double seconds) {
+        clocks.Advance(seconds);
+        Wait(2);
+    }
 
     /// The popup on top, if any.
     static const State* CurrentState() {

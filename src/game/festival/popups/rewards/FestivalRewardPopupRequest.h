@@ -2,7 +2,6 @@
 
 #include "base/Delegate.h"
 #include "base/Handle.h"
-#include "base/Handle.h"
 #include "game/interface/popups/PopupRequest.h"
 
 #include <memory>
@@ -15,8 +14,8 @@ class FestivalRewardAcceptedRequirement;
 /// Waits its turn behind other popups.
 class FestivalRewardPopupRequest final : public PopupRequest {
 public:
-    /// `claimReward` pays it all, when the player carries on. The requirement asks from its constructor, before anything
-    /// shares it, so the request only follows it.
+    /// `claimReward` pays it all, when the player carries on. The requirement asks from its constructor, before
+    /// anything shares it, so the request only follows it.
     FestivalRewardPopupRequest(FestivalRewardAcceptedRequirement& requirement, Action claimReward);
 
     /// Null once the requirement is gone.

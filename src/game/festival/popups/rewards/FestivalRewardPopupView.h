@@ -44,6 +44,8 @@ public:
     void Open() override;
     void Close() override;
     void OnBlackOverlayClicked() override {}
+    /// The reward is never left behind: closing claims it.
+    void OnCloseClicked() override { OnContinueClicked(); }
 
     void Init(const FestivalWallet* wallet, const FestivalProperties* props,
               const TALMOEngine::Currencies& walletReward, const Tracked* walletRewardEarnSource, int numberOfStars,

@@ -24,7 +24,7 @@ void ExchangeItem::Build() {
                                 .Size(150, 120),
                             Heading().Named("Tokens").As(&_tokenAmountLabel),
                             PriceButton(Tone::Gold, "icons/gold", Bind(this, &ExchangeItem::OnExchangeButtonClicked))
-                                .Named("Exchange")
+                                .Named("BuyTokens")
                                 .As(&_goldAmountLabel))
                          .Spacing(8)
                          .Padding(14, 12))
