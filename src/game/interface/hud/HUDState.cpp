@@ -104,6 +104,8 @@ void HUDState::Enter(State* oldState, bool openView) {
     HideArrow();
     if (openView)
         UpdateAll();
+    // A quest may have been claimed in the popup that has just closed.
+    UpdateRewardBadge();
 }
 
 void HUDState::Leave(State* newState, bool) {
@@ -228,7 +230,9 @@ void HUDState::OpenSettingsPopup() {
 }
 
 void HUDState::OpenSocialPopup() {
-    // TODO(social): set the game state's "socialPopupOpened", and open the community menu
+    if (KVBGameState* game = KVBGameState::InstanceIfAvailable())
+        game->SetValue(KVBTutorialManager::SocialPopupOpenedKey, true);
+    // TODO(social): open the community menu, if the popup manager is available
 }
 
 void HUDState::OpenWorldMap() {
