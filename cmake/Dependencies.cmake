@@ -7,6 +7,7 @@ find_package(GTest REQUIRED)
 find_package(Protobuf REQUIRED)
 
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Dbus REQUIRED IMPORTED_TARGET dbus-1)
 pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(Pixman REQUIRED IMPORTED_TARGET pixman-1)
 pkg_check_modules(Pugixml REQUIRED IMPORTED_TARGET pugixml)

@@ -5,6 +5,7 @@
 #include "app/stand_ins/DrawnConsentDialog.h"
 #include "app/stand_ins/DrawnSpinner.h"
 #include "app/stand_ins/PracticeStore.h"
+#include "app/stand_ins/SystemScreen.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Services.h"
 
@@ -14,6 +15,7 @@ void Start() {
     Platform::Install<Platform::ConsentDialog, DrawnConsentDialog>();
     Platform::Install<Platform::Spinner, DrawnSpinner>();
     Platform::Install<Platform::Store, PracticeStore>();
+    PrepareSystemScreens();
 
     using Engine::Scenes::Register;
     Register("First", BuildFirstScene);

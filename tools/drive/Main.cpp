@@ -62,18 +62,37 @@ struct Playback {
     DateTime now;
     int lineNumber = 0;
     bool isOver = false;
+    /// The other installation that the next run plays, by name; empty for the first.
+    std::array<char, 64> installation{};
 };
+
+/// Each other installation of the game has a folder of its own inside the first one's.
+std::filesystem::path DataFolderOf(const Playback& playback, const std::filesystem::path& first) {
+    const std::string name = playback.installation.data();
+    return name.empty() ? first : first / "installations" / name;
+}
 
 /// Plays up to the script's end or its next "restart".
 void PlayOneRun(Playback& playback, Support::EngineOptions options) {
     options.now = playback.now;
+    options.dataFolder = DataFolderOf(playback, options.dataFolder);
+    std::filesystem::create_directories(options.dataFolder);
     Drive::Driver driver(options);
     bool isKilled = false;
     double downtime = 0;
     while (const auto line = playback.Next()) {
         const auto& [command, argument] = *line;
         if (command == "restart") {
-            downtime = argument.empty() ? 1 : ParsingUtils::ParseDouble(argument);
+            // "restart [S] [on NAME]"
+            const std::string_view words = argument;
+            const std::size_t on = words.find("on");
+            const std::string_view seconds = Text::Trim(words.substr(0, on));
+            const std::string_view name = on == std::string_view::npos ? "" : Text::Trim(words.substr(on + 2));
+            downtime = seconds.empty() ? 1 : ParsingUtils::ParseDouble(seconds);
+            if (name.size() >= playback.installation.size() || name.find('/') != std::string_view::npos)
+                throw Error(fmt::format("'{}' cannot name an installation", name));
+            std::ranges::fill(playback.installation, '\0');
+            std::ranges::copy(name, playback.installation.begin());
             break;
         }
         if (isKilled)

@@ -4,6 +4,7 @@
 #include "app/scenes/Economy.h"
 #include "app/scenes/Progression.h"
 #include "app/scenes/Screens.h"
+#include "app/scenes/Social.h"
 #include "game/analytics/GameBootstrapper.h"
 #include "game/city/islands/KVBIslandsManager.h"
 #include "game/city/world_map/WorldMapLayout.h"
@@ -35,6 +36,7 @@ void AddServices(Engine::Scene& scene) {
 
 void BuildGameScene(Engine::Scene& scene) {
     AddServices(scene);
+    AddSocial(scene);
     AddEconomy(scene);
     AddWorldManagers(scene);
     scene.AddObject("Islands").Add<KVBIslandsManager>();

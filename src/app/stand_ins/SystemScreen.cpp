@@ -8,27 +8,51 @@ namespace {
 
 constexpr int SortingOrder = 1'000'000;
 
-class BackKeyListener final : public Engine::Component {
+/// Hands the back key to the topmost system screen that answers it. Components are updated in the order in which they
+/// were first enabled, so this one, made before any scene, hears the key before the game's popups can take it.
+class BackKeyRouter final : public Engine::Component {
 public:
-    explicit BackKeyListener(Action onBack) : _onBack(std::move(onBack)) {}
-
-private:
-    void OnUpdate() override {
-        if (Engine::Input::ConsumeBack())
-            _onBack();
+    static BackKeyRouter& Instance() {
+        static Handle<BackKeyRouter> router;
+        if (!router) {
+            Engine::Object& host =
+                Engine::Build("SystemScreens", nullptr, [](Engine::Object& object) { object.Add<BackKeyRouter>(); });
+            host.KeepAcrossScenes();
+            router = host.Require<BackKeyRouter>();
+        }
+        return *router;
     }
 
-    Action _onBack;
+    void Add(Engine::Object& screen, Action onBack) { _screens.push_back({screen, std::move(onBack)}); }
+
+private:
+    struct Screen {
+        Handle<Engine::Object> object;
+        Action onBack;
+    };
+
+    void OnUpdate() override {
+        std::erase_if(_screens, [](const Screen& screen) { return !screen.object; });
+        if (!_screens.empty() && Engine::Input::ConsumeBack())
+            _screens.back().onBack();
+    }
+
+    std::vector<Screen> _screens;
 };
 
 } // namespace
 
+void PrepareSystemScreens() {
+    BackKeyRouter::Instance();
+}
+
 Engine::Object& ShowSystemScreen(std::string name, const Kit::Node& content, Action onBack) {
     Engine::Object& screen = Engine::Build(std::move(name), nullptr, [&](Engine::Object& object) {
-        object.Add<BackKeyListener>(onBack);
         content.AddTo(Kit::ScreenCanvas(object, SortingOrder));
     });
     screen.KeepAcrossScenes();
+    if (onBack)
+        BackKeyRouter::Instance().Add(screen, std::move(onBack));
     return screen;
 }
 

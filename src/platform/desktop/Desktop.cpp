@@ -4,6 +4,7 @@
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/FolderSavedGames.h"
 #include "platform/desktop/InstanceLock.h"
 #include "platform/desktop/LogOutput.h"
@@ -40,6 +41,7 @@ Desktop::Desktop(const std::string& title) {
     Install<SavedGames, FolderSavedGames>(settings["cloud_folder"]);
     Install<OnlineServices, NoOnlineServices>();
     InstallStandIns();
+    Install<Notifications, DesktopNotifications>(title);
     Install<Http, CurlHttp>();
     Install<Images, SdlImages>();
     Install<Audio, SdlAudio>();
@@ -47,7 +49,7 @@ Desktop::Desktop(const std::string& title) {
 }
 
 Desktop::~Desktop() {
-    Uninstall<Audio, Window>();
+    Uninstall<Audio, Window, Notifications>();
 }
 
 } // namespace Platform

@@ -5,6 +5,8 @@
 #include "platform/Services.h"
 #include "platform/services/AdConsentForms.h"
 #include "platform/services/Spinner.h"
+#include "platform/services/StoreReview.h"
+#include "platform/stand_ins/KeptNotifications.h"
 #include "platform/stand_ins/LocalInstallation.h"
 #include "platform/stand_ins/Sinks.h"
 
@@ -31,6 +33,17 @@ public:
     void SetShown(bool) override {}
 };
 
+/// Reviews go through the store's page instead.
+class NoStoreReview final : public StoreReview {
+public:
+    bool IsAvailable() const override { return false; }
+    void RequestReviewFlow(std::function<void(Result, Ticket)>) override { Refuse(); }
+    void LaunchReviewFlow(Ticket, std::function<void(Result)>) override { Refuse(); }
+
+private:
+    [[noreturn]] static void Refuse() { throw InvalidOperationError("There is no in-app review here."); }
+};
+
 } // namespace
 
 void InstallStandIns() {
@@ -39,6 +52,8 @@ void InstallStandIns() {
     Install<Attribution, AttributionSink>();
     Install<AdConsentForms, NoAdConsentForms>();
     Install<Spinner, UnseenSpinner>();
+    Install<Notifications, KeptNotifications>();
+    Install<StoreReview, NoStoreReview>();
 }
 
 std::string KeptIdentifier(std::string_view key) {

@@ -26,7 +26,7 @@ protected:
         definition.constructionTime = 600;
         definition.constructionXP = {};
         definition.demolishTime = 500;
-        definition.maximumLevel = 10;
+        definition.maximumLevel = maximumLevel;
         definition.baseUpgradeCost = {.cash = 1000};
         definition.baseHappinessValue = kind == BuildingKind::Community ? 25 : 0;
         definition.maxPeopleBaseValue = 12;
@@ -35,6 +35,8 @@ protected:
         definition.baseProfitCurrencies = {.cash = 100, .xp = 2};
         TALMOEngine::ObjectTemplateManager::Instance()->Register(TileTemplates::MakeBuilding(definition));
     }
+
+    int maximumLevel = 10;
 
     Town() {
         Define("TestHome", BuildingKind::Residential);
@@ -97,6 +99,113 @@ TEST_F(Town, EachKindUpgradesByItsOwnTables) {
     EXPECT_EQ(On(2)->Happiness(), 25 + 2 * 2);
     EXPECT_EQ(Stats().GlobalProfitPerHour(), Currencies({{"Cash", 121}, {"XP", 6}}) * 36);
     EXPECT_EQ(Stats().NumberOfUpgrades(), 6);
+}
+
+TEST_F(Town, CopiesAreUnlockedAndPricedByLevel) {
+    struct Case {
+        int level;
+        int cashCopies;
+        int standing;
+        const char* price;
+        int nextUnlock;
+    };
+    const KVBBuilding& next = *TemplateOf("TestHome").Get<KVBBuilding>();
+    int bought = 0;
+    int built = 0;
+    // Below the first level the shop shows the price in gold.
+    for (const Case& at : {Case{1, 0, 0, "{Gold:20}", 3},
+                           {3, 0, 0, "{Cash:5000}", 8},
+                           {3, 1, 1, "{Gold:20}", 8},
+                           {8, 1, 1, "{Cash:5000}", 15},
+                           {9, 2, 3, "{Gold:22}", 15},
+                           {14, 2, 6, "{Gold:28}", 15},
+                           {15, 2, 6, "{Cash:5000}", std::numeric_limits<int>::max()},
+                           {20, 3, 6, "{Gold:26}", std::numeric_limits<int>::max()}}) {
+        for (; bought < at.cashCopies; ++bought)
+            Stats().AddCashBuilding("TestHome");
+        for (; built < at.standing; ++built)
+            Stats().AddBuilding("TestHome");
+        State().SetLevel(at.level);
+        EXPECT_EQ(next.IsUnlocked(), at.level >= 3) << at.level;
+        EXPECT_EQ(next.PurchasePrice().ToString(), at.price) << at.level;
+        EXPECT_EQ(next.NextUnlockLevel(), at.nextUnlock) << at.level;
+    }
+}
+
+TEST_F(Town, EachKindUpgradesByItsOwnTablesToTheLastLevel) {
+    maximumLevel = 20;
+    Define("TallHome", BuildingKind::Residential);
+    Define("TallShop", BuildingKind::Commercial);
+    Define("TallHall", BuildingKind::Community);
+    State().GiveCurrencies({Currencies::Cash, 1'000'000});
+    std::vector<int> profits;
+    struct Case {
+        const char* name;
+        std::vector<int> costs;
+        std::vector<int> times;
+    };
+    // With 1000 cash as the base of the upgrades and 600 seconds of construction.
+    const std::vector<int> times{150,  198,  258,  336,  438,  570,  744,  966,  1254, 1632,
+                                 1956, 2346, 2814, 3378, 4056, 4866, 5838, 7008, 8412, 10092};
+    int plot = 0;
+    for (const Case& kind : {Case{"TallHome",
+                                  {200,  280,  390,  550,  770,   1080,  1510,  2110,  2950,  4130,
+                                   4960, 5950, 7140, 8570, 10280, 12340, 14810, 17770, 21320, 25580},
+                                  times},
+                             {"TallHall",
+                              {350,  440,  550,  690,  860,  1080, 1350, 1690,  2110,  2640,
+                               3170, 3800, 4560, 5470, 6560, 7870, 9440, 11330, 13600, 16320},
+                              times},
+                             {"TallShop",
+                              {300,  380,  480,  600,  750,  940,  1180,  1480,  1850,  2310,
+                               2770, 3460, 4330, 5410, 6760, 8450, 10560, 13200, 16500, 20630},
+                              {150,  198,  258,  336,  438,  570,  744,   966,   1254,  1632,
+                               2124, 2760, 3588, 4662, 6060, 7878, 10242, 13314, 17310, 22506}}}) {
+        KVBBuilding& building = Build(kind.name, plot++);
+        const auto* shop = dynamic_cast<const Shop*>(&building);
+        std::vector<int> costs;
+        std::vector<int> upgradeTimes;
+        while (building.CanUpgrade() && !HasFailure()) {
+            costs.push_back(building.UpgradeCost().GetValue(Currencies::Cash).ToInt32());
+            upgradeTimes.push_back(building.UpgradeTime());
+            if (shop)
+                profits.push_back((shop->ProfitPerHour().GetValue(Currencies::Cash) / 36).ToInt32());
+            Upgrade(plot - 1);
+        }
+        if (shop)
+            profits.push_back((shop->ProfitPerHour().GetValue(Currencies::Cash) / 36).ToInt32());
+        EXPECT_EQ(costs, kind.costs) << kind.name;
+        EXPECT_EQ(upgradeTimes, kind.times) << kind.name;
+    }
+    // A cycle of the shop's at the last level: the base profit with its share of the table, and the experience that
+    // each level has added to it in full, with its own share.
+    EXPECT_EQ(On<Shop>(2)->ProfitPerHour().ToString(), "{Cash:24408,XP:4284}");
+    EXPECT_THAT(profits, testing::ElementsAre(100, 110, 121, 133, 146, 161, 177, 195, 215, 237, 261, 287, 316, 348, 383,
+                                              421, 463, 509, 560, 616, 678));
+    // Each level adds a fifth of the homes' base, a tenth of the jobs and of the happiness, and the profit's share.
+    EXPECT_EQ(On<Home>(0)->MaxPeople(), 12 + 20 * 2);
+    EXPECT_EQ(On(1)->Happiness(), 25 + 20 * 2);
+    EXPECT_EQ(On<Shop>(2)->MaxEmployees(), 6 + 20 * 1);
+}
+
+TEST_F(Town, SpeedupsCostCashByTheCitysIncomeAndGoldByTheHour) {
+    struct Case {
+        int cashPerHour;
+        std::int64_t seconds;
+        int cash;
+    };
+    // Never less than 750, and an income below 10000 an hour counts as 10000.
+    for (const Case& at : {Case{0, 60, 750},
+                           {0, 3600, 1000},
+                           {9000, 7200, 2000},
+                           {100000, 61, 750},
+                           {100000, 3600, 10000},
+                           {100000, 3601, 10003},
+                           {250000, 86400, 600000}}) {
+        Stats().AddGlobalProfitPerHour(Currencies(Currencies::Cash, at.cashPerHour) - Stats().GlobalProfitPerHour());
+        EXPECT_EQ(KVBBuilding::GetSpeedupCostCashForSeconds(at.seconds), at.cash)
+            << at.cashPerHour << " " << at.seconds;
+    }
 }
 
 TEST_F(Town, AnUpgradeIsPaidForOnceAndEndsWhileTheIslandIsAway) {

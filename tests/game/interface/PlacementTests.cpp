@@ -91,7 +91,7 @@ TEST_F(PlacementTest, WithEveryCraneBusyOneIsHiredForAGoldOrThePlacementEnds) {
 
     const Currencies price = Cottage().Get<Building>()->PurchasePrice();
     Buy();
-    TapOn("Green");
+    TapOn("Gold");
     Settle();
     EXPECT_EQ(Spent(), price + Currencies(Currencies::Gold, 1));
     EXPECT_EQ(Cottages().size(), 2);

@@ -4,6 +4,7 @@
 #include "game/city/expansions/KVBBuySignChest.h"
 #include "game/city/expansions/KVBExpansionCostProperties.h"
 #include "game/world/buildings/Scenery.h"
+#include "game/world/grid/GridOverlay.h"
 #include "support/Installation.h"
 
 namespace {
@@ -167,13 +168,21 @@ TEST_F(BuyingLand, CellsAreTintedByWhatCanBeDoneWithThem) {
     };
     EXPECT_THAT(alphas(), ElementsAre(0.2f, 0.4f, 0, 0));
     EXPECT_FLOAT_EQ(forSale->GetColor().r, 0.53f);
+    // Only where a building goes do the cells show their edges.
+    const TALMOEngine::GridOverlay& overlay = *Root().Grid().Overlay();
+    EXPECT_TRUE(overlay.IsSmooth());
 
     Root().Builder().BeginBuild(TemplateOf("Cottage"));
     EXPECT_THAT(alphas(), ElementsAre(0.4f, 0, 0, 0));
+    EXPECT_FALSE(overlay.IsSmooth());
     Root().Builder().SetTilesHidden(true);
     EXPECT_THAT(alphas(), ElementsAre(0.4f, 0, 0, 0.5f));
     Root().Builder().SetTilesHidden(false);
     Root().Builder().CancelBuild();
+    EXPECT_TRUE(overlay.IsSmooth());
+    Root().Builder().SetTilesHidden(true);
+    EXPECT_FALSE(overlay.IsSmooth());
+    Root().Builder().SetTilesHidden(false);
 
     Grant(Meadow());
     Wait(1.5);

@@ -217,7 +217,12 @@ TEST_F(Islands, ThePortPaysForEachTripOfItsBoat) {
         return Balance(Currencies::Cash) - cash;
     };
     const Vector2 dock = boat()->Owner().Position().XY();
+    // Opening it at once costs what building it at once would, not a speed-up of its two minutes.
+    EXPECT_EQ(port()->UpgradeCost(), Currencies(Currencies::Cash, 42000));
+    EXPECT_EQ(port()->UpgradeImmediatelyCost(), Currencies(Currencies::Gold, 9));
+    const int gold = Balance(Currencies::Gold);
     ASSERT_TRUE(port()->UpgradeImmediately());
+    EXPECT_EQ(gold - Balance(Currencies::Gold), 9);
     Wait(3);
     EXPECT_FALSE(boat()->IsTravelling()) << "without a crew";
     EXPECT_EQ(collect(), 0);

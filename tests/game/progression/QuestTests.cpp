@@ -1,8 +1,13 @@
 #include "../interface/CityTest.h"
+#include "base/text/ParsingUtils.h"
+#include "base/text/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "framework/storage/Storage.h"
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBGameStats.h"
 #include "game/progression/quests/KVBDailyQuestManager.h"
 #include "game/progression/tree/DependencyTree.h"
+#include "game/progression/tree/GameStateDependencies.h"
 #include "support/Installation.h"
 
 namespace {
@@ -30,16 +35,18 @@ std::vector<std::string> TodaysQuests() {
 }
 
 TEST_F(Quests, EveryConditionWatchesAKeyThatIsWrittenAndNoneIsMetAtTheStart) {
-    // These come with their first use.
-    const std::set<std::string> later{"cityAdvisorOpened", "NumberOfExpansionsPurchasedWithgold"};
+    using Engine::DependencyTree::GameStateDependency;
+    using Engine::DependencyTree::GameStatsDependency;
+    // What a condition watches: of the game state, or of the statistics.
+    std::set<std::pair<bool, std::string>> watched;
     DependencyTree::Instance()->Traverse([&](Dependency& node) {
         const std::string key = node.GetProperty("key");
         if (key.empty())
             return;
         SCOPED_TRACE(node.Identifier() + " " + key);
         EXPECT_FALSE(node.Identifier().empty());
-        EXPECT_TRUE(KVBGameState::Instance()->ContainsValue(key) || KVBGameStats::Instance()->ContainsValue(key) ||
-                    later.contains(key));
+        EXPECT_TRUE(dynamic_cast<GameStateDependency*>(&node) || dynamic_cast<GameStatsDependency*>(&node));
+        watched.emplace(dynamic_cast<GameStateDependency*>(&node) != nullptr, key);
         EXPECT_TRUE(node.Reward().KeyCount() == 1 || !node.GetProperty("possible-rewards").empty());
         if (node.Parent()->Parent() == &Node("quests") ||
             KVBDailyQuestManager::Instance()->IsActiveDailyQuest(*node.Parent())) {
@@ -47,6 +54,57 @@ TEST_F(Quests, EveryConditionWatchesAKeyThatIsWrittenAndNoneIsMetAtTheStart) {
         }
     });
     EXPECT_GE(Node("quests").Children().size(), 25u);
+
+    // These two are written at their first use.
+    TapOn("Advisor");
+    KVBGameStats::Instance()->AddNumberOfExpansionsPurchasedWithGold(1);
+    for (const auto& [isOfState, key] : watched) {
+        const TALMOEngine::PersistentState& state =
+            isOfState ? static_cast<TALMOEngine::PersistentState&>(*KVBGameState::Instance())
+                      : static_cast<TALMOEngine::PersistentState&>(*KVBGameStats::Instance());
+        EXPECT_TRUE(state.ContainsValue(key)) << key << (isOfState ? " of the state" : " of the statistics");
+    }
+}
+
+TEST_F(Quests, GeneratedLevelsAskForMoreEachTimeAndPayInOneCurrency) {
+    const DependencyTree& tree = *DependencyTree::Instance();
+    const auto target = [](const Engine::DependencyTree::DependencyTemplate& pattern, int iteration) {
+        return ParsingUtils::ParseInt(Text::Replace(pattern.Properties.At("min"), "[#]", std::to_string(iteration)));
+    };
+    for (const Dependency* quest : Node("quests").Children()) {
+        if (quest->AutoGenCount() == 0)
+            continue;
+        SCOPED_TRACE(quest->Identifier());
+        // A quest that stayed achieved would hide the levels that it makes.
+        EXPECT_FALSE(quest->StayAchieved());
+        EXPECT_GT(quest->AutoGenIterationStep(), 0);
+        const auto* pattern = tree.TryGetTemplate(quest->AutoGenTemplate());
+        ASSERT_TRUE(pattern);
+        EXPECT_TRUE(Text::Contains(pattern->Identifier, "#"));
+        EXPECT_EQ(TALMOEngine::Currencies::TryParse(pattern->Properties.At("reward")).value().KeyCount(), 1);
+        const int first = quest->AutoGenIterationStart();
+        EXPECT_LT(target(*pattern, first), target(*pattern, first + quest->AutoGenIterationStep()));
+        int fixedTarget = 0;
+        for (const Dependency* level : quest->Children())
+            if (!level->Identifier().starts_with(Text::Replace(pattern->Identifier, "#", "")))
+                fixedTarget = std::max(fixedTarget, level->ProgressMaximumValue());
+        EXPECT_LT(fixedTarget, target(*pattern, first));
+    }
+}
+
+TEST_F(Quests, DailyTargetsDrawARewardOfOneCurrencyWithEachValue) {
+    DependencyTree::Instance()->Traverse([](Dependency& node) {
+        const std::string values = node.GetProperty("possible-values");
+        if (values.empty())
+            return;
+        SCOPED_TRACE(node.Identifier());
+        const std::string possibleRewards = node.GetProperty("possible-rewards");
+        const std::vector<std::string_view> rewards = Text::Split(possibleRewards, '|');
+        EXPECT_EQ(Text::Split(values, '|').size(), rewards.size());
+        for (const std::string_view reward : rewards)
+            EXPECT_EQ(TALMOEngine::Currencies::TryParse(reward).value_or(TALMOEngine::Currencies()).KeyCount(), 1)
+                << reward;
+    });
 }
 
 TEST_F(Quests, GeneratedLevelsThatAreMetAlreadyFollowOneAnother) {
@@ -54,6 +112,20 @@ TEST_F(Quests, GeneratedLevelsThatAreMetAlreadyFollowOneAnother) {
     EXPECT_TRUE(Node("buildings_more_3").IsAchieved());
     EXPECT_FALSE(Node("buildings_more_4").IsAchieved());
     EXPECT_FALSE(DependencyTree::Instance()->ContainsDependency("buildings_more_5"));
+}
+
+TEST_F(Quests, ALevelWithoutATargetShowsItsBarEmpty) {
+    KVBGameStats::Instance()->AddGlobalBuildingsBuilt(3);
+    // Nothing above zero is the target now.
+    const Engine::DependencyTree::Properties targetOfZero{{"min", ""}, {"max", "0"}};
+    DependencyTree::Instance()->Mutate([&] { Node("buildings_1").Reset(&targetOfZero); });
+    TapOn("Quests");
+    const Engine::Object* row = Engine::Object::Find("Interface")->FindDescendant("buildings", Engine::Inactive::Skip);
+    ASSERT_TRUE(row);
+    const Engine::Object* fill = row->FindDescendant("Fill", Engine::Inactive::Skip);
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(fill->Require<Engine::UI::Image>().FillAmount(), 0);
+    EXPECT_THAT(TextOf("buildings"), testing::HasSubstr("3 / 0"));
 }
 
 TEST(QuestsOverRestarts, ARewardIsPaidOnceHoweverOftenItIsTapped) {
@@ -77,6 +149,27 @@ TEST(QuestsOverRestarts, ARewardIsPaidOnceHoweverOftenItIsTapped) {
         EXPECT_TRUE(Node("buildings_1").RewardClaimed());
         EXPECT_EQ(Node("buildings_2").ProgressValue(), 8);
     });
+}
+
+TEST(QuestsOverRestarts, TodaysQuestsKeepTheOrderInWhichTheyWerePicked) {
+    Support::Installation game;
+    for (int day = 0; day < 5; ++day) {
+        // The day's first run picks them, and the second finds them in the save.
+        for (int run = 0; run < 2; ++run) {
+            game.Run([](HeadlessEngine& engine) {
+                Support::Playing::StartToCity(engine);
+                std::vector<std::string> picked;
+                for (const Save::Value& identifier :
+                     *TALMO::Storage::Storage::Get(TALMO::Storage::StorageLifecycle::Game)
+                          ->Root()
+                          .At("QJXDailyQuestManager.ActiveQuests")
+                          .As<Save::ListPtr>())
+                    picked.push_back(identifier.As<std::string>());
+                EXPECT_EQ(TodaysQuests(), picked);
+            });
+        }
+        game.options.now = game.options.now.AddDays(1);
+    }
 }
 
 TEST(QuestsOverRestarts, DailyQuestsLastUntilThreeInTheMorning) {

@@ -5,6 +5,7 @@
 #include "game/progression/advisor/Advice.h"
 #include "game/progression/rewards/DailyReward.h"
 #include "game/progression/rewards/popups/DailyRewardPopupState.h"
+#include "game/progression/rewards/popups/LevelUpPopupState.h"
 #include "game/progression/tutorial/KVBTutorialManager.h"
 #include "support/Installation.h"
 
@@ -53,6 +54,26 @@ TEST(DailyRewards, AStreakGoesOnDayByDayAndAMissedDayBeginsTheNext) {
         engine.Wait(1);
         EXPECT_FALSE(PopupManager::Instance()->IsPopupOpen<DailyRewardPopupState>());
     });
+}
+
+TEST_F(Progression, ADayThatEndsDuringPlayBringsTheNextRewardWithTheNextLevel) {
+    const auto levelUp = [this](int levels) {
+        KVBGameState::Instance()->EarnCurrencies({Currencies::XP, KVBGameState::Instance()->GetXpForLevelsUp(levels)});
+        Settle();
+        while (PopupManager::Instance()->IsPopupOpen<LevelUpPopupState>())
+            TapOn("\"Continue\"");
+    };
+    const std::vector<DailyReward> streak = DailyReward::LoadStreaks().front();
+    // Up to the level at which the rewards begin.
+    int levels = 3;
+    for (const DailyReward& reward : {streak[0], streak[1]}) {
+        levelUp(std::exchange(levels, 1));
+        ASSERT_TRUE(PopupManager::Instance()->IsPopupOpen<DailyRewardPopupState>());
+        const Currencies before = KVBGameState::Instance()->Balance();
+        TapOn("Today/rewards.collect");
+        EXPECT_EQ(KVBGameState::Instance()->Balance() - before, Currencies(reward.Currency, reward.Value));
+        clocks.Advance(TimeSpan::FromDays(1).TotalSeconds());
+    }
 }
 
 TEST(CityAdvice, FollowsWhatIsLacking) {

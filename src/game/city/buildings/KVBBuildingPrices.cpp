@@ -92,7 +92,10 @@ int KVBBuilding::UpgradeTimeBy(const LevelTable& factors) const {
 }
 
 Currencies KVBBuilding::UpgradeImmediatelyCost() const {
-    return {Currencies::Gold, GetSpeedupCostGoldForSeconds(UpgradeTime()) + 1};
+    const Decimal gold = GetSpeedupCostGoldForSeconds(UpgradeTime()) + 1;
+    // An activation at once skips its price as well as its time, so it costs no less than building at once: else a
+    // port whose opening takes minutes would open for a token of gold in place of its cash.
+    return {Currencies::Gold, CanActivate() ? std::max<Decimal>(gold, InstantGoldCost()) : gold};
 }
 
 bool KVBBuilding::StartUpgrade() {

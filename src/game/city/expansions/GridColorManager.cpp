@@ -92,6 +92,10 @@ Color GridColorManager::GetColorForElement(const GridElement& element, const Exp
 }
 
 void GridColorManager::ResetAllColors() {
+    // Owned land and land for sale are soft patches on the ground, but cells that a building may take show their
+    // edges.
+    if (GridOverlay* overlay = _expansions->Grid().Overlay())
+        overlay->SetSmooth(!_buildableTileType && !_expansions->Grid().Island().Builder().TilesHidden());
     for (ExpansionBlock* block : _expansions->AllBlocks())
         Recolor(*block);
 }

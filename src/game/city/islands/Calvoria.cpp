@@ -4,6 +4,8 @@
 #include "game/city/islands/Calvoria.h"
 
 #include "game/festival/buildings/FestivalBuilding.h"
+#include "game/social/notifications/KVBLocalNotificationManager.h"
+#include "game/social/notifications/NotificationData.h"
 
 #include "engine/render/Camera.h"
 #include "framework/localization/CultureInfo.h"
@@ -83,6 +85,16 @@ void Calvoria::OnStart() {
     KVBAudioManager::Instance()->EnableSFX(settings.SoundEffectsEnabled());
     if (KVBWebService* service = KVBWebService::InstanceIfAvailable())
         service->PullRequestCompleted += Bind(this, &Calvoria::PullRequestFinished);
+    KVB::Notifications::Register(*this);
+}
+
+OrvaneNotifications::NotificationList Calvoria::GetNotifications() {
+    const std::optional<int> delay = CommercialBuildingsReadyDelay();
+    if (!delay)
+        return {};
+    return {KVB::NotificationData::Create(KVBEnums::NotificationId::CommercialBuildingsReady,
+                                          KVBEnums::NotificationChannelId::General, *delay,
+                                          Localization::Key("notification_commercial_buildings_ready").Translate())};
 }
 
 void Calvoria::OnGridDeserialized() {
@@ -91,6 +103,7 @@ void Calvoria::OnGridDeserialized() {
 }
 
 void Calvoria::OnDestroy() {
+    KVB::Notifications::Unregister(*this);
     if (current != this)
         return;
     current = nullptr;

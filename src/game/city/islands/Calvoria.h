@@ -5,6 +5,7 @@
 #include "game/content/Island.h"
 #include "game/economy/Currencies.h"
 #include "game/world/grid/IsometricGrid.h"
+#include "packages/local_notifications/NotificationData.h"
 
 class KVBBuilding;
 class KVBExpansions;
@@ -12,7 +13,9 @@ class KVBIslandState;
 
 /// The city on one island: which island it is, what can be built there, and what is done to all its buildings at once.
 /// It is on the same object as the `IsometricIsland`.
-class Calvoria final : public Engine::Component, public TALMOEngine::IGridListener {
+class Calvoria final : public Engine::Component,
+                       public TALMOEngine::IGridListener,
+                       public OrvaneNotifications::INotificationProvider {
 public:
     using Currencies = TALMOEngine::Currencies;
     /// Each has a `KVBBuilding`.
@@ -59,8 +62,8 @@ public:
 
     /// The seconds after which to tell the player that all shops are ready; nothing when that is not worth telling.
     std::optional<int> CommercialBuildingsReadyDelay() const;
-    // TODO(social): GetNotifications: with that delay, the id CommercialBuildingsReady, the channel General, no sound
-    // and the text "notification_commercial_buildings_ready"; register as a provider from the start until destroyed
+    /// That the shops are ready, when it is worth telling.
+    OrvaneNotifications::NotificationList GetNotifications() override;
 
     /// Grants what the server has sent, and says so.
     static void DeliverCurrencies(const Currencies& currencies);

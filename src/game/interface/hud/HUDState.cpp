@@ -92,6 +92,8 @@ void HUDState::Enter(State* oldState, bool openView) {
     HideArrow();
     if (openView)
         UpdateAll();
+    // A quest may have been claimed in the popup that has just closed.
+    UpdateRewardBadge();
 }
 
 void HUDState::Leave(State* newState, bool) {

@@ -111,8 +111,9 @@ void BuildTitle(Object& root) {
 }
 
 void BuildProgress(Object& root) {
-    // Near the ground, since a tower's scaffold is far lower than the tower.
-    RectOf(root).Pin(Anchor::LowerCenter, {116, 26}, {0, 36});
+    // Just under the lot's front corner, where it hides none of the scaffold, however small, and grows downwards as
+    // the camera zooms out.
+    RectOf(root).Pin(Anchor::LowerCenter, {116, 26}, {0, -6}).SetPivot({0.5f, 1});
     root.Add<KeepLegible>();
     AddPicture(root, "ui/bar_track");
     Object& bar = AddRect(root, "Fill");

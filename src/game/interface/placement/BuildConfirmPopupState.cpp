@@ -122,8 +122,10 @@ void BuildConfirmPopupState::InstantFinish() {
         const int gold = spent.GetValue(Currencies::Gold).ToInt32();
         KVBGameStats::Instance()->AddGoldSpent_ImmediateBuild(gold);
         Place([gold](Engine::Object& placed) {
-            KVB::Analytics::SpendVirtualCurrency(Currencies::Gold, "instant_construction", gold);
-            placed.Require<Building>().FinishConstruction();
+            if (auto* building = placed.Get<KVBBuilding>()) {
+                KVB::Analytics::SpendVirtualCurrency(Currencies::Gold, "instant_construction", gold);
+                building->FinishConstruction();
+            }
         });
     });
 }

@@ -41,5 +41,7 @@ GenericPopupRequest GenericPopupRequest::GetTooMuchParallelBuildsPopup(Action su
     const LocalizedString hire =
         Localization::Format("{0} ({1})", Key("hire_extra_crane"), KVBUtilities::LocalizedString(extraCost));
     const Sprite icon = UISpriteAssetCollection::Instance()->GetAsset(KVBEnums::UISpriteType::Crane);
-    return {Key("build"), body, hire, Key("cancel"), icon, successAction, cancelAction, cancelAction, true, false};
+    return GenericPopupRequest(Key("build"), body, hire, Key("cancel"), icon, successAction, cancelAction, cancelAction,
+                               true, false)
+        .SetGreenPaysGold(extraCost.ContainsPositive(TALMOEngine::Currencies::Gold));
 }

@@ -40,6 +40,12 @@ public:
     const Action& RedAction() const { return _redAction; }
     const Action& CloseAction() const { return _closeAction; }
     bool Dismissable() const { return _dismissable; }
+    /// Whether the green button spends gold, and so is drawn in gold.
+    bool GreenPaysGold() const { return _greenPaysGold; }
+    GenericPopupRequest& SetGreenPaysGold(bool paysGold) {
+        _greenPaysGold = paysGold;
+        return *this;
+    }
 
 private:
     LocalizedString _title;
@@ -51,4 +57,5 @@ private:
     Action _redAction;
     Action _closeAction;
     bool _dismissable;
+    bool _greenPaysGold = false;
 };

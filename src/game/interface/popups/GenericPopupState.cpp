@@ -9,7 +9,7 @@ void GenericPopupState::OpenPopup(const PopupRequest& request) {
     _redButtonAction = message.RedAction();
     _closeAction = message.CloseAction();
     ViewAs<GenericPopupView>().UpdateInfo(message.Title(), message.Bodytext(), message.Greentext(), message.Redtext(),
-                                          message.Icon(), message.Dismissable());
+                                          message.Icon(), message.Dismissable(), message.GreenPaysGold());
 }
 
 void GenericPopupState::DismissPopup() {

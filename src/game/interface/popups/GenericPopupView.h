@@ -11,7 +11,7 @@ public:
 
     /// Whatever is null is hidden.
     void UpdateInfo(LocalizedString title, LocalizedString body, LocalizedString greenText, LocalizedString redText,
-                    const Engine::Sprite& icon, bool dismissable);
+                    const Engine::Sprite& icon, bool dismissable, bool greenPaysGold = false);
     bool Dismissable() const { return _dismissable; }
 
     void OnGreenButtonClicked();
@@ -32,6 +32,7 @@ private:
     Handle<LocalizedText> _title;
     Optional _body;
     Optional _greenButton;
+    Optional _goldButton;
     Optional _redButton;
     Handle<Engine::Object> _iconBackground;
     Handle<Engine::UI::Image> _icon;

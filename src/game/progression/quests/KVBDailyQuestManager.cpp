@@ -79,12 +79,17 @@ Routine KVBDailyQuestManager::PickAfterSnapshots() {
 
 std::size_t KVBDailyQuestManager::RestoreQuests() {
     const Save::ListPtr stored = GetValue(SaveRoot(), ActiveQuestsKey, Save::NewList());
-    for (Dependency* quest : GetCurrentDayDependency().Children()) {
-        const bool isStored = std::ranges::count(*stored, Save::Value(quest->Identifier())) > 0;
-        if (isStored)
-            AddActiveQuest(*quest);
-        quest->SetActive(isStored);
+    const std::vector<Dependency*> pool = GetCurrentDayDependency().Children();
+    // In the order in which they were picked, which is the order in which the HUD showed them before.
+    for (const Save::Value& identifier : *stored) {
+        const auto quest = std::ranges::find_if(pool, [&](const Dependency* each) {
+            return identifier.Is<std::string>() && each->Identifier() == identifier.As<std::string>();
+        });
+        if (quest != pool.end() && !IsActiveDailyQuest(**quest))
+            AddActiveQuest(**quest);
     }
+    for (Dependency* quest : pool)
+        quest->SetActive(IsActiveDailyQuest(*quest));
     return stored->size();
 }
 

@@ -1,5 +1,6 @@
 #include "game/progression/rewards/DailyRewardsManager.h"
 
+#include "framework/localization/Localization.h"
 #include "framework/scheduling/Scheduler.h"
 #include "framework/utilities/IDictionaryExtensions.h"
 #include "game/economy/KVBGameState.h"
@@ -7,6 +8,8 @@
 #include "game/interface/popups/PopupManager.h"
 #include "game/progression/rewards/DailyRewardPopupRequest.h"
 #include "game/progression/tutorial/KVBTutorialManager.h"
+#include "game/social/notifications/KVBLocalNotificationManager.h"
+#include "game/social/notifications/NotificationData.h"
 #include "platform/Clocks.h"
 #include "platform/Services.h"
 
@@ -48,8 +51,28 @@ bool DailyRewardsManager::HasDayLapsed() const {
 }
 
 void DailyRewardsManager::OnStart() {
-    // TODO(social): provide the two daily reminders to KVBLocalNotificationManager
+    KVB::Notifications::Register(*this);
     TALMO::Scheduling::Scheduler::Instance()->ExecuteNextFrame(Bind(this, &DailyRewardsManager::Initialize));
+}
+
+void DailyRewardsManager::OnDestroy() {
+    KVB::Notifications::Unregister(*this);
+    SingletonComponent::OnDestroy();
+}
+
+OrvaneNotifications::NotificationList DailyRewardsManager::GetNotifications() {
+    if (!_endTimeStampUTC)
+        return {};
+    const double untilEnd = (*_endTimeStampUTC - UtcNow()).TotalSeconds();
+    const auto reminder = [&](double daysAfterEnd, std::string key) {
+        return KVB::NotificationData::Create(KVBEnums::NotificationId::DailyRewards,
+                                             KVBEnums::NotificationChannelId::FreeRewards,
+                                             static_cast<int>(std::clamp(untilEnd + daysAfterEnd * 86400, -1.0, 2e9)),
+                                             Localization::Key(std::move(key)).Translate());
+    };
+    if (_hasCollected)
+        return {reminder(0.5, "notification_daily_reward1"), reminder(0.75, "notification_daily_reward2")};
+    return {reminder(-0.5, "notification_daily_reward1"), reminder(-0.25, "notification_daily_reward2")};
 }
 
 void DailyRewardsManager::OnDeserialize(const Save::Value& record) {

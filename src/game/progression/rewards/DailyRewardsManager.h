@@ -4,11 +4,13 @@
 #include "framework/services/SingletonComponent.h"
 #include "framework/storage/Serializing.h"
 #include "game/progression/rewards/DailyReward.h"
+#include "packages/local_notifications/NotificationData.h"
 
 /// Walks a player who comes back every day through a streak of rewards. A day that is missed, or the end of the streak,
 /// starts the next one. Its object has a `Serializing`.
 class DailyRewardsManager final : public TALMO::Core::SingletonComponent<DailyRewardsManager>,
-                                  public TALMOEngine::ISerializingListener {
+                                  public TALMOEngine::ISerializingListener,
+                                  public OrvaneNotifications::INotificationProvider {
 public:
     using Streak = std::vector<DailyReward>;
 
@@ -21,9 +23,12 @@ public:
     bool IsEnabled() const;
     bool HasStarted() const { return _endTimeStampUTC.has_value(); }
     bool HasDayLapsed() const;
+    /// Two reminders of the day's reward: before it is collected, that it waits; after, that the next one comes.
+    OrvaneNotifications::NotificationList GetNotifications() override;
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
     void OnDeserialize(const Save::Value& record) override;
     void OnSerialize(const Save::DictionaryPtr& record) override;
 

@@ -32,6 +32,8 @@ template <class Number>
 bool Matches(Number value, Number eq) {
     if constexpr (std::same_as<Number, float>)
         return Math::Approximately(value, eq);
+    else if constexpr (std::same_as<Number, double>)
+        return std::abs(value - eq) <= 2 * std::numeric_limits<double>::denorm_min();
     else
         return value == eq;
 }

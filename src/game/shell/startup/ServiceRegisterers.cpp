@@ -4,6 +4,8 @@
 #include "framework/scheduling/EngineScheduler.h"
 #include "framework/scheduling/Scheduler.h"
 #include "framework/services/ServiceLocator.h"
+#include "game/social/rating/InterestingEventFlagging.h"
+#include "game/social/rating/RatingRequestManager.h"
 
 namespace KVB {
 
@@ -17,15 +19,23 @@ void EnsureEngineScheduler() {
 
 void KVBLoadingScreenServiceLocatorRegisterer::OnStart() {
     ServiceLocator::RegistorServiceObject<Messenger>(std::make_shared<Messenger>());
-    // TODO(social): register a KVBRatingRequestManager, hosted by this component, as the IRatingRequestManager
+    ServiceLocator::RegistorServiceObject<TALMOEngine::IRatingRequestManager>(
+        std::make_shared<KVBRatingRequestManager>(this));
     EnsureEngineScheduler();
 }
 
 void KVBGameServiceLocatorRegisterer::OnStart() {
-    // TODO(social): ask for KVBInterestingEventFlagging instead, and register one after the scheduler
-    if (ServiceLocator::WasRegistered<Scheduler>())
+    if (ServiceLocator::WasRegistered<KVBInterestingEventFlagging>())
         return;
-    ServiceLocator::RegistorServiceObject<Scheduler>(Scheduler::Instance());
+    if (!ServiceLocator::WasRegistered<Scheduler>())
+        ServiceLocator::RegistorServiceObject<Scheduler>(Scheduler::Instance());
+    // A game scene made without the welcome screen, as for a test, asks nobody for a rating.
+    if (!ServiceLocator::WasRegistered<Messenger>() ||
+        !ServiceLocator::WasRegistered<TALMOEngine::IRatingRequestManager>())
+        return;
+    ServiceLocator::RegistorServiceObject<KVBInterestingEventFlagging>(
+        std::make_shared<KVBInterestingEventFlagging>(*ServiceLocator::Find<Messenger>(), *Scheduler::Instance(),
+                                                      *ServiceLocator::Find<TALMOEngine::IRatingRequestManager>()));
 }
 
 } // namespace KVB

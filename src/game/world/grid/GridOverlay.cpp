@@ -17,6 +17,10 @@ void GridOverlay::SetColor(GridIndex index, Color color) {
     _colorsChanged = true;
 }
 
+void GridOverlay::SetSmooth(bool isSmooth) {
+    _colorsChanged |= std::exchange(_isSmooth, isSmooth) != isSmooth;
+}
+
 void GridOverlay::OnStart() {
     if (!_grid)
         return;
@@ -36,7 +40,8 @@ void GridOverlay::OnLateUpdate() {
     if (std::ranges::any_of(texels.Pixels(), [](Platform::Pixel texel) { return texel != 0; })) {
         // The texture's top row is v = 0, so its bottom left corner is the grid's left one.
         const Vector2 left = _grid->GetPositionForGridIndex({0, size.v});
-        faces.push_back({std::make_shared<Engine::Texture>(std::move(texels), Platform::Filter::Nearest),
+        faces.push_back({std::make_shared<Engine::Texture>(std::move(texels), _isSmooth ? Platform::Filter::Smooth
+                                                                                        : Platform::Filter::Nearest),
                          {_grid->GetPositionForGridIndex({size.u, 0}), -left, left}});
     }
     _renderer->SetFaces(std::move(faces));

@@ -21,6 +21,9 @@ public:
 
     Color GetColor(GridIndex index);
     void SetColor(GridIndex index, Color color);
+    /// Whether the tints run into each other, or each fills its own cell to the edge.
+    void SetSmooth(bool isSmooth);
+    bool IsSmooth() const { return _isSmooth; }
 
 private:
     void OnCreate() override { InitializeColors(); }
@@ -35,6 +38,7 @@ private:
     /// Row by row.
     std::vector<Color> _colors;
     bool _colorsChanged = false;
+    bool _isSmooth = false;
 };
 
 } // namespace TALMOEngine

@@ -117,7 +117,7 @@ BuildDemolishPopupState::Quote BuildDemolishPopupState::BuildQueueSpeedupCost() 
         ++count;
     }
     if (count >= 2)
-        sum = (sum * PercentForSeveralJobs / 100).Round();
+        sum = std::max<Decimal>(1, (sum * PercentForSeveralJobs / 100).Round());
     return {Currencies(Currencies::Gold, std::max(sum, dearest)), totalTime};
 }
 

@@ -48,6 +48,7 @@ void QuestPopupView::Close() {
         limiter->PopUnlimitedFPSRequest(this);
     _treeChanges.Cancel();
     _dailyChanges.Cancel();
+    _timerRoutine.Stop();
     // Rows that nobody sees need not follow their quests.
     _shownTab.reset();
     _quests.clear();

@@ -22,7 +22,7 @@ struct ItemStyle {
 
 std::optional<ItemStyle> TryGetItemStyle(const DailyReward& reward) {
     if (reward.Currency == Currencies::Gold)
-        return ItemStyle{"packs/gold1", "icons/gold_small", Integer(reward.Value)};
+        return ItemStyle{"packs/gold2", "icons/gold_small", Integer(reward.Value)};
     if (reward.Currency == Currencies::Cash)
         return ItemStyle{"packs/cash2", "icons/cash_small", Integer(reward.Value)};
     if (reward.Currency == Currencies::XP)

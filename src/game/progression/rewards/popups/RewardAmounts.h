@@ -13,7 +13,7 @@ public:
         const auto amount = [size](Art picture, Group& group) {
             return Row(Icon(picture, size), Heading().FontSize(30).As(&group.text)).Spacing(8).As(&group.object);
         };
-        return Row(amount("packs/cash2", _cash), amount("packs/gold1", _gold)).Spacing(36);
+        return Row(amount("packs/cash2", _cash), amount("packs/gold2", _gold)).Spacing(36);
     }
 
     void Show(const TALMOEngine::Currencies& reward) const {
