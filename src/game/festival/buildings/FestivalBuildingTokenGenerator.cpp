@@ -68,6 +68,9 @@ void FestivalBuildingTokenGenerator::ResolveDependencies(Dependencies dependenci
 }
 
 KVB::StorageDictionary FestivalBuildingTokenGenerator::Serialize() {
+    // One that has not been resolved yet keeps what it was read from.
+    if (!_dependencies.FestivalActivity)
+        return _storage;
     if (_profitEnumerator || _clickRoutine)
         _storage.Set(FestivalTokenGenerateProfitTimestampKey, GameTime() + ProfitTimeLeft());
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/localization/LocalizedString.h"
+#include "game/social/notifications/NotificationData.h"
 
 #include <functional>
 #include <memory>
@@ -11,9 +12,9 @@ namespace KVBFestivalSystem {
 
 /// The numbers under which the device knows a festival's notifications and their channels.
 namespace NotificationNumbers {
-inline constexpr int FestivalId = 4;
-inline constexpr int GeneralChannel = 1;
-inline constexpr int ProfitChannel = 2;
+inline constexpr int FestivalId = static_cast<int>(KVBEnums::NotificationId::Festival);
+inline constexpr int GeneralChannel = static_cast<int>(KVBEnums::NotificationChannelId::General);
+inline constexpr int ProfitChannel = static_cast<int>(KVBEnums::NotificationChannelId::Profit);
 } // namespace NotificationNumbers
 
 /// A local notification that a festival asks for.

@@ -5,6 +5,7 @@
 #include "game/festival/activities/FestivalActivityFactory.h"
 #include "game/festival/requirements/FestivalPhaseTransitionRequirementFactory.h"
 #include "game/progression/tutorial/KVBTutorialManager.h"
+#include "game/social/notifications/KVBLocalNotificationManager.h"
 
 namespace KVBFestivalSystem {
 namespace {
@@ -51,7 +52,7 @@ void FestivalSystemManager::OnCreate() {
 
 void FestivalSystemManager::OnDestroy() {
     ActionInvoker::CancelInvoke(*this, Bind(this, &FestivalSystemManager::ProgressFestival));
-    // TODO(social): unregister from KVBLocalNotificationManager while it is there
+    KVB::Notifications::Unregister(*this);
     _director.reset();
     SingletonComponent::OnDestroy();
 }
@@ -80,7 +81,7 @@ void FestivalSystemManager::OnDeserialized() {
         _director = std::make_unique<KVBFestivalSystem::FestivalDirector>(
             *_properties, FestivalActivityFactory::Instance(), FestivalPhaseTransitionRequirementFactory::Instance(),
             &FestivalSystemManager::MayStartFestivals);
-    // TODO(social): register with KVBLocalNotificationManager as a provider of notifications
+    KVB::Notifications::Register(*this);
     _hasDeserialized = true;
     HasDeserializedEvent();
     ActionInvoker::InvokeRepeating(*this, Bind(this, &FestivalSystemManager::ProgressFestival), 0, ProgressionInterval,
@@ -116,15 +117,22 @@ FestivalPhase* FestivalSystemManager::CurrentPhase() const {
     return festival ? festival->CurrentPhase() : nullptr;
 }
 
-FestivalNotifications FestivalSystemManager::GetNotifications() const {
+OrvaneNotifications::NotificationList FestivalSystemManager::GetNotifications() {
+    OrvaneNotifications::NotificationList notifications;
     if (!_director)
-        return {};
-    // TODO(social): make KVB::NotificationData records, which the notification service schedules
-    return _director->GetNotifications(
-        [](int id, int channel, int seconds, std::string description) -> std::shared_ptr<IFestivalNotification> {
-            return std::make_shared<FestivalNotification>(id, channel, seconds, std::move(description));
-        },
-        SharedLocalizer());
+        return notifications;
+    const auto create = [](int id, int channel, int seconds,
+                           std::string description) -> std::shared_ptr<IFestivalNotification> {
+        return std::make_shared<FestivalNotification>(id, channel, seconds, std::move(description));
+    };
+    for (const auto& notification : _director->GetNotifications(create, SharedLocalizer())) {
+        const auto& festival = static_cast<const FestivalNotification&>(*notification);
+        notifications.push_back(
+            KVB::NotificationData::Create(static_cast<KVBEnums::NotificationId>(festival.Id()),
+                                          static_cast<KVBEnums::NotificationChannelId>(festival.Channel()),
+                                          festival.Seconds(), festival.Description()));
+    }
+    return notifications;
 }
 
 } // namespace KVBFestivalSystem

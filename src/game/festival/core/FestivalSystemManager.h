@@ -11,7 +11,8 @@ namespace KVBFestivalSystem {
 ///
 /// Anything that needs the festival state checks `HasDeserialized` and otherwise waits for `HasDeserializedEvent`.
 class FestivalSystemManager final : public TALMO::Core::SingletonComponent<FestivalSystemManager>,
-                                    public TALMOEngine::ISerializingListener {
+                                    public TALMOEngine::ISerializingListener,
+                                    public OrvaneNotifications::INotificationProvider {
 public:
     static constexpr std::string_view DirectorKey = "FestivalDirector";
     static constexpr float ProgressionInterval = 1;
@@ -54,7 +55,8 @@ public:
 
     /// Writes the record, once it has been read: an unread state never overwrites the saved one.
     void Serialize();
-    FestivalNotifications GetNotifications() const;
+    /// The running festival's, and those before the festivals to come.
+    OrvaneNotifications::NotificationList GetNotifications() override;
 
     static const Localizer& SharedLocalizer();
 
