@@ -1,5 +1,8 @@
 #include "game/festival/buildings/FestivalBuilding.h"
 
+#include "game/festival/assets/FestivalUIAssetCollection.h"
+#include "game/festival/views/FestivalBuildingIcons.h"
+
 #include "engine/resources/Resources.h"
 #include "framework/time/Timing.h"
 #include "game/analytics/Analytics.h"
@@ -62,8 +65,10 @@ FestivalBuilding::Parts FestivalBuilding::AddParts(Engine::Object& object) {
 FestivalBuilding::~FestivalBuilding() = default;
 
 Engine::Sprite FestivalBuilding::PopupIconSprite() const {
-    // TODO(festival): the sprite FestivalBuildingPreview of FestivalUIAssetCollection
-    return KVBBuilding::PopupIconSprite();
+    const FestivalUIAssetCollection* sprites = FestivalUIAssetCollection::InstanceIfAvailable();
+    const Engine::Sprite preview =
+        sprites ? sprites->GetAsset(FestivalUISpriteType::FestivalBuildingPreview) : Engine::Sprite();
+    return preview ? preview : KVBBuilding::PopupIconSprite();
 }
 
 bool FestivalBuilding::IsBuildingPartOfCurrentFestival(const FestivalSystemManager& manager) const {
@@ -406,10 +411,16 @@ void FestivalBuilding::BreakDownAttraction(const FestivalPhase* phase) {
 
 void FestivalBuilding::UpdateFestivalDeliveryIcon() {
     const FestivalSystemManager* manager = Manager();
-    _hasDeliveryIcon = manager && IsBuildingPartOfCurrentFestival(*manager) &&
-                       manager->GetFirstRequirement<FestivalDeliveryRequirement>() != nullptr;
-    // TODO(festival): set the FestivalDeliveryGridTileIcon on the building's icons while wanted, with the current
-    // festival and its delivery requirement, and remove it otherwise
+    const auto delivery = manager && IsBuildingPartOfCurrentFestival(*manager)
+                              ? manager->GetFirstRequirement<FestivalDeliveryRequirement>()
+                              : nullptr;
+    _hasDeliveryIcon = delivery != nullptr;
+    if (!delivery) {
+        Icons().RemoveIcon(KVBEnums::GridTileIconType::FestivalDelivery);
+        return;
+    }
+    if (auto* icon = Icons().SetIcon<FestivalDeliveryGridTileIcon>(KVBEnums::GridTileIconType::FestivalDelivery))
+        icon->Init(manager->FestivalDirector()->SharedCurrentFestival(), delivery);
 }
 
 void FestivalBuilding::StartConstructionAnimation() {
