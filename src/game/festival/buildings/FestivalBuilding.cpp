@@ -1,5 +1,6 @@
 #include "game/festival/buildings/FestivalBuilding.h"
 
+#include "engine/scene/Collider.h"
 #include "game/festival/assets/FestivalUIAssetCollection.h"
 #include "game/festival/views/FestivalBuildingIcons.h"
 
@@ -38,6 +39,9 @@ constexpr std::array Attractions = {
 /// The gate, on the grounds' front right side, from the footprint's bottom corner.
 constexpr Vector2 EntrancePosition{95, 95};
 
+/// The gate, around which the icon of its tokens floats.
+constexpr Vector2 EntranceSize{90, 70};
+
 FestivalSystemManager* Manager() {
     return FestivalSystemManager::InstanceIfAvailable();
 }
@@ -57,6 +61,8 @@ FestivalBuilding::Parts FestivalBuilding::AddParts(Engine::Object& object) {
     parts.characterAnimations.emplace_back(&crowd);
     Engine::Object& entrance = object.AddChild("Entrance");
     entrance.SetLocalPosition(EntrancePosition);
+    // Only a place for the icon of the tokens: without a picture of its own, the gate takes no taps from the grounds.
+    entrance.Add<Engine::Collider>(Rect::FromCenter({}, EntranceSize));
     parts.entranceGridTileIconManager = &entrance.Add<TALMOEngine::GridTileIconManager>();
     parts.entrancePlingManager = object.Get<TALMOEngine::PlingManager>();
     return parts;
