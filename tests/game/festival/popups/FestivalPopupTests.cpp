@@ -45,7 +45,6 @@ TEST_F(FestivalPopup, ShowsWhatEachCharacterAsksAndHowMuchTheWalletHolds) {
     // More crates than asked, too little power.
     Wallet().Earn(FestivalCurrencies::Parse("crate,35,battery,12"));
     OpenOn(FestivalPopupTab::Delivery);
-    SaveScreenshot("/tmp/fui_delivery.png");
     EXPECT_EQ(ActiveTab(), static_cast<int>(FestivalPopupTab::Delivery));
     EXPECT_THAT(TextOf("Requests"), testing::HasSubstr("Barney Watch a short video"));
     EXPECT_THAT(TextOf("Requests"), testing::HasSubstr("Crates 20/20"));
@@ -86,7 +85,6 @@ TEST_F(FestivalPopup, ATabWithNothingToShowPassesToTheNext) {
 TEST_F(FestivalPopup, TheBackKeyClaimsTheRewardAsContinueDoes) {
     WinTheFair();
     ASSERT_TRUE(IsOpen<FestivalRewardPopupState>());
-    SaveScreenshot("/tmp/fui_reward.png");
     EXPECT_THAT(TextOf("FestivalRewardPopup"), testing::HasSubstr("Festival was a triumph!"));
     const Decimal cash = KVBGameState::Instance()->Balance().GetValue(Currencies::Cash);
     Back();
@@ -99,7 +97,6 @@ TEST_F(FestivalPopup, TheBackKeyClaimsTheRewardAsContinueDoes) {
 
 TEST_F(FestivalPopup, AnExchangeConfirmedOnceItIsNoLongerOfferedSpendsNothing) {
     OpenOn(FestivalPopupTab::Exchange);
-    SaveScreenshot("/tmp/fui_exchange.png");
     const Decimal gold = Gold();
     TapOn("BuyTokens");
     ASSERT_TRUE(IsOpen<GenericPopupState>());
