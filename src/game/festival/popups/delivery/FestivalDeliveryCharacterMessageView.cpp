@@ -23,7 +23,7 @@ void FestivalDeliveryCharacterMessageView::Build(bool characterOnLeft) {
              Column(Row(Line().Named("Name").As(&_characterName).Align(Anchor::MiddleLeft).Grow(),
                         Icon({}, 44).Named("Currency").As(&_icon))
                         .Spacing(8),
-                    TypedBody().Named("Message").As(&_messageLabel).As(&_textTyper).Align(Anchor::UpperLeft))
+                    TypedBody().Named("Message").As(&_messageLabel).As(&_textTyper).Grow().Align(Anchor::UpperLeft))
                  .Spacing(4)
                  .Padding(16, 10))
             .Grow();

@@ -35,7 +35,7 @@ Node FestivalDeliveryItemView::Make() {
 void FestivalDeliveryItemView::Build() {
     const Node character = Picture().Size(PortraitSize.x, PortraitSize.y).As(&_characterImage);
     const Node words = Column(Line().As(&_characterNameLabel).Align(Anchor::MiddleLeft).Grow(),
-                              Caption().As(&_messageLabel).Align(Anchor::UpperLeft))
+                              Caption().As(&_messageLabel).Align(Anchor::UpperLeft).Grow())
                            .Spacing(2)
                            .Grow();
     const Node progress = Column(Row(Icon({}, 36).As(&_currencyIcon), Line().As(&_currencyNameLabel)).Spacing(6),
@@ -107,7 +107,7 @@ Node FestivalDeliveryCompletedItemView::Make() {
 void FestivalDeliveryCompletedItemView::Build() {
     Card(Tone::Green, Row(Picture().Size(PortraitSize.x, PortraitSize.y).As(&_characterImage),
                           Column(Line().As(&_characterNameLabel).Align(Anchor::MiddleLeft).Grow(),
-                                 Caption().As(&_messageLabel).Align(Anchor::UpperLeft))
+                                 Caption().As(&_messageLabel).Align(Anchor::UpperLeft).Grow())
                               .Spacing(2)
                               .Grow())
                           .Spacing(12)
