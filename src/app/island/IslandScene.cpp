@@ -10,6 +10,7 @@
 #include "game/city/islands/KVBSpecialBuildingsManager.h"
 #include "game/content/GameContent.h"
 #include "game/economy/KVBIslandState.h"
+#include "game/festival/balloons/HotAirBalloonManager.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Builder.h"
 #include "game/world/buildings/Destroyer.h"
@@ -55,6 +56,17 @@ void AddLand(Calvoria& city, IsometricGrid& grid, const Content::IslandDefinitio
     land.Add<KVBSpecialBuildingsManager>(city, definition);
 }
 
+/// The day's festival balloon floats somewhere over the middle of the island.
+void AddHotAirBalloons(IsometricIsland& island, const Content::IslandDefinition& definition) {
+    Object& balloons = island.Owner().AddChild("HotAirBalloons");
+    const Rect& bounds = definition.bounds;
+    auto& area = balloons.Add<Engine::Collider>(Rect::FromCenter(bounds.Center(), bounds.Size() * 0.4f));
+    area.SetEnabled(false);
+    // TODO(festival): the HotAirBalloon template, and its Init as the way to ready a balloon
+    balloons.Add<KVBFestivalSystem::HotAirBalloonManager>(
+        KVBFestivalSystem::HotAirBalloonManager::Parts{{}, &area, &island.Grid().Owner(), {}});
+}
+
 void BuildIslandScene(Scene& scene, const Content::IslandDefinition& definition) {
     Object& root = scene.AddObject(std::string(NameOf(definition.island)));
     // First, so that it is the current city by the time that the island announces itself.
@@ -75,6 +87,7 @@ void BuildIslandScene(Scene& scene, const Content::IslandDefinition& definition)
     AddLand(city, *parts.grid, definition);
 
     AddGifts(island, definition);
+    AddHotAirBalloons(island, definition);
     AddTerrain(island, definition);
     AddSky(island, definition);
 }

@@ -1,4 +1,8 @@
+#include "game/festival/buildings/FestivalBuilding.h"
 #include "game/festival/core/FestivalSystemManager.h"
+#include "game/world/IsometricIsland.h"
+#include "game/world/buildings/Builder.h"
+#include "game/world/grid/ObjectTemplateManager.h"
 #include "support/Installation.h"
 #include "support/Playing.h"
 
@@ -43,6 +47,47 @@ TEST(FestivalSystemManagerTest, ARunningFestivalLivesOnAcrossRestarts) {
         Support::Playing::StartToCity(engine);
         engine.Wait(2);
         EXPECT_EQ(PhaseOf(Manager()), "fair_2026_12/fair_end0");
+    });
+}
+
+/// Puts the grounds on the first spot of the current island where they fit.
+void PlaceGrounds() {
+    TALMOEngine::IsometricIsland& island = *TALMOEngine::IsometricIsland::Current();
+    auto& tile = TALMOEngine::ObjectTemplateManager::Instance()
+                     ->GetTemplateWithName("FestivalGrounds")
+                     .Instantiate<TALMOEngine::GridTile>(&island.Grid().Owner());
+    tile.SetStatus(TALMOEngine::GridTile::Status::Preview);
+    for (const TALMOEngine::GridElement& cell : island.Grid().Elements())
+        if (island.Builder().CanBuildTile(tile, cell.Index(), false, false)) {
+            ASSERT_TRUE(island.Builder().BuildAt(tile, cell.Index(), false, false));
+            return;
+        }
+    FAIL() << "There is no room for the grounds.";
+}
+
+// Grounds whose construction ends while the game is closed complete as the island loads, and then make tokens like
+// any others.
+TEST(FestivalSystemManagerTest, GroundsFinishedWhileAwayJoinTheFestivalOnLoading) {
+    Support::Installation machine;
+    machine.options.now = DateTime(2026, 12, 8, 12, 0, 0, DateTimeKind::Utc);
+    machine.Run([&](HeadlessEngine& engine) {
+        Support::Playing::StartToCity(engine);
+        engine.Wait(2);
+        PlaceGrounds();
+        engine.Wait(1);
+        ASSERT_NE(Engine::Find<FestivalBuilding>(), nullptr);
+        EXPECT_FALSE(Engine::Find<FestivalBuilding>()->IsConstructed());
+    });
+    machine.Run([&](HeadlessEngine& engine) {
+        Support::Playing::StartToCity(engine);
+        engine.Wait(3);
+        const FestivalBuilding* grounds = Engine::Find<FestivalBuilding>();
+        ASSERT_NE(grounds, nullptr);
+        EXPECT_TRUE(grounds->IsConstructed());
+        EXPECT_EQ(PhaseOf(Manager()), "fair_2026_12/fair_delivery1");
+        ASSERT_NE(grounds->TokenGenerator(), nullptr);
+        EXPECT_TRUE(grounds->TokenGenerator()->IsRunning());
+        EXPECT_TRUE(grounds->HasDeliveryIcon());
     });
 }
 
