@@ -7,6 +7,8 @@
 #include "game/festival/popups/characters/FestivalBuildingPopupState.h"
 #include "game/festival/popups/characters/FestivalCharacterMessagePopupState.h"
 #include "game/festival/popups/characters/FestivalCharacterPopupViews.h"
+#include "game/festival/popups/characters/FestivalCommercialConversionPopupState.h"
+#include "game/festival/popups/characters/FestivalCommercialConversionPopupView.h"
 #include "game/festival/popups/characters/FestivalIncreaseCapPopupState.h"
 #include "game/festival/popups/delivery/FestivalDeliveryIntroPopupState.h"
 #include "game/festival/popups/delivery/FestivalDeliveryIntroPopupView.h"
@@ -39,6 +41,8 @@ void AddFestivalPopups(ScreenStack& screens) {
     screens.Add<FestivalBuildingIntroPopupState, FestivalBuildingIntroPopupView>("FestivalBuildingIntroPopup");
     screens.Add<FestivalBuildingPopupState, FestivalBuildingPopupView>("FestivalBuildingPopup");
     screens.Add<FestivalCharacterMessagePopupState, FestivalCharacterMessagePopupView>("FestivalCharacterMessagePopup");
+    screens.Add<FestivalCommercialConversionPopupState, FestivalCommercialConversionPopupView>(
+        "FestivalCommercialConversionPopup");
     screens.Add<FestivalIncreaseCapPopupState, FestivalIncreaseCapPopupView>("FestivalIncreaseCapPopup");
     screens.Add<FestivalDeliveryIntroPopupState, FestivalDeliveryIntroPopupView>("FestivalDeliveryIntroPopup");
 }

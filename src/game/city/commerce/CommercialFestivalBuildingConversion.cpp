@@ -2,10 +2,14 @@
 // back to cash when the conversion activity ends.
 
 #include "game/city/commerce/CommercialFestivalBuilding.h"
+
 #include "game/city/commerce/FestivalProfitBehaviour.h"
 #include "game/economy/KVBGameState.h"
 #include "game/festival/activities/FestivalCommercialConversion.h"
 #include "game/festival/core/FestivalSystemManager.h"
+#include "game/festival/popups/characters/FestivalCharacterPopupRequests.h"
+#include "game/festival/popups/characters/FestivalCommercialConversionPopupRequest.h"
+#include "game/festival/views/FestivalBuildingIcons.h"
 #include "game/interface/buildings/BuildingPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/world/icons/GridTileIconManager.h"
@@ -175,8 +179,10 @@ void CommercialFestivalBuilding::ReturnToCommercialProduction() {
 void CommercialFestivalBuilding::UpdateFestivalActivityIcon() {
     if (CanConvertToFestivalBuilding() && (_showsConversionIcon || _festivalActivity->PushConversionIcon())) {
         _showsConversionIcon = true;
-        // TODO(festival): the FestivalCommercialConversionGridTileIcon, with the activity's character and
-        // OnFestivalCommercialConversionIconClicked as its tap
+        if (auto* icon = Icons().SetIcon<FestivalCommercialConversionGridTileIcon>(
+                KVBEnums::GridTileIconType::FestivalCommercialConversion))
+            icon->Init(_festivalActivity->Props().Character(),
+                       Bind(this, &CommercialFestivalBuilding::OnFestivalCommercialConversionIconClicked));
         return;
     }
     ReleaseConversionIcon(false);
@@ -195,9 +201,22 @@ void CommercialFestivalBuilding::OnFestivalCommercialConversionIconClicked() {
         UpdateFestivalActivityIcon();
         return;
     }
-    // TODO(festival): the FestivalCommercialConversionPopupRequest for this building and the activity's properties once
-    // its intro was shown; before that the FestivalCharacterMessagePopupRequest with the character and the intro, which
-    // marks the intro as shown when it closes and handles the tap again
+    PopupManager* popups = PopupManager::InstanceIfAvailable();
+    if (!popups)
+        return;
+    const FestivalCommercialConversionProperties& props = _festivalActivity->Props();
+    if (_festivalActivity->IntroMessageShown() || !props.IntroMessage()) {
+        popups->RequestPopup(FestivalCommercialConversionPopupRequest(*this, _festivalActivity->SharedProps()));
+        return;
+    }
+    const std::weak_ptr<FestivalCommercialConversion> activity = _festivalActivity;
+    popups->RequestPopup(FestivalCharacterMessagePopupRequest(
+        props.Character(), props.IntroMessage()->FormattedMessage(), Bind(this, [this, activity] {
+            if (const auto intro = activity.lock()) {
+                intro->MarkIntroMessageAsShown();
+                OnFestivalCommercialConversionIconClicked();
+            }
+        })));
 }
 
 void CommercialFestivalBuilding::OnFestivalProductionBoostIconClicked() {
