@@ -1,5 +1,7 @@
 #include "app/island/IslandScene.h"
 
+#include "game/festival/views/HotAirBalloon.h"
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/city/expansions/GridColorManager.h"
@@ -62,9 +64,8 @@ void AddHotAirBalloons(IsometricIsland& island, const Content::IslandDefinition&
     const Rect& bounds = definition.bounds;
     auto& area = balloons.Add<Engine::Collider>(Rect::FromCenter(bounds.Center(), bounds.Size() * 0.4f));
     area.SetEnabled(false);
-    // TODO(festival): the HotAirBalloon template, and its Init as the way to ready a balloon
-    balloons.Add<KVBFestivalSystem::HotAirBalloonManager>(
-        KVBFestivalSystem::HotAirBalloonManager::Parts{{}, &area, &island.Grid().Owner(), {}});
+    balloons.Add<KVBFestivalSystem::HotAirBalloonManager>(KVBFestivalSystem::HotAirBalloonManager::Parts{
+        HotAirBalloon::MakeTemplate(), &area, &island.Grid().Owner(), &HotAirBalloon::Ready});
 }
 
 void BuildIslandScene(Scene& scene, const Content::IslandDefinition& definition) {

@@ -35,6 +35,10 @@ Engine::Template HotAirBalloon::MakeTemplate() {
     });
 }
 
+void HotAirBalloon::Ready(Engine::Object& balloon, Action tap, const Tracked* earnSource) {
+    balloon.Require<HotAirBalloon>().Init([tap](HotAirBalloon&) { tap(); }, earnSource);
+}
+
 HotAirBalloon::HotAirBalloon(TALMOEngine::Clickable& clickable, KVB::CurrencyAnimationSource& animationSource)
     : _clickable(clickable), _animationSource(animationSource),
       _clicks(clickable.OnClickEvent.Subscribe(Bind(this, &HotAirBalloon::OnClicked))) {}

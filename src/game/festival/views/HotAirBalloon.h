@@ -18,6 +18,8 @@ public:
 
     /// A balloon that bobs gently where it is put.
     static Engine::Template MakeTemplate();
+    /// Readies an instance of the template: a tap runs `tap`, once, and what it pays flies from the basket.
+    static void Ready(Engine::Object& balloon, Action tap, const Tracked* earnSource);
 
     HotAirBalloon(TALMOEngine::Clickable& clickable, KVB::CurrencyAnimationSource& animationSource);
 
