@@ -1,5 +1,7 @@
 #include "game/city/commerce/FestivalProfitBehaviour.h"
 
+#include "game/festival/views/FestivalBuildingIcons.h"
+
 #include "framework/localization/Localization.h"
 #include "framework/time/Timing.h"
 #include "game/city/buildings/KVBBuilding.h"
@@ -169,8 +171,13 @@ void FestivalProfitBehaviour::Serialize(KVB::StorageDictionary storage) const {
 }
 
 void FestivalProfitBehaviour::ShowProducingIcon() {
-    // TODO(festival): the FestivalProducingGridTileIcon, with the profit currency, OnIconClicked, whether a boost video
-    // is there, the boost's multiplier and the boost action
+    if (!_festival.activity)
+        return;
+    if (auto* icon =
+            Building().Icons().SetIcon<FestivalProducingGridTileIcon>(KVBEnums::GridTileIconType::FestivalProducing))
+        icon->Init(_festival.activity->Props().WalletCurrency(), Bind(this, &FestivalProfitBehaviour::OnIconClicked),
+                   ProductionBoostAvailable() && ProductionBoostVideoAvailable(), ProductionBoostMultiplier(),
+                   Bind(this, &FestivalProfitBehaviour::ShowVideoToBoostProduction));
 }
 
 void FestivalProfitBehaviour::HideIcons() {
