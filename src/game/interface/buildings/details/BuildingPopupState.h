@@ -4,6 +4,9 @@
 #include "game/interface/popups/PopupBaseState.h"
 
 class BuildingPopupView;
+namespace KVBFestivalSystem {
+class FestivalCommercialConversion;
+}
 class KVBBuilding;
 
 namespace KVBEnums {
@@ -33,6 +36,10 @@ public:
     LocalizedString GetValue(KVBEnums::BuildingProperty property) const;
     LocalizedString GetLevelUp(KVBEnums::BuildingProperty property) const;
     LocalizedString GetBoost(KVBEnums::BuildingProperty property) const;
+
+    /// The running phase's conversion of buildings of that kind, if any.
+    static std::shared_ptr<KVBFestivalSystem::FestivalCommercialConversion>
+    FestivalConversionOf(const TALMOEngine::Building& building);
 
 private:
     BuildingPopupView& BuildingView() const;

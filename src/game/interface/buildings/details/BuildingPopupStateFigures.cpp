@@ -6,6 +6,7 @@
 #include "game/city/buildings/KVBCommunityBuilding.h"
 #include "game/city/buildings/KVBResidentialBuilding.h"
 #include "game/city/commerce/CommercialFestivalBuilding.h"
+#include "game/festival/activities/FestivalCommercialConversion.h"
 
 using enum KVBEnums::BuildingProperty;
 using KVBEnums::BuildingPopupContent;
@@ -73,9 +74,10 @@ LocalizedString BuildingPopupState::GetValue(KVBEnums::BuildingProperty property
                          : Localization::TimeSpan(TimeSpan::FromSeconds(shop->ProfitTime()));
     case Happiness: return Integer(isLive ? _kvbBuilding->Happiness() : _kvbBuilding->BaseHappinessValue());
     case ConstructionXp: return Integer(_kvbBuilding->ConstructionXP().GetValue(Currencies::XP));
-    case FestivalProfit:
-        // TODO(festival): the amount of the wallet currency of the conversion activity that names this building
-        return EmptyLocalizedString;
+    case FestivalProfit: {
+        const auto conversion = FestivalConversionOf(*_building);
+        return conversion ? Integer(conversion->Props().WalletCurrency().Amount()) : EmptyLocalizedString;
+    }
     }
     return NoSuchProperty;
 }

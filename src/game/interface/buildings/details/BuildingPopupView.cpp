@@ -92,6 +92,11 @@ void BuildingPopupView::SetInfoLine(KVBEnums::BuildingProperty property, Localiz
     _infoContainer.SetInfo(property, std::move(value), std::move(bonus));
 }
 
+void BuildingPopupView::SetInfoLineIcon(KVBEnums::BuildingProperty property, const Engine::Sprite& icon) const {
+    if (const InfoLine* line = _infoContainer.GetInfoLine(property))
+        line->SetIcon(icon);
+}
+
 void BuildingPopupView::SetButtonCosts(const Currencies& cost, int duration, const Currencies& instantCost) {
     using enum KVBEnums::UISpriteType;
     _buttons->SetActive(true);

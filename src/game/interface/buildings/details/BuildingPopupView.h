@@ -17,7 +17,8 @@ public:
     /// Shows these lines and no others.
     void SetBuildingProperties(const std::vector<KVBEnums::BuildingProperty>& properties);
     void SetInfoLine(KVBEnums::BuildingProperty property, LocalizedString value, LocalizedString bonus);
-    // TODO(festival): SetInfoLineIcon, and the production-boost button with its multiplier
+    void SetInfoLineIcon(KVBEnums::BuildingProperty property, const Engine::Sprite& icon) const;
+    // TODO(festival): the production-boost button with its multiplier
     // TODO(ads): while open, keep that button up with VideoAds2Manager's AvailabilityChangedEvent
 
     /// The duration is in seconds.
