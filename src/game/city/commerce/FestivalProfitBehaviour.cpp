@@ -1,6 +1,7 @@
 #include "game/city/commerce/FestivalProfitBehaviour.h"
 
 #include "game/festival/views/FestivalBuildingIcons.h"
+#include "game/festival/views/FestivalProfitGridTileIcon.h"
 
 #include "framework/localization/Localization.h"
 #include "framework/time/Timing.h"
@@ -111,12 +112,14 @@ Routine FestivalProfitBehaviour::WaitForCollect() {
         ProductionBoostChangedEvent();
     }
     for (;;) {
-        // TODO(festival): the FestivalProfitGridTileIcon, with the amount, the conversion's properties and this
-        // behaviour; until then the building's own profit button collects it
-        Building().Icons().SetButtonIcon(KVBEnums::GridTileIconType::Profit,
-                                         Bind(this, &FestivalProfitBehaviour::OnIconClicked));
+        // Its units fly one a tap into the wallet part, and the last one collects them all.
+        if (auto* icon =
+                Building().Icons().SetIcon<FestivalProfitGridTileIcon>(KVBEnums::GridTileIconType::FestivalProfit);
+            icon && _festival.activity)
+            icon->Init(available, _festival.activity->SharedProps(), this,
+                       Bind(this, &FestivalProfitBehaviour::OnIconClicked));
         co_yield WaitForClick();
-        Building().Icons().RemoveIcon(KVBEnums::GridTileIconType::Profit);
+        Building().Icons().RemoveIcon(KVBEnums::GridTileIconType::FestivalProfit);
         if (CollectProfit(available))
             break;
     }

@@ -7,10 +7,12 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "framework/tweening/Curves.h"
+#include "framework/tweening/InterfaceTracks.h"
 #include "framework/tweening/ObjectTracks.h"
 #include "framework/tweening/Tweener.h"
 #include "game/festival/views/FestivalBalloonViews.h"
 #include "game/festival/views/FestivalBuildingIcons.h"
+#include "game/festival/views/FestivalProfitGridTileIcon.h"
 #include "game/interface/currency/CurrencyAnimationSource.h"
 #include "game/world/icons/IconLook.h"
 
@@ -119,6 +121,68 @@ void AsProducing(Object& icon, const IconLook& look) {
                                             boost, look.AddButton(), boostButton);
 }
 
+/// Where the wallet part of the profit icon stands, from the marker's tip.
+constexpr Vector2 WalletOffset{70, 46};
+
+Template FlyingUnit() {
+    return Template("FlyingFestivalProfit", [](Object& unit) {
+        UI::RectOf(unit).Pin(UI::Anchor::LowerCenter, {32, 32}, {0, ContentHeight - 16});
+        auto& image = unit.Add<UI::Image>();
+        image.SetPreservesAspect(true);
+        image.SetCatchesPointers(false);
+        UI::RectTransform& rect = UI::RectOf(unit);
+        auto& flight = unit.Add<Tweener>();
+        flight.AddTrack<AnchoredPositionTweenerTrack>(
+            rect, rect.AnchoredPosition(), rect.AnchoredPosition() + WalletOffset - Vector2{0, ContentHeight},
+            TrackTiming{.duration = 0.4f, .curve = Curves::EaseIn()});
+        unit.Add<FlyingFestivalProfit>(image, flight);
+        unit.SetActive(false);
+    });
+}
+
+void AsProfit(Object& icon, const IconLook& look) {
+    FestivalProfitGridTileIcon::Parts parts;
+    parts.profitIcon = AddPicture(look, "Profit", {});
+    parts.profitAmountLabel = AddLabel(look, "Amount", {80, 26}, -14, 20);
+    Object& wallet = AddOn(look, "Wallet", {64, 64}, WalletOffset.y);
+    UI::RectOf(wallet).SetAnchoredPosition(UI::RectOf(wallet).AnchoredPosition() + Vector2{WalletOffset.x, 0});
+    wallet.Add<UI::Image>(Resources::GetSprite("ui/round_cream")).SetCatchesPointers(false);
+    const auto addImage = [&wallet](std::string name, std::string_view sprite, float size) -> UI::Image& {
+        Object& part = UI::AddRect(wallet, std::move(name));
+        UI::RectOf(part).Pin(UI::Anchor::MiddleCenter, {size, size}, {0, 4});
+        auto& image = part.Add<UI::Image>(sprite.empty() ? Sprite() : Resources::GetSprite(sprite));
+        image.SetPreservesAspect(true);
+        image.SetCatchesPointers(false);
+        return image;
+    };
+    parts.walletCurrencyIcon = addImage("Currency", {}, 38);
+    UI::Image& energy = addImage("Energy", "icons/battery", 38);
+    Object& charge = UI::AddRect(energy.Owner(), "Charge");
+    UI::RectOf(charge).Fill({12, 12, 8, 3});
+    auto& fill = charge.Add<UI::Image>(Resources::GetSprite("ui/white"), Color::FromRgb(0x6BC93C));
+    fill.SetFillMethod(UI::Image::FillMethod::FromBottom);
+    fill.SetCatchesPointers(false);
+    parts.walletEnergyIcon = energy;
+    parts.walletEnergyFiller.emplace(fill, 0.0f, 1.0f);
+    Object& percentage = UI::AddRect(wallet, "Percentage");
+    UI::RectOf(percentage).Pin(UI::Anchor::LowerCenter, {70, 22}, {0, -14});
+    UI::LabelStyle style{.fontSize = 16, .wraps = false};
+    style.effects.outlineColor = Outline;
+    style.effects.outlineWidth = 2;
+    percentage.Add<UI::Label>("", style, Color::FromRgb(0xFFFFFF));
+    parts.walletAmountLabel = percentage.Add<LocalizedText>();
+    parts.walletCurrencyAnimationSource =
+        wallet.Add<KVB::CurrencyAnimationSource>(KVBEnums::CurrencyAnimPositionType::WorldPosition);
+    auto& walletTweener = wallet.Add<Tweener>();
+    walletTweener.AddTrack<TransformScaleTweenerTrack>(wallet, Vector3(0, 0, 1), Vector3(1, 1, 1),
+                                                       TrackTiming{.duration = 0.25f, .curve = Curves::Spring()});
+    walletTweener.Reset();
+    parts.walletTweener = walletTweener;
+    parts.flyingCurrencyPrefab = FlyingUnit();
+    parts.flyingParent = look.picture;
+    icon.Add<FestivalProfitGridTileIcon>(look.settings, std::move(parts), look.AddButton());
+}
+
 std::pair<GridTileIconType, Template> Icon(GridTileIconType type, int priority, std::string_view sprite,
                                            Finish finish) {
     return {type, Template(fmt::format("{}Icon", Enum::NameOf(type)),
@@ -132,6 +196,7 @@ std::vector<std::pair<GridTileIconType, Template>> FestivalIconTemplates() {
     return {
         Icon(FestivalDelivery, 65, "markers/festival_delivery", AsDelivery),
         Icon(FestivalEntrance, 60, "markers/festival_entrance", AsEntrance),
+        Icon(FestivalProfit, 60, "markers/festival_profit", AsProfit),
         Icon(FestivalCommercialConversion, 40, "markers/festival_profit", AsConversion),
         Icon(FestivalProducing, 30, "markers/festival_producing", AsProducing),
         Icon(FestivalHintBalloon, 20, "balloons/festival_hint", AsHintBalloon),
