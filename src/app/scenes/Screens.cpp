@@ -2,6 +2,7 @@
 
 #include "app/scenes/FestivalScreens.h"
 #include "app/scenes/Progression.h"
+#include "app/scenes/Social.h"
 #include "game/city/expansions/BuyExpansionPopupState.h"
 #include "game/city/expansions/BuyExpansionPopupView.h"
 #include "game/interface/buildings/details/BuildingPopupState.h"
@@ -33,6 +34,8 @@
 #include "game/interface/settings/SettingsPopupState.h"
 #include "game/interface/settings/SettingsPopupView.h"
 #include "game/shell/assets/FlagSpriteAssetCollection.h"
+#include "game/shop/deals/StarterDealsPopupState.h"
+#include "game/shop/deals/StarterDealsPopupView.h"
 #include "game/shop/popups/MoreCashGoldPopupState.h"
 #include "game/shop/popups/MoreCashGoldPopupView.h"
 #include "game/shop/popups/ShopPopupState.h"
@@ -61,6 +64,7 @@ void AddPopups(ScreenStack& screens) {
 
     screens.Add<ShopPopupState, ShopPopupView>("ShopPopup");
     screens.Add<MoreCashGoldPopupState, MoreCashGoldPopupView>("MoreCashGoldPopup");
+    screens.Add<StarterDealsPopupState, StarterDealsPopupView>("StarterDealsPopup");
 }
 
 } // namespace
@@ -75,6 +79,7 @@ void AddScreens(Engine::Scene& scene) {
     AddPopups(screens);
     AddProgressionPopups(screens);
     AddFestivalPopups(screens);
+    AddSocialPopups(screens);
     AddGuidance(scene, screens);
 
     Kit::ScreenCanvas(scene.AddObject("FlyingCurrencies"), FlyingCurrencySortingOrder).Add<KVB::CurrencyAnimator>();

@@ -18,8 +18,8 @@ public:
     void SetBuildingProperties(const std::vector<KVBEnums::BuildingProperty>& properties);
     void SetInfoLine(KVBEnums::BuildingProperty property, LocalizedString value, LocalizedString bonus);
     void SetInfoLineIcon(KVBEnums::BuildingProperty property, const Engine::Sprite& icon) const;
-    // TODO(festival): the production-boost button with its multiplier
-    // TODO(ads): while open, keep that button up with VideoAds2Manager's AvailabilityChangedEvent
+    // TODO(festival): the production-boost button with its multiplier, which follows KVB::VideoAds2Manager's
+    // AvailabilityChangedEvent while the popup is open
 
     /// The duration is in seconds.
     void SetButtonCosts(const TALMOEngine::Currencies& cost, int duration, const TALMOEngine::Currencies& instantCost);
