@@ -1,6 +1,7 @@
 #include "app/scenes/SceneBuilders.h"
 
 #include "app/island/IslandScene.h"
+#include "app/scenes/Ads.h"
 #include "app/scenes/Economy.h"
 #include "app/scenes/Progression.h"
 #include "app/scenes/Screens.h"
@@ -15,6 +16,7 @@
 #include "game/shell/lifecycle/KVBSessionRestarter.h"
 #include "game/shell/startup/ServiceRegisterers.h"
 #include "game/shop/KVBSaleManager.h"
+#include "game/shop/deals/StarterDealsManager.h"
 #include "game/shop/store/KVBStoreManager.h"
 
 namespace App {
@@ -30,6 +32,9 @@ void AddServices(Engine::Scene& scene) {
     scene.AddObject("Sales").Add<KVBSaleManager>();
     // Before the screens, whose shop fills its shelves from the store.
     scene.AddObject("Store").Add<KVBStoreManager>();
+    Engine::Object& deals = scene.AddObject("StarterDeals");
+    deals.Add<StarterDealsManager>();
+    deals.Add<TALMOEngine::Serializing>("StarterDealsManager");
 }
 
 } // namespace
@@ -38,6 +43,7 @@ void BuildGameScene(Engine::Scene& scene) {
     AddServices(scene);
     AddSocial(scene);
     AddEconomy(scene);
+    AddAds(scene);
     AddWorldManagers(scene);
     scene.AddObject("Islands").Add<KVBIslandsManager>();
     AddWorldMap(scene.AddObject("Archipelago"));

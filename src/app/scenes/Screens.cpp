@@ -32,6 +32,8 @@
 #include "game/interface/settings/SettingsPopupState.h"
 #include "game/interface/settings/SettingsPopupView.h"
 #include "game/shell/assets/FlagSpriteAssetCollection.h"
+#include "game/shop/deals/StarterDealsPopupState.h"
+#include "game/shop/deals/StarterDealsPopupView.h"
 #include "game/shop/popups/MoreCashGoldPopupState.h"
 #include "game/shop/popups/MoreCashGoldPopupView.h"
 #include "game/shop/popups/ShopPopupState.h"
@@ -60,6 +62,7 @@ void AddPopups(ScreenStack& screens) {
 
     screens.Add<ShopPopupState, ShopPopupView>("ShopPopup");
     screens.Add<MoreCashGoldPopupState, MoreCashGoldPopupView>("MoreCashGoldPopup");
+    screens.Add<StarterDealsPopupState, StarterDealsPopupView>("StarterDealsPopup");
 }
 
 } // namespace

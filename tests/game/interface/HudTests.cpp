@@ -7,6 +7,7 @@
 #include "game/interface/currency/FlyingCurrency.h"
 #include "game/interface/hud/HUDView.h"
 #include "game/interface/hud/HUDViewStateListener.h"
+#include "game/progression/tutorial/KVBTutorialManager.h"
 #include "game/world/buildings/KVBBuilderManager.h"
 
 using Engine::Object;
@@ -98,6 +99,12 @@ TEST_F(HudTest, TheCityBarsShareOneScale) {
     set(CitySums::Happiness, -40);
     Step();
     EXPECT_EQ(TextOf("Happiness"), "0%");
+}
+
+TEST_F(HudTest, TheSocialButtonIsRememberedAsTapped) {
+    EXPECT_FALSE(Game().GetValue(KVBTutorialManager::SocialPopupOpenedKey, false));
+    TapOn("Social");
+    EXPECT_TRUE(Game().GetValue(KVBTutorialManager::SocialPopupOpenedKey, false));
 }
 
 TEST_F(HudTest, AnOverrideOutlastsChangesOfMode) {

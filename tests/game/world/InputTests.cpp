@@ -84,10 +84,9 @@ TEST_F(InputTest, PinchingZoomsAroundTheFingersAndSurvivesTheirMeeting) {
     };
     const float size = Camera().OrthographicSize();
     const Vector2 held = WorldAt(focus);
-    // The first view is near enough that the fingers close in on each other, which widens it.
-    spread(TouchPhase::Began, 300);
-    spread(TouchPhase::Moved, 200);
-    EXPECT_NEAR(Camera().OrthographicSize(), size * 1.5f, 0.01);
+    spread(TouchPhase::Began, 200);
+    spread(TouchPhase::Moved, 300);
+    EXPECT_NEAR(Camera().OrthographicSize(), size / 1.5f, 0.01);
     EXPECT_LT(Distance(WorldAt(focus), held), Snap);
 
     spread(TouchPhase::Moved, 0);

@@ -83,10 +83,12 @@ void ShopPopupState::PurchaseGoldCrane() {
                 MoreCashGoldPopupRequest(GoldCranePrice(), 0, Bind(this, &ShopPopupState::ShowCranes)));
         }));
     } else if (KVBBuilderManager::IsAvailable()) {
-        PopupManager::Instance()->RequestPopup(GenericPopupRequest(
-            Localization::EmptyLocalizedString, Format(Key("crane_purchase_confirm"), Integer(GoldCraneCost)),
-            Key("ok"), Key("confirmspend.no_thanks"), {}, Bind(this, &ShopPopupState::BuyGoldCrane), {}, {}, true,
-            false));
+        PopupManager::Instance()->RequestPopup(
+            GenericPopupRequest(Localization::EmptyLocalizedString,
+                                Format(Key("crane_purchase_confirm"), Integer(GoldCraneCost)), Key("ok"),
+                                Key("confirmspend.no_thanks"), {}, Bind(this, &ShopPopupState::BuyGoldCrane), {}, {},
+                                true, false)
+                .SetGreenPaysGold(true));
     }
 }
 

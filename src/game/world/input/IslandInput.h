@@ -47,8 +47,6 @@ protected:
     /// Null between islands.
     const Handle<IsometricIsland>& Island() const { return _island; }
     const Fingers& GetFingers() const { return _fingers; }
-    /// Set while an island is.
-    const CameraRig& Rig() const { return *_rig; }
 
 private:
     void OnCreate() override;

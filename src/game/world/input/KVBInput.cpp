@@ -24,11 +24,6 @@ int KVBInput::GetUIRaycastCount() {
     return static_cast<int>(Engine::UI::EventSystem::Raycast(pointer).size());
 }
 
-float KVBInput::GetInitialCameraSize() const {
-    constexpr float ShareOfZoomRange = 0.25f;
-    return std::lerp(Rig().MinSize(), Rig().MaxSize(), ShareOfZoomRange);
-}
-
 Vector2 KVBInput::GetInitialCameraPosition() const {
     IsometricGrid& grid = Island()->Grid();
     std::set<GridIndex> blocks;
