@@ -1,6 +1,7 @@
 #include "app/scenes/Screens.h"
 
 #include "app/scenes/Progression.h"
+#include "app/scenes/Social.h"
 #include "game/city/expansions/BuyExpansionPopupState.h"
 #include "game/city/expansions/BuyExpansionPopupView.h"
 #include "game/interface/buildings/details/BuildingPopupState.h"
@@ -75,6 +76,7 @@ void AddScreens(Engine::Scene& scene) {
     screens.Add<HUDState, HUDView>("HUD");
     AddPopups(screens);
     AddProgressionPopups(screens);
+    AddSocialPopups(screens);
     AddGuidance(scene, screens);
 
     Kit::ScreenCanvas(scene.AddObject("FlyingCurrencies"), FlyingCurrencySortingOrder).Add<KVB::CurrencyAnimator>();

@@ -32,6 +32,7 @@
 #include "game/shop/ShopPopupRequests.h"
 #include "game/shop/deals/StarterDealsManager.h"
 #include "game/shop/deals/StarterDealsPopupRequest.h"
+#include "game/social/community/CommunityPopupRequests.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Builder.h"
 #include "game/world/buildings/Destroyer.h"
@@ -306,7 +307,8 @@ void HUDState::OpenSettingsPopup() {
 void HUDState::OpenSocialPopup() {
     if (KVBGameState* game = KVBGameState::InstanceIfAvailable())
         game->SetValue(KVBTutorialManager::SocialPopupOpenedKey, true);
-    // TODO(social): open the community menu, if the popup manager is available
+    if (PopupManager::IsAvailable())
+        Open(OrvaneMenuPopupRequest());
 }
 
 void HUDState::OpenWorldMap() {
