@@ -49,11 +49,11 @@ void BuildGameScene(Engine::Scene& scene) {
     AddWorldMap(scene.AddObject("Archipelago"));
     AddQuests(scene);
     AddScreens(scene);
+    AddNewsletterInvitation(scene);
     // After the screens, the tutorial and the map, since it may open popups as soon as it has read its record.
     Engine::Object& festivals = scene.AddObject("Festivals");
     festivals.Add<KVBFestivalSystem::FestivalSystemManager>();
     festivals.Add<TALMOEngine::Serializing>("FestivalSystemManager");
-    AddNewsletterInvitation(scene);
     scene.AddObject("CloudResolver").Add<GameSceneCloudSaveResolver>();
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/localization/Localization.h"
 #include "framework/time/Timing.h"
+#include "game/ads/VideoAds3Manager.h"
 #include "game/city/buildings/KVBBuilding.h"
 #include "game/city/commerce/EmployeesBehaviour.h"
 #include "game/festival/activities/FestivalCommercialConversion.h"
@@ -39,7 +40,13 @@ FestivalProfitBehaviour::FestivalProfitBehaviour(Dependencies dependencies, Fest
         _profit = FestivalCurrency(storage.GetStorageDict(ProfitKey));
     _productionBoosted = storage.Get(BoostedKey, false);
     _currentProductionBoostMultiplier = static_cast<float>(storage.Get(BoostMultiplierKey, 1.0));
-    // TODO(ads): follow KVB::VideoAds3Manager's AvailabilityChangedEvent, and tell the producing icon
+    if (KVB::VideoAds3Manager* videos = KVB::VideoAds3Manager::InstanceIfAvailable())
+        _videoAvailability = videos->AvailabilityChangedEvent.Subscribe(
+            Bind(this, &FestivalProfitBehaviour::OnVideoProductionBoostAvailabilityChanged));
+}
+
+void FestivalProfitBehaviour::OnVideoProductionBoostAvailabilityChanged() {
+    // TODO(festival): tell the producing icon, while it is shown, whether a boost video is there
 }
 
 FestivalProfitBehaviour::~FestivalProfitBehaviour() = default;
@@ -161,6 +168,7 @@ void FestivalProfitBehaviour::PrepareForReplacement() {
     StopProfitRoutine();
     HideIcons();
     ProductionBoostChangedEvent.Clear();
+    _videoAvailability.Cancel();
 }
 
 void FestivalProfitBehaviour::Serialize(KVB::StorageDictionary storage) const {

@@ -58,6 +58,7 @@ private:
     void ProfitStarted() override;
     Routine WaitForCollect() override;
     void OnBoostVideoWatched(bool success);
+    void OnVideoProductionBoostAvailabilityChanged();
     void ShowProducingIcon();
     void HideIcons();
 
@@ -65,6 +66,7 @@ private:
     std::optional<FestivalCurrency> _profit;
     bool _productionBoosted = false;
     float _currentProductionBoostMultiplier = 1;
+    Subscription _videoAvailability;
 };
 
 } // namespace KVBFestivalSystem

@@ -1,5 +1,7 @@
 #include "game/festival/activities/FestivalCommercialConversion.h"
 
+#include "game/ads/VideoAds3Manager.h"
+
 namespace KVBFestivalSystem {
 
 FestivalCommercialConversion::FestivalCommercialConversion(
@@ -37,17 +39,16 @@ void FestivalCommercialConversion::PopConversionIcon(bool silent) {
 }
 
 bool FestivalCommercialConversion::ProductionBoostVideoAvailable() const {
-    // TODO(ads): and KVB::VideoAds3Manager has a video ready
-    return false;
+    const KVB::VideoAds3Manager* videos = KVB::VideoAds3Manager::InstanceIfAvailable();
+    return Props().ProductionBoostAvailable() && videos && videos->IsReady();
 }
 
-bool FestivalCommercialConversion::ShowVideoToBoostProduction(VideoCallback /*callback*/) {
+bool FestivalCommercialConversion::ShowVideoToBoostProduction(VideoCallback callback) {
     if (!ProductionBoostVideoAvailable()) {
         Log::Warning("Cannot boost current production.");
         return false;
     }
-    // TODO(ads): show KVB::VideoAds3Manager's video, and hand (success, clicked) to the callback
-    return false;
+    return KVB::VideoAds3Manager::InstanceIfAvailable()->ShowAd(std::move(callback));
 }
 
 } // namespace KVBFestivalSystem

@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "framework/localization/Localization.h"
+#include "game/ads/VideoAds3Manager.h"
 #include "game/festival/wallet/FestivalWallet.h"
 #include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
@@ -13,7 +14,7 @@ FestivalVideoWatching::FestivalVideoWatching(std::shared_ptr<FestivalVideoWatchi
                                              FestivalWallet& wallet)
     : TypedFestivalActivity(std::move(properties)), _wallet(&wallet) {
     ClearStreak();
-    // TODO(ads): re-raise KVB::VideoAds3Manager's AvailabilityChangedEvent as VideoAvailabilityChangedEvent
+    FollowVideos();
 }
 
 FestivalVideoWatching::FestivalVideoWatching(KVB::StorageDictionary storage,
@@ -23,7 +24,13 @@ FestivalVideoWatching::FestivalVideoWatching(KVB::StorageDictionary storage,
 void FestivalVideoWatching::ResolveDependencies(const IDependencies& dependencies) {
     _wallet = &dynamic_cast<const Dependencies&>(dependencies).Wallet;
     ClearStreak();
-    // TODO(ads): re-raise KVB::VideoAds3Manager's AvailabilityChangedEvent as VideoAvailabilityChangedEvent
+    FollowVideos();
+}
+
+void FestivalVideoWatching::FollowVideos() {
+    if (KVB::VideoAds3Manager* videos = KVB::VideoAds3Manager::InstanceIfAvailable())
+        _videoAvailability =
+            videos->AvailabilityChangedEvent.Subscribe(Bind(this, [this] { VideoAvailabilityChangedEvent(); }));
 }
 
 void FestivalVideoWatching::ClearStreak() {
@@ -36,17 +43,21 @@ void FestivalVideoWatching::ClearStreak() {
 }
 
 bool FestivalVideoWatching::CanShowVideoAd() const {
-    // TODO(ads): and KVB::VideoAds3Manager has a video ready
-    return _videoStreak < MaxVideoStreak && false;
+    const KVB::VideoAds3Manager* videos = KVB::VideoAds3Manager::InstanceIfAvailable();
+    return _videoStreak < MaxVideoStreak && videos && videos->IsReady();
 }
 
-bool FestivalVideoWatching::ShowVideoAd(VideoCallback /*callback*/) {
+bool FestivalVideoWatching::ShowVideoAd(VideoCallback callback) {
     if (!CanShowVideoAd()) {
         Log::Warning("Cannot watch a video right now.");
         return false;
     }
-    // TODO(ads): KVB::VideoAds3Manager::ShowAd, with OnVideoWatched and then the callback on its answer
-    return false;
+    return KVB::VideoAds3Manager::InstanceIfAvailable()->ShowAd(
+        Bind(this, [this, callback](bool success, bool clicked) {
+            OnVideoWatched(success);
+            if (callback)
+                callback(success, clicked);
+        }));
 }
 
 void FestivalVideoWatching::OnVideoWatched(bool success) {

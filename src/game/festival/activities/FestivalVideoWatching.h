@@ -41,11 +41,13 @@ public:
 
 private:
     void ClearStreak();
+    void FollowVideos();
     void OnVideoWatched(bool success);
 
     Handle<FestivalWallet> _wallet;
     int _videoStreak = 0;
     std::optional<FestivalCurrency> _videoWatchReward;
+    Subscription _videoAvailability;
 };
 
 } // namespace KVBFestivalSystem

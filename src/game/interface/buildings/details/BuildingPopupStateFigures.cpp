@@ -74,10 +74,10 @@ LocalizedString BuildingPopupState::GetValue(KVBEnums::BuildingProperty property
                          : Localization::TimeSpan(TimeSpan::FromSeconds(shop->ProfitTime()));
     case Happiness: return Integer(isLive ? _kvbBuilding->Happiness() : _kvbBuilding->BaseHappinessValue());
     case ConstructionXp: return Integer(_kvbBuilding->ConstructionXP().GetValue(Currencies::XP));
-    case FestivalProfit: {
-        const auto conversion = FestivalConversionOf(*_building);
-        return conversion ? Integer(conversion->Props().WalletCurrency().Amount()) : EmptyLocalizedString;
-    }
+    case FestivalProfit:
+        if (const auto activity = shop->GetFestivalActivity())
+            return Integer(activity->Props().WalletCurrency().Amount());
+        return EmptyLocalizedString;
     }
     return NoSuchProperty;
 }
