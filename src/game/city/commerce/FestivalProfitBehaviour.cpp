@@ -46,7 +46,11 @@ FestivalProfitBehaviour::FestivalProfitBehaviour(Dependencies dependencies, Fest
 }
 
 void FestivalProfitBehaviour::OnVideoProductionBoostAvailabilityChanged() {
-    // TODO(festival): tell the producing icon, while it is shown, whether a boost video is there
+    if (!Building().Icons().HasIcon(KVBEnums::GridTileIconType::FestivalProducing))
+        return;
+    if (auto* icon =
+            Building().Icons().SetIcon<FestivalProducingGridTileIcon>(KVBEnums::GridTileIconType::FestivalProducing))
+        icon->UpdateVideoBoostAvailability(ProductionBoostAvailable() && ProductionBoostVideoAvailable());
 }
 
 FestivalProfitBehaviour::~FestivalProfitBehaviour() = default;
