@@ -6,6 +6,8 @@
 #include "framework/localization/Localization.h"
 #include "framework/routines/CustomWaits.h"
 #include "game/city/buildings/KVBBuilding.h"
+#include "game/city/commerce/CommercialFestivalBuilding.h"
+#include "game/city/commerce/FestivalProfitBehaviour.h"
 #include "game/festival/activities/FestivalCommercialConversion.h"
 #include "game/festival/assets/FestivalCurrencyAssetCollection.h"
 #include "game/festival/core/FestivalSystemManager.h"
@@ -106,11 +108,25 @@ BuildingPopupState::FestivalConversionOf(const TALMOEngine::Building& building) 
                      : nullptr;
 }
 
+KVBFestivalSystem::FestivalProfitBehaviour* BuildingPopupState::FestivalProfitBehaviour() const {
+    const auto* shop = _building.As<KVBFestivalSystem::CommercialFestivalBuilding>().Get();
+    return shop ? shop->GetProfitBehaviour<KVBFestivalSystem::FestivalProfitBehaviour>() : nullptr;
+}
+
+void BuildingPopupState::BoostProduction() const {
+    if (auto* behaviour = FestivalProfitBehaviour(); behaviour && !Closed())
+        behaviour->ShowVideoToBoostProduction();
+}
+
 void BuildingPopupState::FillProperties() const {
     const std::vector<KVBEnums::BuildingProperty> properties = _building->ShownProperties();
     BuildingView().SetBuildingProperties(properties);
     for (const KVBEnums::BuildingProperty property : properties)
         BuildingView().SetInfoLine(property, GetValue(property), GetBonus(property));
+    const auto* behaviour = FestivalProfitBehaviour();
+    BuildingView().SetProductionBoost(behaviour && behaviour->ProductionBoostAvailable(),
+                                      behaviour && behaviour->ProductionBoostVideoAvailable(),
+                                      behaviour ? behaviour->ProductionBoostMultiplier() : 1);
     if (std::ranges::find(properties, KVBEnums::BuildingProperty::FestivalProfit) == properties.end())
         return;
     const auto conversion = FestivalConversionOf(*_building);

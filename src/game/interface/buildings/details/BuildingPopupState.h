@@ -6,7 +6,8 @@
 class BuildingPopupView;
 namespace KVBFestivalSystem {
 class FestivalCommercialConversion;
-}
+class FestivalProfitBehaviour;
+} // namespace KVBFestivalSystem
 class KVBBuilding;
 
 namespace KVBEnums {
@@ -30,7 +31,10 @@ public:
 
     /// `instant` pays gold, and saves the wait.
     void BuyOrUpgrade(bool instant);
-    // TODO(festival): FestivalProfitBehaviour, and BoostProduction, which shows its video
+    /// Null unless the building is a converted shop.
+    KVBFestivalSystem::FestivalProfitBehaviour* FestivalProfitBehaviour() const;
+    /// Shows the festival's video, which speeds the converted shop's round up.
+    void BoostProduction() const;
 
     /// A figure as it stands, what the next level adds to it, and what a boost does.
     LocalizedString GetValue(KVBEnums::BuildingProperty property) const;
