@@ -13,14 +13,7 @@ namespace {
 
 template <class T>
 std::shared_ptr<T> As(const std::shared_ptr<FestivalActivityProperties>& properties) {
-    auto typed = std::dynamic_pointer_cast<T>(properties);
-    if (!typed)
-        throw InvalidCastError(fmt::format("'{}' is no {}.", properties->BaseKey(), TypeName<T>()));
-    return typed;
-}
-
-[[noreturn]] void ThrowMissing(std::string_view what, std::string_view type) {
-    throw NotImplementedError(fmt::format("Missing {} creation for '{}'", what, type));
+    return PropertiesAs<T>(properties);
 }
 
 } // namespace
@@ -50,7 +43,7 @@ FestivalActivityFactory::CreateActivity(const std::shared_ptr<FestivalActivityPr
     if (type == "festivalVideoWatching")
         return std::make_shared<FestivalVideoWatching>(As<FestivalVideoWatchingProperties>(properties),
                                                        festival.Wallet());
-    ThrowMissing("FestivalActivity", type);
+    ThrowMissingCreation("FestivalActivity", type);
 }
 
 std::shared_ptr<FestivalActivity> FestivalActivityFactory::CreateActivity(KVB::StorageDictionary storage,
@@ -80,7 +73,7 @@ std::shared_ptr<FestivalActivity> FestivalActivityFactory::CreateActivity(KVB::S
         return std::make_shared<FestivalCurrenciesExchange>(As<FestivalCurrenciesExchangeProperties>(found), storage);
     if (type == "festivalVideoWatching")
         return std::make_shared<FestivalVideoWatching>(storage, As<FestivalVideoWatchingProperties>(found));
-    ThrowMissing("FestivalActivity", type);
+    ThrowMissingCreation("FestivalActivity", type);
 }
 
 void FestivalActivityFactory::ResolveFestivalActivityDependencies(FestivalActivity& activity, Festival& festival) {

@@ -46,6 +46,20 @@ FestivalSystemManager* Manager() {
     return FestivalSystemManager::InstanceIfAvailable();
 }
 
+/// On each part that is still there.
+template <class Part>
+void ForEachLive(const std::vector<Handle<Part>>& parts, void (Part::*action)()) {
+    for (const Handle<Part>& part : parts)
+        if (part)
+            (part.Get()->*action)();
+}
+
+void SetActive(const std::vector<Handle<Engine::Object>>& objects, bool active) {
+    for (const Handle<Engine::Object>& object : objects)
+        if (object)
+            object->SetActive(active);
+}
+
 } // namespace
 
 FestivalBuilding::Parts FestivalBuilding::AddParts(Engine::Object& object) {
@@ -116,57 +130,38 @@ void FestivalBuilding::FollowTile() {
 }
 
 void FestivalBuilding::ShowChildren() {
-    if (Tile().Hidden())
-        return;
-    for (const Handle<FestivalBuildingChild>& child : _parts.children)
-        if (child)
-            child->ShowBuilding();
+    if (!Tile().Hidden())
+        ForEachLive(_parts.children, &FestivalBuildingChild::ShowBuilding);
 }
 
 void FestivalBuilding::HideChildren() {
-    for (const Handle<FestivalBuildingChild>& child : _parts.children)
-        if (child)
-            child->HideBuilding();
+    ForEachLive(_parts.children, &FestivalBuildingChild::HideBuilding);
 }
 
 void FestivalBuilding::StartAnimatingChildren() {
-    if (Tile().Hidden())
-        return;
-    for (const Handle<FestivalBuildingChild>& child : _parts.children)
-        if (child)
-            child->StartAnimating();
+    if (!Tile().Hidden())
+        ForEachLive(_parts.children, &FestivalBuildingChild::StartAnimating);
 }
 
 void FestivalBuilding::StopAnimatingChildren() {
-    for (const Handle<FestivalBuildingChild>& child : _parts.children)
-        if (child)
-            child->StopAnimating();
+    ForEachLive(_parts.children, &FestivalBuildingChild::StopAnimating);
 }
 
 void FestivalBuilding::ShowAnimatedCharacters() {
-    if (Tile().Hidden())
-        return;
-    for (const Handle<Engine::Object>& character : _parts.characterAnimations)
-        if (character)
-            character->SetActive(true);
+    if (!Tile().Hidden())
+        SetActive(_parts.characterAnimations, true);
 }
 
 void FestivalBuilding::HideAnimatedCharacters() {
-    for (const Handle<Engine::Object>& character : _parts.characterAnimations)
-        if (character)
-            character->SetActive(false);
+    SetActive(_parts.characterAnimations, false);
 }
 
 void FestivalBuilding::ShowTerrain() {
-    for (const Handle<Engine::Object>& terrain : _parts.terrainObjects)
-        if (terrain)
-            terrain->SetActive(true);
+    SetActive(_parts.terrainObjects, true);
 }
 
 void FestivalBuilding::HideTerrain() {
-    for (const Handle<Engine::Object>& terrain : _parts.terrainObjects)
-        if (terrain)
-            terrain->SetActive(false);
+    SetActive(_parts.terrainObjects, false);
 }
 
 void FestivalBuilding::OnGridTileStatusChanged(GridTile::Status oldStatus) {

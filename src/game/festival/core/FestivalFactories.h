@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TypeName.h"
 #include "game/festival/core/FestivalPhaseTransitionRequirement.h"
 
 namespace KVBFestivalSystem {
@@ -31,6 +32,20 @@ public:
     virtual void ResolvePhaseTransitionRequirementDependencies(FestivalPhaseTransitionRequirement& requirement,
                                                                Festival& festival, FestivalPhase& phase) = 0;
 };
+
+/// The properties of a kind as its own class; `InvalidCastError` when the file's "type" and the class disagree.
+template <class T, class Base>
+std::shared_ptr<T> PropertiesAs(const std::shared_ptr<Base>& properties) {
+    auto typed = std::dynamic_pointer_cast<T>(properties);
+    if (!typed)
+        throw InvalidCastError(fmt::format("'{}' is no {}.", properties->BaseKey(), TypeName<T>()));
+    return typed;
+}
+
+/// For a "type" without a class, which only a broken balance file has.
+[[noreturn]] inline void ThrowMissingCreation(std::string_view what, std::string_view type) {
+    throw NotImplementedError(fmt::format("Missing {} creation for '{}'", what, type));
+}
 
 /// A saved festival that the balance file can no longer rebuild: a base key it held is gone.
 class FestivalRestoreError : public Error {

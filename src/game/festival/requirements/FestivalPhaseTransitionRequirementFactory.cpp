@@ -11,14 +11,7 @@ namespace {
 
 template <class T>
 std::shared_ptr<T> As(const std::shared_ptr<FestivalPhaseTransitionRequirementProperties>& properties) {
-    auto typed = std::dynamic_pointer_cast<T>(properties);
-    if (!typed)
-        throw InvalidCastError(fmt::format("'{}' is no {}.", properties->BaseKey(), TypeName<T>()));
-    return typed;
-}
-
-[[noreturn]] void ThrowMissing(std::string_view what, std::string_view type) {
-    throw NotImplementedError(fmt::format("Missing {} creation for '{}'", what, type));
+    return PropertiesAs<T>(properties);
 }
 
 } // namespace
@@ -46,7 +39,7 @@ FestivalPhaseTransitionRequirementFactory::CreatePhaseTransitionRequirement(
     if (type == "festivalRewardAcceptedReq")
         return std::make_shared<FestivalRewardAcceptedRequirement>(
             As<FestivalRewardAcceptedRequirementProperties>(properties), phase, festival);
-    ThrowMissing("FestivalPhaseTransitionRequirement", type);
+    ThrowMissingCreation("FestivalPhaseTransitionRequirement", type);
 }
 
 std::shared_ptr<FestivalPhaseTransitionRequirement>
@@ -73,7 +66,7 @@ FestivalPhaseTransitionRequirementFactory::CreatePhaseTransitionRequirement(KVB:
     if (type == "festivalRewardAcceptedReq")
         return std::make_shared<FestivalRewardAcceptedRequirement>(
             storage, As<FestivalRewardAcceptedRequirementProperties>(found));
-    ThrowMissing("FestivalPhaseTransitionRequirement", type);
+    ThrowMissingCreation("FestivalPhaseTransitionRequirement", type);
 }
 
 void FestivalPhaseTransitionRequirementFactory::ResolvePhaseTransitionRequirementDependencies(
