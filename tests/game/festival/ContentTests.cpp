@@ -118,6 +118,27 @@ TEST_F(FestivalContent, DeliveriesNeedTheGroundsAndComeBeforeTheirDeadline) {
     }
 }
 
+// The intro shows the characters of the phase's delivery; one who asks for nothing in it would be left out.
+TEST_F(FestivalContent, DeliveryIntrosNameOnlyWhatTheirDeliveryAsksFor) {
+    int intros = 0;
+    for (const auto& festival : properties.FestivalSystemProperties().FestivalProperties())
+        for (const auto& phase : PhasesOf(*festival))
+            for (const auto& activity : phase->Activities()) {
+                const auto* intro =
+                    dynamic_cast<const FestivalCharacterDeliveryIntroMessageProperties*>(activity.get());
+                if (!intro)
+                    continue;
+                ++intros;
+                const auto deliveries = phase->CollectRequirements<FestivalDeliveryRequirementProperties>();
+                ASSERT_FALSE(deliveries.empty()) << phase->BaseKey();
+                EXPECT_FALSE(intro->MessageSequences().empty()) << intro->BaseKey();
+                for (const auto& entry : intro->MessageSequences())
+                    EXPECT_TRUE(deliveries.front()->Currencies().Contains(entry->CurrencyType()))
+                        << intro->BaseKey() << " in " << phase->BaseKey() << ": " << entry->BaseKey();
+            }
+    EXPECT_GT(intros, 0);
+}
+
 TEST_F(FestivalContent, TheThemesUseEveryKindOfActivityAndRequirement) {
     std::set<std::string> kinds;
     for (const auto& festival : properties.FestivalSystemProperties().FestivalProperties())
