@@ -4,6 +4,7 @@
 #include "app/scenes/SceneBuilders.h"
 #include "app/stand_ins/DrawnConsentDialog.h"
 #include "app/stand_ins/DrawnSpinner.h"
+#include "app/stand_ins/PracticeAds.h"
 #include "app/stand_ins/PracticeStore.h"
 #include "app/stand_ins/SystemScreen.h"
 #include "engine/scene/Scenes.h"
@@ -15,6 +16,7 @@ void Start() {
     Platform::Install<Platform::ConsentDialog, DrawnConsentDialog>();
     Platform::Install<Platform::Spinner, DrawnSpinner>();
     Platform::Install<Platform::Store, PracticeStore>();
+    Platform::Install<Platform::AdNetwork, PracticeAds>();
     PrepareSystemScreens();
 
     using Engine::Scenes::Register;

@@ -1,6 +1,7 @@
 #include "app/scenes/SceneBuilders.h"
 
 #include "app/island/IslandScene.h"
+#include "app/scenes/Ads.h"
 #include "app/scenes/Economy.h"
 #include "app/scenes/Progression.h"
 #include "app/scenes/Screens.h"
@@ -14,6 +15,7 @@
 #include "game/shell/lifecycle/KVBSessionRestarter.h"
 #include "game/shell/startup/ServiceRegisterers.h"
 #include "game/shop/KVBSaleManager.h"
+#include "game/shop/deals/StarterDealsManager.h"
 #include "game/shop/store/KVBStoreManager.h"
 
 namespace App {
@@ -29,6 +31,9 @@ void AddServices(Engine::Scene& scene) {
     scene.AddObject("Sales").Add<KVBSaleManager>();
     // Before the screens, whose shop fills its shelves from the store.
     scene.AddObject("Store").Add<KVBStoreManager>();
+    Engine::Object& deals = scene.AddObject("StarterDeals");
+    deals.Add<StarterDealsManager>();
+    deals.Add<TALMOEngine::Serializing>("StarterDealsManager");
 }
 
 } // namespace
@@ -37,11 +42,13 @@ void BuildGameScene(Engine::Scene& scene) {
     AddServices(scene);
     AddSocial(scene);
     AddEconomy(scene);
+    AddAds(scene);
     AddWorldManagers(scene);
     scene.AddObject("Islands").Add<KVBIslandsManager>();
     AddWorldMap(scene.AddObject("Archipelago"));
     AddQuests(scene);
     AddScreens(scene);
+    AddNewsletterInvitation(scene);
     scene.AddObject("CloudResolver").Add<GameSceneCloudSaveResolver>();
 }
 

@@ -1,6 +1,7 @@
 #include "app/scenes/Screens.h"
 
 #include "app/scenes/Progression.h"
+#include "app/scenes/Social.h"
 #include "game/city/expansions/BuyExpansionPopupState.h"
 #include "game/city/expansions/BuyExpansionPopupView.h"
 #include "game/interface/buildings/details/BuildingPopupState.h"
@@ -32,6 +33,8 @@
 #include "game/interface/settings/SettingsPopupState.h"
 #include "game/interface/settings/SettingsPopupView.h"
 #include "game/shell/assets/FlagSpriteAssetCollection.h"
+#include "game/shop/deals/StarterDealsPopupState.h"
+#include "game/shop/deals/StarterDealsPopupView.h"
 #include "game/shop/popups/MoreCashGoldPopupState.h"
 #include "game/shop/popups/MoreCashGoldPopupView.h"
 #include "game/shop/popups/ShopPopupState.h"
@@ -60,6 +63,7 @@ void AddPopups(ScreenStack& screens) {
 
     screens.Add<ShopPopupState, ShopPopupView>("ShopPopup");
     screens.Add<MoreCashGoldPopupState, MoreCashGoldPopupView>("MoreCashGoldPopup");
+    screens.Add<StarterDealsPopupState, StarterDealsPopupView>("StarterDealsPopup");
 }
 
 } // namespace
@@ -72,6 +76,7 @@ void AddScreens(Engine::Scene& scene) {
     screens.Add<HUDState, HUDView>("HUD");
     AddPopups(screens);
     AddProgressionPopups(screens);
+    AddSocialPopups(screens);
     AddGuidance(scene, screens);
 
     Kit::ScreenCanvas(scene.AddObject("FlyingCurrencies"), FlyingCurrencySortingOrder).Add<KVB::CurrencyAnimator>();

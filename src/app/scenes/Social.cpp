@@ -1,6 +1,17 @@
 #include "app/scenes/Social.h"
 
 #include "game/interface/popups/ScreenStack.h"
+#include "game/social/community/GiftsPopupState.h"
+#include "game/social/community/GiftsPopupView.h"
+#include "game/social/community/KVBNewsletterRequester.h"
+#include "game/social/community/OVPNewsletterPopupState.h"
+#include "game/social/community/OVPNewsletterPopupView.h"
+#include "game/social/community/OrvaneMenuPopupState.h"
+#include "game/social/community/OrvaneMenuPopupView.h"
+#include "game/social/cross_promo/OtherGamesPopupState.h"
+#include "game/social/cross_promo/OtherGamesPopupView.h"
+#include "game/social/cross_promo/PromoPopupState.h"
+#include "game/social/cross_promo/PromoPopupView.h"
 #include "game/social/notifications/ComeBackNotificationsManager.h"
 #include "game/social/notifications/KVBLocalNotificationManager.h"
 
@@ -12,6 +23,16 @@ void AddSocial(Engine::Scene& scene) {
     scene.AddObject("ComeBackNotifications").Add<ComeBackNotificationsManager>();
 }
 
-void AddSocialPopups(ScreenStack& /*screens*/) {}
+void AddNewsletterInvitation(Engine::Scene& scene) {
+    scene.AddObject("NewsletterRequester").Add<KVBNewsletterRequester>();
+}
+
+void AddSocialPopups(ScreenStack& screens) {
+    screens.Add<OrvaneMenuPopupState, OrvaneMenuPopupView>("OrvaneMenuPopup");
+    screens.Add<GiftsPopupState, GiftsPopupView>("GiftsPopup");
+    screens.Add<OVPNewsletterPopupState, OVPNewsletterPopupView>("OVPNewsletterPopup");
+    screens.Add<OtherGamesPopupState, OtherGamesPopupView>("OtherGamesPopup");
+    screens.Add<PromoPopupState, PromoPopupView>("PromoPopup");
+}
 
 } // namespace App

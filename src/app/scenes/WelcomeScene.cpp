@@ -5,6 +5,7 @@
 #include "game/shell/startup/KVBLoadingScreen.h"
 #include "game/shell/startup/KVBPersistentManagers.h"
 #include "game/shell/startup/ServiceRegisterers.h"
+#include "game/social/cross_promo/LoadingScreenController.h"
 
 namespace App {
 namespace {
@@ -27,13 +28,27 @@ Nodes LinkButtons(Screen& screen) {
     return buttons;
 }
 
-Node Content(Screen& screen) {
+/// Another game of the maker's, in a corner; hidden while there is none.
+Node MoreGames(KVB::LoadingScreenController& controller) {
+    KVB::LoadingScreenController::Parts& parts = controller.parts;
+    return DarkPanel(Outlined({}, 20).Named("MoreGamesText").As(&parts.MoreGamesText),
+                     FixedRow().Named("Grid").As(&parts.grid))
+        .Spacing(6)
+        .Padding(14, 10)
+        .Named("MoreGames")
+        .As(&parts.root)
+        .As(&parts.rootCompareRect)
+        .Pin(Anchor::UpperRight, {-24, -24});
+}
+
+Node Content(Screen& screen, KVB::LoadingScreenController& moreGames) {
     const Node play = GreenButton("play", Bind(&screen, &Screen::OnPlayClick)).Named("Play").FontSize(40).Size(280, 96);
     return Column(Picture("brand/logo"), TallSpacer(), play.As(&screen.parts.playButton),
                   Row(LinkButtons(screen)).Named("Links"),
                   Row(Outlined({}, 18).Named("Version").As(&screen.parts.versionLabel), Spacer(),
                       Outlined({}, 18).Named("FriendCode").As(&screen.parts.friendCodeLabel)))
-        .Padding({24, 24, 36, 16});
+        .Padding({24, 24, 36, 16})
+        .Holding(MoreGames(moreGames));
 }
 
 } // namespace
@@ -46,7 +61,9 @@ void BuildWelcomeScene(Engine::Scene& scene) {
     Engine::Object& controller = scene.AddObject("LoadingScreen");
     auto& screen = controller.Add<KVBLoadingScreen>();
     controller.Add<TALMOEngine::Serializing>("LoadingScreen", TALMO::Storage::StorageLifecycle::Player);
-    AddTitleScreen(scene, "Welcome", 0, Backdrop("brand/welcome"), Content(screen));
+    // After the screen, which starts the library whose icons it shows.
+    auto& moreGames = scene.AddObject("MoreGamesArea").Add<KVB::LoadingScreenController>();
+    AddTitleScreen(scene, "Welcome", 0, Backdrop("brand/welcome"), Content(screen, moreGames));
 
     // After the screen, whose new game must not delete a city that has just come from the cloud.
     scene.AddObject("CloudResolver").Add<SceneCloudSaveResolver>();

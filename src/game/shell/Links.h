@@ -11,6 +11,7 @@ inline constexpr std::string_view Telegram = "links.telegram";
 inline constexpr std::string_view Twitter = "links.twitter";
 inline constexpr std::string_view Website = "links.website";
 inline constexpr std::string_view Partner = "links.partner";
+inline constexpr std::string_view Forum = "links.forum";
 inline constexpr std::string_view TermsOfService = "links.terms_of_service";
 inline constexpr std::string_view PrivacyPolicy = "links.privacy_policy";
 

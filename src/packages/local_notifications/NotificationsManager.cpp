@@ -42,12 +42,13 @@ void NotificationsManager::RequestPermissions() {
 }
 
 Routine NotificationsManager::RequestPermissionsRoutine() {
-    return AskThenTell(Notifier::RequestPermissionsRoutine(), &PermissionsChangedEvent);
+    return AskThenTell(Notifier::RequestPermissionsRoutine(), this);
 }
 
-Routine NotificationsManager::AskThenTell(Routine request, Event<>* changed) {
+Routine NotificationsManager::AskThenTell(Routine request, Handle<NotificationsManager> manager) {
     co_yield request;
-    (*changed)();
+    if (manager)
+        manager->PermissionsChangedEvent();
 }
 
 void NotificationsManager::OpenNotificationSettings() {

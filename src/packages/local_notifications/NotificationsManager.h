@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "base/Handle.h"
 #include "packages/local_notifications/Notifier.h"
 
 #include <map>
@@ -9,7 +10,7 @@ namespace OrvaneNotifications {
 
 /// Gathers the reminders of every provider when the game goes away, and hands them to the system soonest first;
 /// when the game comes back it takes them all away again, so that only reminders of the latest state are ever pending.
-class NotificationsManager {
+class NotificationsManager : public Tracked {
 public:
     static constexpr std::string_view LegacyChannelId = "LocalNotificationScheduler";
 
@@ -40,7 +41,7 @@ protected:
     void CancelNotifications() { Notifier::CancelAllNotifications(); }
 
 private:
-    static Routine AskThenTell(Routine request, Event<>* changed);
+    static Routine AskThenTell(Routine request, Handle<NotificationsManager> manager);
 
     /// Not owned: each provider unregisters before it goes.
     std::vector<INotificationProvider*> _providers;

@@ -329,6 +329,37 @@ TEST_F(Town, OnlyCellsThatWereCountedAreGivenBack) {
     EXPECT_EQ(Stats().NumberOf("TestHome"), 0);
 }
 
+TEST_F(Town, ALoadPutsRightWhatTheRecordsGotWrong) {
+    Build("TestShop", 0);
+    Build("TestHome", 1);
+    KVBIslandState& record = island->IslandState();
+    const int happiness = record.Happiness();
+    // As the records of a game that lost track would have it: the island's and the sums over all islands agree, but
+    // not with the buildings.
+    record.SetValue(KVBIslandState::TransportKey, 7);
+    record.AddJobs(-4);
+    record.AddHousing(18);
+    record.AddHappiness(5);
+    const int globalJobs = State().GlobalJobs();
+
+    record.LoadValuesFromBuildings();
+    const std::vector<std::string> warnings = log.Take();
+    EXPECT_THAT(warnings, testing::Contains("Employees gamestate values changed from 0/2 to 0/6."));
+    EXPECT_THAT(warnings, testing::Contains(fmt::format("Happiness gamestate value changed from {} to {}.",
+                                                        happiness + 5, happiness)));
+    EXPECT_EQ(std::tuple(record.Jobs(), record.Housing(), record.Happiness()), std::tuple(6, 12, happiness));
+    EXPECT_EQ(State().GlobalJobs(), globalJobs + 4);
+    EXPECT_EQ(record.Transport(), 7);
+    State().CheckGlobalValues();
+    EXPECT_THAT(log.Take(), testing::IsEmpty());
+
+    State().AddGlobal(CitySums::Happiness, 3);
+    State().CheckGlobalValues();
+    EXPECT_THAT(log.Take(),
+                testing::Contains(fmt::format("GlobalHappiness {} does not match sum of (island) happiness {}.",
+                                              State().GlobalHappiness() + 3, State().GlobalHappiness())));
+}
+
 TEST_F(Town, RandomPlayKeepsEverySumTrue) {
     Engine::RandomSource random(8);
     State().GiveCurrencies({"Cash", 10'000'000});

@@ -6,6 +6,7 @@
 #include "game/city/commerce/CommercialFestivalBuilding.h"
 #include "game/city/commerce/CommercialProfitBehaviour.h"
 #include "game/economy/KVBIslandState.h"
+#include "game/interface/buildings/WorkPopupRequests.h"
 #include "game/world/buildings/KVBBuilderManager.h"
 #include "game/world/buildings/Scenery.h"
 #include "game/world/icons/GridTileIconManager.h"
@@ -195,7 +196,7 @@ void Turn(HeadlessEngine& engine, Engine::RandomSource& random) {
     const Currencies spentBefore = GameState().CurrenciesSpent();
     const auto spent = [&] { return !(GameState().CurrenciesSpent() - spentBefore).IsEmpty(); };
     const int action = random.Range(0, 12);
-    const bool isPurchase = !building || action <= 2;
+    const bool isPurchase = !building || action <= 2 || action == 10;
 
     if (!building) {
         const char* kind = Kinds.at(static_cast<std::size_t>(random.Range(0, std::ssize(Kinds))));
@@ -250,6 +251,15 @@ void Turn(HeadlessEngine& engine, Engine::RandomSource& random) {
         }
     } else if (action == 9) {
         GoTo(engine, Islands.at(static_cast<std::size_t>(random.Range(0, std::ssize(Islands)))));
+    } else if (action == 10 && !Calvoria::GetTotalSpeedupCost().IsEmpty()) {
+        // Through the popup that offers it, which charges for all the work on the island at once.
+        const Currencies price = Calvoria::GetTotalSpeedupCost();
+        const bool isAffordable = GameState().Balance().MissingCurrencies(price).IsEmpty();
+        PopupManager::Instance()->RequestPopup(SpeedupPopupRequest());
+        Support::Playing::Tap(engine, "SpeedupButton");
+        engine.Wait(0.7);
+        EXPECT_EQ(GameState().CurrenciesSpent() - spentBefore, isAffordable ? price : Currencies());
+        EXPECT_EQ(Calvoria::GetTotalSpeedupCost().IsEmpty(), isAffordable);
     } else {
         engine.Wait(random.Range(1, 30));
     }

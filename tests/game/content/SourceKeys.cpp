@@ -137,8 +137,11 @@ struct Call {
 class KeyFinder {
 public:
     explicit KeyFinder(const std::vector<Source>& sources) {
-        for (const Source& source : sources)
-            Index(source);
+        // The headers first, for what they declare is known beyond its own file.
+        for (const bool isHeader : {true, false})
+            for (const Source& source : sources)
+                if ((source.path.extension() == ".h") == isHeader)
+                    Index(source);
         FindFunctionsThatTakeKeys();
     }
 
@@ -191,6 +194,8 @@ private:
                 _values.emplace(name, std::pair(&source, code.substr(next, Closing(code, next) - next + 1)));
             if (code[next] != '(')
                 continue;
+            if (source.path.extension() == ".h")
+                _declared.emplace(name);
             const std::size_t close = Closing(code, next);
             Call call{&source, Arguments(code.substr(next + 1, close - next - 1)), {}};
             std::size_t after = code.find_first_not_of(" \t\n", close + 1);
@@ -256,10 +261,12 @@ private:
         return std::nullopt;
     }
 
-    /// A lambda or a local is known only in its own file.
-    static std::string Scoped(std::string_view name, const Source& source) {
-        return std::islower(static_cast<unsigned char>(name[0])) ? fmt::format("{}@{}", name, source.path.string())
-                                                                 : std::string(name);
+    /// A lambda, a local or a function that no header declares is known only in its own file.
+    std::string Scoped(std::string_view name, const Source& source) const {
+        const bool isLocal =
+            std::islower(static_cast<unsigned char>(name[0])) ||
+            (source.path.extension() != ".h" && !_declared.contains(name) && !IsOneOf(Factories, name));
+        return isLocal ? fmt::format("{}@{}", name, source.path.string()) : std::string(name);
     }
 
     std::vector<Call> Calls(std::string_view name) const {
@@ -343,6 +350,7 @@ private:
 
     std::multimap<std::string, Call, std::less<>> _calls;
     std::multimap<std::string, std::pair<const Source*, std::string_view>, std::less<>> _values;
+    std::set<std::string, std::less<>> _declared;
     /// By the position of the key, and whether it is only the start of one.
     std::map<std::string, std::map<std::size_t, bool>, std::less<>> _takesKey{
         {std::string(Factories[0]), {{0, false}}},

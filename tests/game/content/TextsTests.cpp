@@ -114,9 +114,9 @@ TEST_F(Texts, EnglishHasEveryKeyThatTheCodeAsksFor) {
     // Only the game shows texts; below it, a `Key` is as often a map's.
     const auto keys = Support::KeysAskedFor({SOURCE_DIR "/src/game", SOURCE_DIR "/src/app"});
     // Some that it must find, whether written out, kept in a table, handed on, or put together.
-    for (const std::string_view key :
-         {"ok", "shop.title", "island_unlock_instructions3", "rating_do_like_playing", "city_advisor_jobs_needed",
-          "tutorial_start", "/option_music.+/", "/surfacetype_.+/", "/come_back_notification.+/"})
+    for (const std::string_view key : {"ok", "shop.title", "island_unlock_instructions3", "rating_do_like_playing",
+                                       "city_advisor_jobs_needed", "tutorial_start", "register_enter_name",
+                                       "/option_music.+/", "/surfacetype_.+/", "/come_back_notification.+/"})
         EXPECT_TRUE(keys.contains(std::string(key))) << key;
 
     for (const auto& [key, file] : keys) {

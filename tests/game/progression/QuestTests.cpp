@@ -2,6 +2,7 @@
 #include "base/text/ParsingUtils.h"
 #include "base/text/Text.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
 #include "framework/storage/Storage.h"
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBGameStats.h"
@@ -34,6 +35,24 @@ std::vector<std::string> TodaysQuests() {
     return identifiers;
 }
 
+/// A target drawn from several comes with the reward at the same place in its list.
+void ExpectDrawnPairs() {
+    for (const std::string& identifier : TodaysQuests()) {
+        const Dependency& target = *Node(identifier).Children().at(0);
+        const std::string values = target.GetProperty("possible-values");
+        const std::string rewards = target.GetProperty("possible-rewards");
+        if (values.empty())
+            continue;
+        SCOPED_TRACE(identifier);
+        const std::vector<std::string_view> drawnFrom = Text::Split(values, '|');
+        const auto drawn = std::ranges::find(drawnFrom, target.GetProperty("min"));
+        ASSERT_NE(drawn, drawnFrom.end());
+        const std::string_view reward =
+            Text::Split(rewards, '|').at(static_cast<std::size_t>(drawn - drawnFrom.begin()));
+        EXPECT_EQ(target.Reward(), TALMOEngine::Currencies::TryParse(reward).value());
+    }
+}
+
 TEST_F(Quests, EveryConditionWatchesAKeyThatIsWrittenAndNoneIsMetAtTheStart) {
     using Engine::DependencyTree::GameStateDependency;
     using Engine::DependencyTree::GameStatsDependency;
@@ -54,6 +73,12 @@ TEST_F(Quests, EveryConditionWatchesAKeyThatIsWrittenAndNoneIsMetAtTheStart) {
         }
     });
     EXPECT_GE(Node("quests").Children().size(), 25u);
+    EXPECT_GE(Node("daily_quests").Children().size(), 12u);
+    // An anonymous quest keeps no record, and so could be claimed again and again.
+    for (const Dependency* pool : DependencyTree::Instance()->Root().Children())
+        for (const Dependency* quest : pool->Children())
+            EXPECT_FALSE(quest->Identifier().empty()) << "in " << pool->Identifier();
+    EXPECT_TRUE(DependencyTree::Instance()->ContainsDependency("videos_gold"));
 
     // These two are written at their first use.
     TapOn("Advisor");
@@ -107,6 +132,27 @@ TEST_F(Quests, DailyTargetsDrawARewardOfOneCurrencyWithEachValue) {
     });
 }
 
+TEST_F(Quests, AllOfTodaysQuestsDoneCountOnce) {
+    using Engine::DependencyTree::GameStateDependency;
+    ASSERT_EQ(TodaysQuests().size(), 3u);
+    const int before = KVBGameStats::Instance()->NumberOfTimesAllDailyQuestsCompleted();
+    for (const std::string& identifier : TodaysQuests()) {
+        SCOPED_TRACE(identifier);
+        Dependency& target = *Node(identifier).Children().at(0);
+        EXPECT_EQ(KVBGameStats::Instance()->NumberOfTimesAllDailyQuestsCompleted(), before);
+        TALMOEngine::PersistentState& state =
+            dynamic_cast<GameStateDependency*>(&target)
+                ? static_cast<TALMOEngine::PersistentState&>(*KVBGameState::Instance())
+                : static_cast<TALMOEngine::PersistentState&>(*KVBGameStats::Instance());
+        const std::string key = target.GetProperty("key");
+        state.SetValue(key, state.GetValue(key, 0) + target.ProgressMaximumValue());
+        EXPECT_TRUE(Node(identifier).IsAchieved());
+    }
+    EXPECT_EQ(KVBGameStats::Instance()->NumberOfTimesAllDailyQuestsCompleted(), before + 1);
+    KVBGameStats::Instance()->AddGlobalBuildingsBuilt(100);
+    EXPECT_EQ(KVBGameStats::Instance()->NumberOfTimesAllDailyQuestsCompleted(), before + 1);
+}
+
 TEST_F(Quests, GeneratedLevelsThatAreMetAlreadyFollowOneAnother) {
     KVBGameStats::Instance()->AddGlobalBuildingsBuilt(320);
     EXPECT_TRUE(Node("buildings_more_3").IsAchieved());
@@ -126,6 +172,33 @@ TEST_F(Quests, ALevelWithoutATargetShowsItsBarEmpty) {
     ASSERT_TRUE(fill);
     EXPECT_EQ(fill->Require<Engine::UI::Image>().FillAmount(), 0);
     EXPECT_THAT(TextOf("buildings"), testing::HasSubstr("3 / 0"));
+}
+
+/// The texts of a row of the quest popup, also of one that is scrolled out of sight.
+std::vector<std::string> RowTexts(std::string_view quest) {
+    std::vector<std::string> texts;
+    if (const Engine::Object* row = Engine::Object::Find("Interface")->FindDescendant(quest, Engine::Inactive::Skip))
+        for (const Engine::UI::Label* label : row->GetAllInChildren<Engine::UI::Label>())
+            texts.push_back(label->Text());
+    return texts;
+}
+
+TEST_F(Quests, ARowShowsMinutesAsHours) {
+    const Engine::DependencyTree::Properties tenHours{{"min", "600"}};
+    DependencyTree::Instance()->Mutate([&] { Node("hours_played_1").Reset(&tenHours); });
+    KVBGameState::Instance()->SetValue("TotalMinutesPlayed", 150);
+    TapOn("Quests");
+    EXPECT_THAT(RowTexts("hours_played"), testing::IsSupersetOf({"Hours spent in your city: 10", "2 / 10"}));
+}
+
+TEST_F(Quests, ATargetOfOneHasItsOwnTitle) {
+    TapOn("Quests");
+    EXPECT_THAT(RowTexts("daily_quests_done"), testing::Contains("Finish all the daily quests of a day"));
+    Back();
+    const Engine::DependencyTree::Properties fiveDays{{"min", "5"}};
+    DependencyTree::Instance()->Mutate([&] { Node("daily_quests_done_1").Reset(&fiveDays); });
+    TapOn("Quests");
+    EXPECT_THAT(RowTexts("daily_quests_done"), testing::Contains("Finish all the daily quests on 5 days"));
 }
 
 TEST(QuestsOverRestarts, ARewardIsPaidOnceHoweverOftenItIsTapped) {
@@ -166,6 +239,7 @@ TEST(QuestsOverRestarts, TodaysQuestsKeepTheOrderInWhichTheyWerePicked) {
                           .As<Save::ListPtr>())
                     picked.push_back(identifier.As<std::string>());
                 EXPECT_EQ(TodaysQuests(), picked);
+                ExpectDrawnPairs();
             });
         }
         game.options.now = game.options.now.AddDays(1);

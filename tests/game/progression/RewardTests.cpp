@@ -7,6 +7,7 @@
 #include "game/progression/rewards/popups/DailyRewardPopupState.h"
 #include "game/progression/rewards/popups/LevelUpPopupState.h"
 #include "game/progression/tutorial/KVBTutorialManager.h"
+#include "game/world/buildings/KVBBuilderManager.h"
 #include "support/Installation.h"
 
 namespace {
@@ -32,13 +33,15 @@ TEST(DailyRewards, AStreakGoesOnDayByDayAndAMissedDayBeginsTheNext) {
         int daysLater;
         std::size_t streak;
         std::size_t day;
+        int daysPlayedInARow;
     };
     Support::Installation game;
     game.Run([](HeadlessEngine& engine) {
         Support::Playing::StartToCity(engine);
         KVBGameState::Instance()->SetLevel(10);
     });
-    for (const Visit visit : {Visit{0, 0, 0}, {1, 0, 1}, {1, 0, 2}, {2, 1, 0}}) {
+    // The days in a row that the statistics count are those after the first.
+    for (const Visit visit : {Visit{0, 0, 0, 0}, {1, 0, 1, 1}, {1, 0, 2, 2}, {2, 1, 0, 0}}) {
         game.options.now = game.options.now.AddDays(visit.daysLater);
         game.Run([visit](HeadlessEngine& engine) {
             Support::Playing::StartToCity(engine);
@@ -47,6 +50,7 @@ TEST(DailyRewards, AStreakGoesOnDayByDayAndAMissedDayBeginsTheNext) {
             Support::Playing::Tap(engine, "Today/rewards.collect");
             engine.Wait(1);
             EXPECT_EQ(KVBGameState::Instance()->Balance() - before, Currencies(reward.Currency, reward.Value));
+            EXPECT_EQ(KVBGameStats::Instance()->DaysPlayedStreak(), visit.daysPlayedInARow);
         });
     }
     game.Run([](HeadlessEngine& engine) {
@@ -106,6 +110,24 @@ TEST_F(Tutorial, QuittingItJustBeforeOpeningTheMapStillEndsItOnce) {
         Wait(4);
         EXPECT_EQ(finished, 1);
     }
+}
+
+TEST_F(Progression, TheHintOnBusyCranesComesUntilItIsAnswered) {
+    // As a new game has it, once the tutorial is over.
+    KVBTutorialManager::Instance()->Owner().Require<TALMOEngine::Serializing>().Import(Save::NewDictionary(
+        {{"tutorialState", static_cast<int>(KVBEnums::KVBTutorialState::Finished)}, {"cranePopupShown", false}}));
+    const auto allBusy = [this] {
+        KVBBuilderManager::Instance()->BuildCountChangedEvent(5, 5);
+        Settle();
+        return Sees(
+            "\"All 5 of your cranes are busy. Tap the crane to see what they are working on, or to speed them up.\"");
+    };
+    KVBBuilderManager::Instance()->BuildCountChangedEvent(4, 5);
+    Settle();
+    EXPECT_FALSE(PopupManager::Instance()->IsShowingPopup());
+    EXPECT_TRUE(allBusy());
+    Back();
+    EXPECT_FALSE(allBusy());
 }
 
 } // namespace

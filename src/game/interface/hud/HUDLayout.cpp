@@ -4,6 +4,8 @@
 #include "framework/tweening/Curves.h"
 #include "framework/tweening/InterfaceTracks.h"
 #include "framework/tweening/Tweener.h"
+#include "game/ads/effects/AdEffectButton.h"
+#include "game/ads/effects/KVBAdEffectManager.h"
 #include "game/interface/currency/CraneCurrencyBarHUD.h"
 #include "game/interface/currency/CurrencyAnimator.h"
 #include "game/interface/currency/CurrencyBarHUD.h"
@@ -181,13 +183,32 @@ Node HUDLayout::Offers() {
         Button("Festival", Tone::Purple, "icons/festival", &HUDState::OnFestivalPopupRequested, SideButton)
             .Holding(time)
             .With([this](Object& object) { _view._festivalIntroTweener = Motions::Bump(object); });
-    // TODO(ads): the two buttons of the effects that a video buys
-    return Column(festival.As(&_view._festivalGroup).Hidden(),
+    const Node adEffects = FixedRow(AdEffect("ExtraCollectAdEffect", "icons/double_cash", _view._adEffectButtons[0]),
+                                    AdEffect("TimeAdEffect", "icons/fast_forward", _view._adEffectButtons[1]))
+                               .Spacing(10);
+    return Column(festival.As(&_view._festivalGroup).Hidden(), adEffects,
                   Offer("StarterDeals", Tone::Gold, "icons/starter_deal", &HUDState::OpenStarterDealsPopup,
                         _view._starterDealsHUDTimer),
                   Offer("CashSale", Tone::Red, "icons/cash", &HUDState::OpenCashPopup, _view._cashSaleHUDTimer),
                   Offer("GoldSale", Tone::Red, "icons/gold", &HUDState::OpenGoldPopup, _view._goldSaleHUDTimer))
         .Spacing(16);
+}
+
+Node HUDLayout::AdEffect(std::string name, Art icon, Handle<AdEffectButton>& button) {
+    // A ring that is full while a video is ready, and empties while the effect runs.
+    const Node ring = Picture("ui/ring").Named("Ring").Tint(Color::FromRgb(0xFFC93C)).Fill({-5, -5, -5, -1});
+    const Node badge = Icon("icons/video_small", 30).Named("VideoReady").At(Anchor::UpperRight, {-4, -4});
+    return RoundButton(Tone::Blue, std::move(icon), {}, SideButton)
+        .Named(std::move(name))
+        .Holding(ring, badge)
+        .With([&button](Object& object) {
+            auto& ringImage = Part<Engine::UI::Image>(object, "Ring");
+            ringImage.SetFillMethod(Engine::UI::Image::FillMethod::Clockwise);
+            button = object.Add<AdEffectButton>(
+                object.Child(0).Require<Engine::UI::Image>(), Part<Engine::UI::Image>(object, "Icon"), ringImage,
+                *object.FindDescendant("VideoReady"), object.Require<Engine::UI::Button>());
+            object.Require<Engine::UI::Button>().Clicked += Bind(button.Get(), &AdEffectButton::OnPressed);
+        });
 }
 
 Node HUDLayout::Offer(std::string name, Tone tone, Art icon, Handler onClick, Handle<HUDTimer>& timer) {

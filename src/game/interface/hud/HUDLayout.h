@@ -27,6 +27,7 @@ private:
 
     Kit::Node Goals();
     Kit::Node Offers();
+    Kit::Node AdEffect(std::string name, Kit::Art icon, Handle<AdEffectButton>& button);
     Kit::Node Offer(std::string name, Kit::Tone tone, Kit::Art icon, Handler onClick, Handle<HUDTimer>& timer);
 
     Kit::Node Menus();

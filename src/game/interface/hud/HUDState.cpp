@@ -3,6 +3,9 @@
 #include "engine/input/Input.h"
 #include "framework/localization/Localization.h"
 #include "framework/routines/ActionInvoker.h"
+#include "game/ads/VideoAdsManagers.h"
+#include "game/ads/effects/AdEffectButton.h"
+#include "game/ads/effects/KVBAdEffectManager.h"
 #include "game/city/buildings/UpgradableBuilding.h"
 #include "game/city/islands/KVBIslandsManager.h"
 #include "game/city/world_map/WorldMapController.h"
@@ -22,19 +25,28 @@
 #include "game/progression/tree/DependencyTree.h"
 #include "game/progression/tutorial/KVBTutorialManager.h"
 #include "game/shell/Links.h"
+#include "game/shell/assets/UISpriteAssetCollection.h"
 #include "game/shell/audio/KVBAudioManager.h"
 #include "game/shell/lifecycle/KVBApp.h"
 #include "game/shop/KVBSaleManager.h"
 #include "game/shop/ShopPopupRequests.h"
+#include "game/shop/deals/StarterDealsManager.h"
+#include "game/shop/deals/StarterDealsPopupRequest.h"
+#include "game/social/community/CommunityPopupRequests.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Builder.h"
 #include "game/world/buildings/Destroyer.h"
 #include "game/world/buildings/KVBBuilderManager.h"
+#include "platform/Clocks.h"
+#include "platform/Services.h"
 
 using TALMOEngine::IsometricIsland;
 using TALMOEngine::UpgradableBuilding;
 
 namespace {
+
+/// How long an effect that a video buys lasts, in seconds.
+constexpr float AdEffectDuration = 900;
 
 template <class Request>
 void Open(Request request) {
@@ -80,8 +92,12 @@ void HUDState::Init() {
         sales->SaleChanged += Bind(this, &HUDState::OnSaleChanged);
         OnSaleChanged();
     }
-    // TODO(shop): follow the starter deals' availability, through the view's setters
+    if (StarterDealsManager* deals = StarterDealsManager::InstanceIfAvailable()) {
+        deals->StarterDealsAvailableChangedEvent += Bind(this, &HUDState::OnStarterDealsAvailableChanged);
+        OnStarterDealsAvailableChanged(deals->IsActiveAndAvailable());
+    }
     FollowQuests();
+    FollowAdEffects();
     // TODO(festival): InitFestivalHUD, through HUDView::SetFestivalButton
     WorldMapController::Instance()->WorldMapVisibilityEvent += Bind(this, &HUDState::OnWorldMapVisibility);
 }
@@ -153,6 +169,77 @@ void HUDState::OnSaleChanged() {
     Hud().SetGoldSaleTimer(sale.Gold());
 }
 
+void HUDState::FollowAdEffects() {
+    using Localization::Format;
+    const auto duration = Localization::TimeSpan(TimeSpan::FromSeconds(AdEffectDuration), true);
+    _collectEffectDescription = Format(Localization::Key("ad_effect_collect"),
+                                       Localization::Integer(ExtraCollectAdEffect::ExtraCollectTimes + 1), duration);
+    _speedEffectDescription = Format(Localization::Key("ad_effect_speed"),
+                                     Localization::Float(TimeAdEffect::TimeScaleIncreaseTo, 0, false), duration);
+
+    Hud().AdEffectButtons()[0]->Initialize(Bind(this, &HUDState::OnAdEffectButtonPressed<ExtraCollectAdEffect>));
+    Hud().AdEffectButtons()[1]->Initialize(Bind(this, &HUDState::OnAdEffectButtonPressed<TimeAdEffect>));
+    KVBAdEffectManager& effects = *KVBAdEffectManager::Instance();
+    for (const std::shared_ptr<AdEffect>& effect : effects.ActiveAdEffects())
+        if (AdEffectButton* button = Hud().TryGetAdEffectButton(*effect))
+            button->StartFillRoutine(effect->StartDateTime(), effect->EndDateTime(), *this);
+    OnEffectVideoAvailabilityChanged();
+    KVB::VideoAds2Manager::Instance()->AvailabilityChangedEvent +=
+        Bind(this, &HUDState::OnEffectVideoAvailabilityChanged);
+    effects.OnEffectStarted += Bind(this, &HUDState::OnAdEffectStarted);
+    effects.OnEffectEnded += Bind(this, &HUDState::OnAdEffectEnded);
+}
+
+void HUDState::OnEffectVideoAvailabilityChanged() {
+    const bool isReady = KVB::VideoAds2Manager::Instance()->IsReady();
+    for (const Handle<AdEffectButton>& button : Hud().AdEffectButtons())
+        button->SetState(isReady);
+}
+
+void HUDState::OnAdEffectStarted(AdEffect& effect) {
+    if (AdEffectButton* button = Hud().TryGetAdEffectButton(effect))
+        button->StartFillRoutine(effect.StartDateTime(), effect.EndDateTime(), *this);
+}
+
+void HUDState::OnAdEffectEnded(AdEffect& effect) {
+    if (AdEffectButton* button = Hud().TryGetAdEffectButton(effect)) {
+        button->StopFillRoutine(*this);
+        button->SetState(KVB::VideoAds2Manager::Instance()->IsReady());
+    }
+}
+
+template <class Effect>
+void HUDState::OnAdEffectButtonPressed() {
+    const Engine::Sprite icon = UISpriteAssetCollection::Instance()->GetAsset(KVBEnums::UISpriteType::VideoRewardIcon);
+    if (const Effect* running = KVBAdEffectManager::Instance()->GetEffect<Effect>()) {
+        const TimeSpan left = running->EndDateTime() - Platform::Get<Platform::Clocks>().UtcNow();
+        Open(GenericPopupRequest::GetOkPopup(
+            Localization::Key("video_reward"),
+            Localization::Format(Localization::Key("time_remaining"),
+                                 Localization::ShortTimeSpan(std::max(left, TimeSpan()))),
+            icon, {}, true, false));
+        return;
+    }
+    const LocalizedString& description =
+        std::same_as<Effect, TimeAdEffect> ? _speedEffectDescription : _collectEffectDescription;
+    const Action watch = [] {
+        KVB::VideoAds2Manager::Instance()->ShowAd([](bool success, bool) {
+            if (success)
+                KVBAdEffectManager::Instance()->CreateEffect<Effect>(AdEffectDuration);
+        });
+    };
+    Open(GenericPopupRequest::GetOkCancelPopup(Localization::Key("video_reward"), description, icon, watch, {}, true,
+                                               false));
+}
+
+template void HUDState::OnAdEffectButtonPressed<ExtraCollectAdEffect>();
+template void HUDState::OnAdEffectButtonPressed<TimeAdEffect>();
+
+void HUDState::OnStarterDealsAvailableChanged(bool available) {
+    Hud().SetStarterDealsEndDateTime(StarterDealsManager::Instance()->EndDateTime());
+    Hud().SetStarterDealsTimer(available);
+}
+
 void HUDState::QuitTutorial() {
     const Action quit = Bind(this, [this] {
         KVBTutorialManager::Instance()->QuitTutorial();
@@ -179,7 +266,7 @@ void HUDState::OpenShopPopup() {
 }
 
 void HUDState::OpenStarterDealsPopup() {
-    // TODO(shop): the starter deals
+    Open(StarterDealsPopupRequest());
 }
 
 void HUDState::OpenRewardsPopup() {
@@ -220,7 +307,8 @@ void HUDState::OpenSettingsPopup() {
 void HUDState::OpenSocialPopup() {
     if (KVBGameState* game = KVBGameState::InstanceIfAvailable())
         game->SetValue(KVBTutorialManager::SocialPopupOpenedKey, true);
-    // TODO(social): open the community menu, if the popup manager is available
+    if (PopupManager::IsAvailable())
+        Open(OrvaneMenuPopupRequest());
 }
 
 void HUDState::OpenWorldMap() {

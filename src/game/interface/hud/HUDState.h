@@ -1,11 +1,13 @@
 #pragma once
 
 #include "base/Event.h"
+#include "framework/localization/LocalizedString.h"
 #include "game/interface/states/State.h"
 
 namespace Save {
 class Value;
 }
+class AdEffect;
 class HUDView;
 
 /// The main screen, which is current whenever no popup shows, and stays on view under them. It keeps the view in step
@@ -29,7 +31,9 @@ public:
     void HideArrow();
     /// Asks the player first.
     void QuitTutorial();
-    // TODO(ads): OnAdEffectButtonPressed, and following the effects and the video's availability
+    /// Tells how long the running effect of that kind has left, or offers a video that starts one.
+    template <class Effect>
+    void OnAdEffectButtonPressed();
 
     void OpenCashPopup();
     void OpenGoldPopup();
@@ -64,6 +68,13 @@ private:
     void DetermineViewState(const State* state);
     void OnWorldMapVisibility();
     void OnSaleChanged();
+    void OnStarterDealsAvailableChanged(bool available);
+    void FollowAdEffects();
+    void OnEffectVideoAvailabilityChanged();
+    void OnAdEffectStarted(AdEffect& effect);
+    void OnAdEffectEnded(AdEffect& effect);
 
     Subscription _islandValues;
+    LocalizedString _collectEffectDescription;
+    LocalizedString _speedEffectDescription;
 };

@@ -5,6 +5,8 @@
 #include "framework/localization/LocalizedText.h"
 #include "framework/routines/ActionInvoker.h"
 #include "framework/tweening/Tweener.h"
+#include "game/ads/effects/AdEffectButton.h"
+#include "game/ads/effects/KVBAdEffectManager.h"
 #include "game/interface/currency/CurrencyBarHUD.h"
 #include "game/interface/hud/HUDLayout.h"
 #include "game/interface/hud/HUDState.h"
@@ -78,6 +80,14 @@ void HUDView::SetFestivalButton(bool active, Delegate<TimeSpan()> timeLeft, bool
     _festivalTimeDisplay->SetTimeSpanGetter(timeLeft);
     if (timeLeft && introAnimation)
         _festivalIntroTweener->Play();
+}
+
+AdEffectButton* HUDView::TryGetAdEffectButton(const AdEffect& effect) const {
+    if (typeid(effect) == typeid(ExtraCollectAdEffect))
+        return _adEffectButtons[0].Get();
+    if (typeid(effect) == typeid(TimeAdEffect))
+        return _adEffectButtons[1].Get();
+    return nullptr;
 }
 
 void HUDView::UpdateBuildDemolishBadge() {

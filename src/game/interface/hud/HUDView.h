@@ -16,6 +16,8 @@ class CurrencyBarHUD;
 namespace Tweening {
 class Tweener;
 }
+class AdEffect;
+class AdEffectButton;
 class DailyQuestButton;
 class HUDTimer;
 class LocalizedText;
@@ -53,7 +55,10 @@ public:
     /// `timeLeft` is that of the festival's phase; without it the button has no timer, and no animation.
     void SetFestivalButton(bool active, Delegate<TimeSpan()> timeLeft, bool introAnimation);
     void UpdateDailyQuestButtons();
-    // TODO(ads): AdEffectButtons and TryGetAdEffectButton
+    /// The buttons of the effects that a video buys: extra collection, then double speed.
+    const std::array<Handle<AdEffectButton>, 2>& AdEffectButtons() const { return _adEffectButtons; }
+    /// Null for an effect without a button.
+    AdEffectButton* TryGetAdEffectButton(const AdEffect& effect) const;
 
     /// Shows the queue's button while a crane or the bulldozer is at work.
     void UpdateBuildDemolishBadge();
@@ -93,6 +98,7 @@ private:
     Handle<Tweening::Tweener> _festivalIntroTweener;
     Handle<TimeSpanDisplay> _festivalTimeDisplay;
 
+    std::array<Handle<AdEffectButton>, 2> _adEffectButtons;
     Handle<Engine::Object> _buildDemolishButton;
     std::array<Handle<DailyQuestButton>, 3> _dailyQuestButtons;
     Handle<Engine::Object> _rewardBadge;

@@ -14,6 +14,4 @@ private:
     Engine::UI::LayoutElement& Settings() { return Owner().GetOrAdd<Engine::UI::LayoutElement>(); }
 };
 
-// TODO(social): OtherGameItem, the row of the other-games list, derives from this.
-
 } // namespace KVB

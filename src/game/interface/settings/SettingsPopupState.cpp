@@ -6,6 +6,7 @@
 #include "game/interface/popups/PopupManager.h"
 #include "game/interface/settings/SettingsPopupRequests.h"
 #include "game/interface/settings/SettingsPopupView.h"
+#include "game/shell/KVBGameConstants.h"
 #include "game/shell/KVBSettings.h"
 #include "game/shell/Links.h"
 #include "game/shell/assets/UISpriteAssetCollection.h"
@@ -14,6 +15,8 @@
 #include "game/shell/loading/Loader.h"
 #include "game/shell/loading/WelcomeSceneRequest.h"
 #include "game/shell/startup/KVBLoadingScreen.h"
+#include "game/social/cross_promo/CrossPromoPopupRequests.h"
+#include "packages/in_app_review/InAppReview.h"
 
 using KVBEnums::CloudStorageState;
 using Localization::Key;
@@ -95,6 +98,14 @@ void SettingsPopupState::OpenTermsOfService() {
 
 void SettingsPopupState::OpenPrivacyPolicy() {
     Links::Open(Links::PrivacyPolicy);
+}
+
+void SettingsPopupState::OpenOtherGames() {
+    PopupManager::Instance()->RequestPopup(OtherGamesPopupRequest());
+}
+
+void SettingsPopupState::RateGame() {
+    Orvane::InAppReview::InAppReview::RateThisApp(KVBGameConstants::AppIdentifier());
 }
 
 void SettingsPopupState::OnActivateCloudStorage() {

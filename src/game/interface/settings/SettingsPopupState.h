@@ -18,7 +18,8 @@ public:
     void NewGame();
     void OpenTermsOfService();
     void OpenPrivacyPolicy();
-    // TODO(social): OpenOtherGames, with its button in the view
+    void OpenOtherGames();
+    void RateGame();
 
 private:
     static void OnActivateCloudStorage();

@@ -52,7 +52,8 @@ void SettingsPopupView::Build() {
                     .As(&_languageFlag, "Icon"),
                 TextButton(Tone::Blue, "icons/privacy", "manage_consent", Calling(&Popup::ManageConsent))
                     .As(&_manageConsentButton),
-                // TODO(social): the buttons for other games and for rating the game
+                TextButton(Tone::Blue, "icons/games", "other_games", Calling(&Popup::OpenOtherGames)),
+                TextButton(Tone::Blue, "icons/five_stars", "rate_game", Calling(&Popup::RateGame)),
                 LinkButton(Links::TermsOfService, "icons/document", "link_terms_of_service",
                            Calling(&Popup::OpenTermsOfService)),
                 LinkButton(Links::PrivacyPolicy, "icons/privacy", "link_privacy_policy",

@@ -1,6 +1,7 @@
 #include "game/interface/states/GUIView.h"
 
 #include "engine/scene/Object.h"
+#include "game/ads/InterstitialAdsManager.h"
 
 void GUIView::Init() {
     Owner().SetActive(true);
@@ -15,5 +16,5 @@ void GUIView::Open() {
 void GUIView::Close() {
     Owner().SetActive(false);
     _isOpen = false;
-    // TODO(ads): offer this view to KVB::InterstitialAdsManager::TryShowInterstitial
+    KVB::InterstitialAdsManager::TryShowInterstitial(*this);
 }

@@ -34,6 +34,9 @@ void TutorialDialog::Hide() {
             tweener->StopAndReset();
         return Owner().SetActive(false);
     }
+    // From where they stand shown, however they got there.
+    _currentAdvisorTweener->StopAndReset(true);
+    _dialogTweener->StopAndReset(true);
     _dialogTweener->PlayReverse();
     _overlayTweener->StopAndReset(_overlay->IsActive());
     if (_overlay->IsActive())

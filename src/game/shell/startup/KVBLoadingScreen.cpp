@@ -8,6 +8,7 @@
 #include "game/shell/KVBSettings.h"
 #include "game/shell/loading/GameSceneRequest.h"
 #include "game/shell/loading/Loader.h"
+#include "game/social/cross_promo/KVBCrossPromo.h"
 
 namespace {
 
@@ -39,7 +40,10 @@ void KVBLoadingScreen::OnPlayClick() {
     Proceed();
 }
 
-// TODO(social): initialise KVBCrossPromo in OnCreate
+void KVBLoadingScreen::OnCreate() {
+    KVB::KVBCrossPromo::Init(KVB::KVBCrossPromo::GameConfig(), TimeSpan::FromHours(1));
+}
+
 void KVBLoadingScreen::OnStart() {
     if (std::exchange(startsNewGame, false))
         Storage::NewGame();

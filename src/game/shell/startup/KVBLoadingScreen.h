@@ -32,6 +32,7 @@ public:
     void OnPrivacyPolicyClicked() { Links::Open(Links::PrivacyPolicy); }
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
     void OnPause(bool paused) override;

@@ -11,6 +11,7 @@
 #include "game/shell/audio/KVBAudioManager.h"
 #include "game/shell/cloud/StorageController.h"
 #include "game/shell/lifecycle/KVBSessionRestarter.h"
+#include "game/shop/deals/StarterDealsManager.h"
 #include "game/shop/store/KVBStoreManager.h"
 #include "game/world/buildings/KVBBuilderManager.h"
 
@@ -132,8 +133,9 @@ void PurchaseHandler::OnConsumeProduct(const Purchase& purchase, IProductConsume
     TryConsumingPurchases();
 }
 
-IProductConsumer& PurchaseHandler::GetProductConsumer(const WEXAStoreProduct&) {
-    // TODO(shop): the starter deals' manager, for a product of the category StarterDeal
+IProductConsumer& PurchaseHandler::GetProductConsumer(const WEXAStoreProduct& product) {
+    if (product.Category == KVBEnums::StoreProductCategory::StarterDeal)
+        return *StarterDealsManager::Instance();
     return KVBStoreManager::Instance()->IAPShopProductConsumer();
 }
 

@@ -3,6 +3,7 @@
 #include "base/Color.h"
 #include "engine/scene/Component.h"
 #include "game/world/grid/GridIndex.h"
+#include "platform/canvas/Bitmap.h"
 
 namespace Engine {
 class MeshRenderer;
@@ -12,7 +13,8 @@ namespace TALMOEngine {
 
 class IsometricGrid;
 
-/// Shows the tints of a grid's cells: one texel each, on a single quad. However many change, it is redone once a frame.
+/// Shows the tints of a grid's cells on a single quad, each cell sharp or softened into its neighbours. However many
+/// change, it is redone once a frame.
 class GridOverlay final : public Engine::Component {
 public:
     static constexpr Color TransparentColor = Color::Clear;
@@ -31,6 +33,9 @@ private:
     void OnLateUpdate() override;
 
     bool InitializeColors();
+    Platform::Bitmap Texels() const;
+    /// The tints run into each other over half a cell.
+    Platform::Bitmap Softened() const;
     Color& ColorAt(GridIndex index);
 
     Handle<IsometricGrid> _grid;

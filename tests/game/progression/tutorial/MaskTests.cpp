@@ -43,7 +43,7 @@ protected:
         }
     }
 
-    void PlayToTheShop() {
+    void PlayToTheRoad() {
         Support::Playing::StartToWelcome(*this);
         Support::Playing::Play(*this, Support::Playing::Tutorial::Keep);
         Support::Playing::Tap(*this, "\"Continue\"");
@@ -52,11 +52,16 @@ protected:
         Support::Playing::Tap(*this, "Shop");
         ASSERT_TRUE(Support::Sight::AwaitWithinReach(*this, "CottageCard"));
         ExpectHoleOn("CottageCard");
+        for (const char* next : {"CottageCard", "CashButton", "Bar/Row/Confirm"})
+            Support::Playing::Tap(*this, next);
+        ASSERT_TRUE(Support::Sight::AwaitWithinReach(
+            *this, "\"People can only move in if a road leads to their door. Lay one beside the house.\""));
+        ExpectHoleOn("Roads");
     }
 };
 
 TEST_F(TutorialMask, SitsOnItsButtonOnEveryWindow) {
-    PlayToTheShop();
+    PlayToTheRoad();
 }
 
 TEST_F(TutorialMask, SitsOnItsButtonWhenTheScreenIsMirrored) {
@@ -64,7 +69,7 @@ TEST_F(TutorialMask, SitsOnItsButtonWhenTheScreenIsMirrored) {
     Support::Playing::StartToWelcome(*this);
     KVBSettings::Instance().SwitchLanguage("Arabic");
     ASSERT_TRUE(KVB::Translation::Localization::CurrentCultureInfo().IsRightToLeft());
-    PlayToTheShop();
+    PlayToTheRoad();
 }
 
 } // namespace

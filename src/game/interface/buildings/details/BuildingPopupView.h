@@ -17,8 +17,8 @@ public:
     /// Shows these lines and no others.
     void SetBuildingProperties(const std::vector<KVBEnums::BuildingProperty>& properties);
     void SetInfoLine(KVBEnums::BuildingProperty property, LocalizedString value, LocalizedString bonus);
-    // TODO(festival): SetInfoLineIcon, and the production-boost button with its multiplier
-    // TODO(ads): while open, keep that button up with VideoAds2Manager's AvailabilityChangedEvent
+    // TODO(festival): SetInfoLineIcon, and the production-boost button with its multiplier, which follows
+    // KVB::VideoAds2Manager's AvailabilityChangedEvent while the popup is open
 
     /// The duration is in seconds.
     void SetButtonCosts(const TALMOEngine::Currencies& cost, int duration, const TALMOEngine::Currencies& instantCost);

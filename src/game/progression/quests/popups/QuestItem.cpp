@@ -4,6 +4,7 @@
 #include "engine/routines/Waits.h"
 #include "framework/localization/Cultures.h"
 #include "framework/tweening/InterfaceTracks.h"
+#include "game/ads/VideoAdsManagers.h"
 #include "game/analytics/Analytics.h"
 #include "game/economy/InterestingRatingTriggerEvent.h"
 #include "game/economy/KVBGameState.h"
@@ -26,14 +27,22 @@ void QuestItem::Initialize(Dependency& quest) {
     _quest = quest;
     Owner().SetName(quest.Identifier());
     _questChanges = quest.AchievedChangedEvent.Subscribe(Bind(this, &QuestItem::ShowQuest));
-    // TODO(ads): for a video quest, call ShowLevel on VideoAds1Manager's AvailabilityChangedEvent
+    if (IsVideoQuest())
+        if (KVB::VideoAds1Manager* videos = KVB::VideoAds1Manager::InstanceIfAvailable())
+            _videoChanges = videos->AvailabilityChangedEvent.Subscribe(Bind(this, &QuestItem::ShowLevel));
     ShowQuest();
 }
 
 void QuestItem::OnClaimRewardClicked() {
-    if (CanClaim() && !_claim.IsRunning())
-        _claim = StartRoutine(Claim());
-    // TODO(ads): otherwise, for a video quest whose button is interactable, grey the button and ShowVideoQuestAd
+    if (CanClaim()) {
+        if (!_claim.IsRunning())
+            _claim = StartRoutine(Claim());
+    } else if (IsVideoQuest() && _claimButton->Interactable()) {
+        // Until the video has ended, and the manager says whether another is ready.
+        _claimButton->SetInteractable(false);
+        if (KVB::VideoAds1Manager* videos = KVB::VideoAds1Manager::InstanceIfAvailable())
+            videos->ShowVideoQuestAd();
+    }
 }
 
 bool QuestItem::IsVideoQuest() const {
@@ -82,9 +91,10 @@ void QuestItem::Build() {
 QuestItem::Look QuestItem::CurrentLook() const {
     if (CanClaim())
         return Look::CanClaim;
-    // TODO(ads): CanPlayVideo while VideoAds1Manager is ready
-    if (IsVideoQuest())
-        return Look::CanNotPlayVideo;
+    if (IsVideoQuest()) {
+        const KVB::VideoAds1Manager* videos = KVB::VideoAds1Manager::InstanceIfAvailable();
+        return videos && videos->IsReady() ? Look::CanPlayVideo : Look::CanNotPlayVideo;
+    }
     return IsFinished() ? Look::QuestDone : Look::QuestInProgress;
 }
 

@@ -58,6 +58,7 @@ private:
     Subscription _questChanges;
     Subscription _levelChanges;
     Subscription _progressChanges;
+    Subscription _videoChanges;
     /// While it runs the row ignores taps and changes, or it could be claimed twice.
     Routine _claim;
 };

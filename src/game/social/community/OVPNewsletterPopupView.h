@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/controls/TextField.h"
+#include "game/interface/popups/PopupBaseView.h"
+#include "game/interface/widgets/InteractableButton.h"
+
+/// Two fields and a button to sign up with.
+class OVPNewsletterPopupView final : public PopupBaseView {
+public:
+    void Build() override;
+    /// Starts with empty fields.
+    void Open() override;
+    void SetData(bool isBusy);
+
+    void OnSubmitClicked();
+    void OnCloseClicked() override;
+
+private:
+    Handle<Engine::UI::TextField> _nameField;
+    Handle<Engine::UI::TextField> _emailField;
+    Handle<KVB::InteractableButton> _submitButton;
+};

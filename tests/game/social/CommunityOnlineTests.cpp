@@ -1,0 +1,158 @@
+#include "game/city/world_map/WorldMapController.h"
+#include "game/economy/KVBGameState.h"
+#include "game/shell/loading/GameSceneRequest.h"
+#include "game/shell/loading/Loader.h"
+#include "game/shell/loading/WelcomeSceneRequest.h"
+#include "game/social/community/KVBNewsletterRequester.h"
+#include "packages/cross_promo/CrossPromoConfig.h"
+#include "packages/json/JsonHelper.h"
+#include "platform/Images.h"
+#include "support/Playing.h"
+#include "support/ServerTest.h"
+
+#include <thread>
+
+namespace {
+
+using namespace testing;
+namespace Playing = Support::Playing;
+namespace Sight = Support::Sight;
+using Request = Support::LoopbackServer::Request;
+
+constexpr std::string_view Api = "/wexa/api.php";
+
+class CommunityOnline : public Support::ServerTest {
+protected:
+    CommunityOnline() {
+        server.On("/wexa/userprops.php", Reply::Ok("userKey=K7Q2\nuserId=42"));
+        server.On(std::string(Api), [this](const Request& request) {
+            if (request.Field("action") == "register")
+                return Reply::Ok("SUCCESS");
+            if (request.Field("action") != "redeemcode_extended")
+                return Reply::Status(404);
+            std::this_thread::sleep_for(std::chrono::milliseconds(replyDelayMs));
+            return Reply::Ok(++redemptions == 1 ? "G10" : "GIFTCODE_ALREADY_USED");
+        });
+    }
+
+    static bool Shows(std::string_view text) { return !Sight::Find(fmt::format("\"{}\"", text)).empty(); }
+    bool AwaitText(std::string_view text, double seconds = 10) {
+        return WaitUntil([&] { return Shows(text); }, seconds);
+    }
+    static Decimal Gold() { return KVBGameState::Instance()->Balance().GetValue("Gold"); }
+
+    void Redeem(std::string code) {
+        Playing::Tap(*this, "Social");
+        Playing::Tap(*this, "Gifts");
+        ASSERT_TRUE(AwaitText("Your friend code: K7Q2"));
+        Playing::Tap(*this, "Code");
+        Type(std::move(code));
+        Playing::Tap(*this, "Redeem");
+    }
+
+    std::atomic<int> redemptions = 0;
+    int replyDelayMs = 0;
+};
+
+TEST_F(CommunityOnline, AGiftCodePaysOnce) {
+    Playing::StartToCity(*this);
+    const Decimal before = Gold();
+    Redeem("  SUMMER25 ");
+    // The reward waits for the community menu to close.
+    Wait(2);
+    Press(Platform::Key::Back);
+    ASSERT_TRUE(AwaitText("Thank you"));
+    Playing::Tap(*this, "\"Thank you\"");
+    Wait(1);
+    EXPECT_EQ(Gold(), before + 10);
+    EXPECT_EQ(Requests(Api).back().Field("code"), "SUMMER25");
+
+    Redeem("SUMMER25");
+    EXPECT_TRUE(AwaitText("You have redeemed this gift code already."));
+    Wait(1);
+    EXPECT_EQ(Gold(), before + 10);
+}
+
+TEST_F(CommunityOnline, AGiftArrivesThoughItsPopupWasClosedBeforeTheAnswer) {
+    server.On(std::string(Api), [this](const Request& request) {
+        if (request.Field("action") != "redeemcode_extended")
+            return Reply::Status(404);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        return Reply::Ok(++redemptions == 1 ? "G10,C500" : "UNKNOWN_CODE");
+    });
+    Playing::StartToCity(*this);
+    const Decimal before = Gold();
+    Redeem("WINTER");
+    Press(Platform::Key::Back);
+    Wait(2);
+    Press(Platform::Key::Back);
+    ASSERT_TRUE(AwaitText("Thank you"));
+    Playing::Tap(*this, "\"Thank you\"");
+    Wait(1);
+    EXPECT_EQ(Gold(), before + 10);
+}
+
+TEST_F(CommunityOnline, ThePlayerSignsUpForTheNewsletter) {
+    Playing::StartToCity(*this);
+    Playing::Tap(*this, "Social");
+    Playing::Tap(*this, "Newsletter");
+    Playing::Tap(*this, "Name");
+    Type("Ada");
+    Playing::Tap(*this, "Email");
+    Type("ada@example.org");
+    Playing::Tap(*this, "Submit");
+    ASSERT_TRUE(AwaitText("We have signed up ada@example.org. Welcome aboard!"));
+    EXPECT_EQ(Requests(Api).back().Field("email"), "ada@example.org");
+    EXPECT_FALSE(KVBNewsletterRequester::Instance()->Subscribed());
+    Playing::Tap(*this, "\"OK\"");
+    Wait(1);
+    EXPECT_TRUE(KVBNewsletterRequester::Instance()->Subscribed());
+    EXPECT_FALSE(Shows("Sign up for the newsletter"));
+}
+
+} // namespace
+
+namespace {
+
+namespace Playing = Support::Playing;
+namespace Sight = Support::Sight;
+
+class NewsletterInvitation : public Support::EngineTest {
+protected:
+    void ReloadCityAtLevel(int level) {
+        KVBGameState::Instance()->SetLevel(level);
+        WorldMapController::SetOpenIslandOnLoad(true);
+        KVB::Loader::LoadScene(std::make_shared<KVB::GameSceneRequest>());
+        Playing::AwaitScene(*this, "Game");
+        Wait(2);
+    }
+    static bool Invited() { return !Sight::Find("\"Newsletter\"").empty(); }
+    static KVBNewsletterRequester& Requester() { return *KVBNewsletterRequester::Instance(); }
+};
+
+TEST_F(NewsletterInvitation, ComesFromLevelFifteenAndTenLevelsAfterEachRefusal) {
+    Playing::StartToCity(*this);
+    EXPECT_FALSE(Invited());
+    ReloadCityAtLevel(40);
+    ASSERT_TRUE(Invited());
+    Playing::Tap(*this, "\"No, thanks\"");
+    Wait(1);
+    EXPECT_EQ(Requester().NextShowPopupLevel(), 45);
+
+    ReloadCityAtLevel(44);
+    EXPECT_FALSE(Invited());
+    ReloadCityAtLevel(45);
+    Playing::Tap(*this, "\"Yes!\"");
+    ASSERT_TRUE(WaitUntil([] { return !Sight::Find("\"Sign up for the newsletter\"").empty(); }, 5));
+    Press(Platform::Key::Back);
+    Wait(1);
+    EXPECT_EQ(Requester().NextShowPopupLevel(), 55);
+    EXPECT_FALSE(Requester().Subscribed());
+
+    // A subscriber is never asked again, not even in a new game.
+    Requester().MarkAsSubscribed(KVBNewsletterRequester::SubscriptionSource::OrvaneMenu);
+    ReloadCityAtLevel(60);
+    EXPECT_FALSE(Invited());
+}
+
+} // namespace
