@@ -7,15 +7,15 @@
 namespace Bake::Icon {
 
 void Plan(Planner& planner) {
-    planner.Add({.name = "desktop icon",
-                 .group = "desktop",
-                 .input = "brand/app_icon",
-                 .run =
-                     [](Output& output, const SpriteLibrary& library) {
-                         output.files.push_back(
-                             {"desktop/calvoria.png", Surface(library.at("brand/app_icon").image).ToPng()});
-                     },
-                 .uses = {"app_icon"}});
+    planner.Add(
+        {.name = "desktop icon",
+         .group = "desktop",
+         .input = "brand/app_icon",
+         .run =
+             [](Output& output, const SpriteLibrary& library) {
+                 output.files.push_back({"desktop/calvoria.png", Surface(library.at("brand/app_icon").image).ToPng()});
+             },
+         .uses = {"app_icon"}});
 }
 
 } // namespace Bake::Icon
