@@ -19,7 +19,11 @@ public:
 
     Platform::PixelSize Size() const override { return size; }
     float Dpi() const override { return 96; }
-    void Present(const Platform::Frame& frame) override { redrawn = _canvas.Draw(frame); }
+    void Present(const Platform::Frame& frame) override {
+        redrawn = _canvas.Draw(frame);
+        quads = frame.quads.size();
+        groundQuads = _canvas.GroundQuads();
+    }
     std::vector<Platform::WindowEvent> TakeEvents() override { return std::exchange(_events, {}); }
     void Sleep(double seconds, bool) override {
         if (_clocks)
@@ -37,6 +41,8 @@ public:
 
     /// By the last frame.
     std::vector<Platform::PixelRect> redrawn;
+    std::size_t quads = 0;
+    std::size_t groundQuads = 0;
     std::optional<Platform::PixelRect> textInput;
     bool isKeptAwake = false;
     std::vector<std::string> openedAddresses;

@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/desktop/FolderSavedGames.h"
+#include "platform/desktop/Memory.h"
 #include "platform/desktop/NoOnlineServices.h"
 #include "platform/desktop/SdlImages.h"
 #include "platform/stand_ins/StandIns.h"
@@ -21,6 +22,8 @@ HeadlessEngine::HeadlessEngine(const EngineOptions& options)
       files(Install<Files, FailingFiles>(options.dataFolder.empty() ? _temporaryFolder.Path() : options.dataFolder)),
       http(Install<Http, PacedHttp>()) {
     window.size = options.size;
+    // As the game does, so that what is measured of memory is what players see.
+    KeepLargeBlocksApart();
     files.CreateFolder(files.DataFolder());
     Install<Images, SdlImages>();
     Install<Preferences>();

@@ -16,6 +16,7 @@ void Report(std::string_view name, double value, std::string_view unit);
 class Timings {
 public:
     Timings(int count, const Action& call);
+    explicit Timings(std::vector<double> milliseconds);
 
     /// In milliseconds.
     double Percentile(double percent) const;
@@ -24,5 +25,11 @@ public:
 private:
     std::vector<double> _sorted;
 };
+
+/// Milliseconds since `start`.
+double Since(std::chrono::steady_clock::time_point start);
+
+/// The path of the bench's own program, for measurements that need a fresh process.
+const std::filesystem::path& Program();
 
 } // namespace Bench

@@ -7,7 +7,8 @@
 namespace Platform {
 namespace {
 
-constexpr int CellSize = 32;
+/// Small enough that a car on its way redraws little more than itself.
+constexpr int CellSize = 16;
 
 int CellsFor(int pixels) {
     return (pixels + CellSize - 1) / CellSize;
@@ -54,8 +55,10 @@ std::vector<PixelRect> DamageTracker::Compare(const Frame& frame) {
     }
 
     std::swap(hashes, _hashes);
-    if (std::exchange(_size, frame.size) != frame.size || hashes.empty())
+    _hasAllChanged = std::exchange(_size, frame.size) != frame.size || hashes.empty();
+    if (_hasAllChanged)
         return {window};
+    CountChanges(columns, rows, hashes);
 
     const auto hasChanged = [&](int column, int row) {
         return hashes[cellAt(column, row)] != _hashes[cellAt(column, row)];
@@ -72,6 +75,35 @@ std::vector<PixelRect> DamageTracker::Compare(const Frame& frame) {
         }
     }
     return areas;
+}
+
+void DamageTracker::CountChanges(int columns, int rows, const std::vector<std::uint64_t>& before) {
+    const auto corner = [&](int column, int row) { return static_cast<std::size_t>(row * (columns + 1) + column); };
+    _changedAbove.assign(corner(0, rows + 1), 0);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const std::size_t cell = static_cast<std::size_t>(row * columns + column);
+            _changedAbove[corner(column + 1, row + 1)] =
+                (before[cell] != _hashes[cell] ? 1 : 0) + _changedAbove[corner(column, row + 1)] +
+                _changedAbove[corner(column + 1, row)] - _changedAbove[corner(column, row)];
+        }
+    }
+}
+
+bool DamageTracker::Touches(const PixelRect& area) const {
+    if (_hasAllChanged)
+        return true;
+    const PixelRect window = PixelRect::Of(_size);
+    const PixelRect inside = area.Intersection(window);
+    if (inside.IsEmpty())
+        return false;
+    const int columns = CellsFor(window.width);
+    const auto corner = [&](int column, int row) {
+        return _changedAbove[static_cast<std::size_t>(row * (columns + 1) + column)];
+    };
+    const int left = inside.x / CellSize, top = inside.y / CellSize;
+    const int right = CellsFor(inside.Right()), bottom = CellsFor(inside.Bottom());
+    return corner(right, bottom) - corner(left, bottom) - corner(right, top) + corner(left, top) > 0;
 }
 
 } // namespace Platform

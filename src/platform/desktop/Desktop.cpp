@@ -8,6 +8,7 @@
 #include "platform/desktop/FolderSavedGames.h"
 #include "platform/desktop/InstanceLock.h"
 #include "platform/desktop/LogOutput.h"
+#include "platform/desktop/Memory.h"
 #include "platform/desktop/NoOnlineServices.h"
 #include "platform/desktop/PosixFiles.h"
 #include "platform/desktop/PosixSystem.h"
@@ -24,6 +25,7 @@ Desktop::Desktop(const std::string& title) {
     // A peer that hangs up, or a file that outgrows its limit, is a failed call and not the end of the program.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    KeepLargeBlocksApart();
 
     const Path dataFolder = Install<Files, PosixFiles>(PosixFiles::UsersDataFolder()).DataFolder();
     // Without its folder the game can still be played; each save will say what is wrong.

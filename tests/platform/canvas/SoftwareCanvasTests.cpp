@@ -104,7 +104,7 @@ TEST(SoftwareCanvas, RedrawsOnlyAroundWhatChanged) {
     frame.quads[1].placement.origin.x += 0.2f;
     EXPECT_TRUE(canvas.Draw(frame).empty());
     frame.quads[1].placement.origin.x += 3;
-    EXPECT_THAT(canvas.Draw(frame), testing::ElementsAre(PixelRect{0, 0, 32, 32}));
+    EXPECT_THAT(canvas.Draw(frame), testing::ElementsAre(PixelRect{0, 0, 16, 16}));
 }
 
 TEST(SoftwareCanvas, RedrawingInPartsGivesTheSamePictureAsDrawingAfresh) {
@@ -151,6 +151,43 @@ TEST(SoftwareCanvas, RedrawingInPartsGivesTheSamePictureAsDrawingAfresh) {
                                        [](Pixel a, Pixel b) { return Difference(a, b) <= 6; }))
             << "at step " << step;
     }
+}
+
+TEST(SoftwareCanvas, APictureOfTheGroundThatIsKeptGivesTheSamePictureAsDrawingAfresh) {
+    std::mt19937 random(2);
+    const auto around = [&](int limit) {
+        return static_cast<float>(static_cast<int>(random() % 200) - 100) * limit / 100;
+    };
+    Bitmap pixels({24, 20});
+    for (int i = 0; Pixel & pixel : pixels.Pixels())
+        pixel = ToPixel(Color::FromRgb(static_cast<std::uint32_t>(random() % (1 << 24)), i++ % 3 / 2.0f));
+    std::optional<Texture> texture(std::move(pixels));
+    const auto newQuad = [&] {
+        return Place(random() % 4 ? &*texture : nullptr, {100 + around(100), 75 + around(75)}, {around(80), around(80)},
+                     random() % 2 ? White : 0x80604020, random() % 5 ? 0 : around(180));
+    };
+    Frame frame{WindowSize, Black, {}};
+    std::generate_n(std::back_inserter(frame.quads), 40, newQuad);
+
+    SoftwareCanvas canvas;
+    std::size_t mostKept = 0;
+    for (int step = 0; step < 150; ++step) {
+        // The last ten move on every frame; now and then, one of the ground's moves or its texture changes.
+        for (std::size_t mover = 30; mover < 40; ++mover)
+            frame.quads[mover].placement.origin += Vector2(around(4), around(4));
+        if (step % 40 == 39)
+            frame.quads[random() % 30].placement.origin.x += 5;
+        if (step == 100) {
+            Bitmap same = texture->Pixels();
+            texture.emplace(std::move(same));
+        }
+        canvas.Draw(frame);
+        mostKept = std::max(mostKept, canvas.GroundQuads());
+        ASSERT_TRUE(std::ranges::equal(canvas.Pixels().Pixels(), Drawn(frame).Pixels(),
+                                       [](Pixel a, Pixel b) { return Difference(a, b) <= 6; }))
+            << "at step " << step;
+    }
+    EXPECT_GE(mostKept, 16);
 }
 
 } // namespace

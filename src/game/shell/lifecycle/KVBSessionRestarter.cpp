@@ -21,6 +21,9 @@ bool KVBSessionRestarter::ApplicationPause(bool paused) {
 }
 
 void KVBSessionRestarter::RestartNow() {
+    // A switch that is under way already leads to a fresh session, and a second request would be refused.
+    if (KVB::Loader::IsLoading())
+        return;
     if (PopupManager* popups = PopupManager::InstanceIfAvailable(); popups && popups->IsShowingPopup())
         popups->CloseRecursive(false);
     KVB::Loader::LoadScene(std::make_shared<KVB::WelcomeSceneRequest>());

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Platform {
+
+/// Has every large block, such as a decoded atlas page, come from the system and go back to it when freed.
+///
+/// By default the C library starts to put such blocks among the small ones once a few have been freed, and then the
+/// pages of one island's art, freed to make room for the next island's, leave holes that the process keeps: memory
+/// grows with every island visited. A process calls this once, before it loads any art.
+void KeepLargeBlocksApart();
+
+} // namespace Platform

@@ -1,0 +1,95 @@
+#include "RandomPlayer.h"
+
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
+#include "game/city/islands/IslandExtensions.h"
+#include "game/economy/KVBGameState.h"
+#include "game/economy/KVBIslandState.h"
+#include "game/interface/popups/PopupManager.h"
+#include "game/shell/loading/Loader.h"
+#include "support/Playing.h"
+#include "support/Sight.h"
+
+void RandomPlayer::Play(int inputs) {
+    using namespace Platform::Events;
+    for (int input = 0; input < inputs; ++input) {
+        const int choice = Below(100);
+        if (choice < 30) {
+            _engine.Tap(AnyPixel());
+        } else if (choice < 60) {
+            TapSomethingTappable();
+        } else if (choice < 70) {
+            _engine.Drag(AnyPixel(), AnyPixel(), Below(2) == 0);
+        } else if (choice < 74) {
+            _engine.Post(MouseMoved{AnyPixel()});
+            _engine.Wheel(static_cast<float>(Below(7) - 3));
+        } else if (choice < 82) {
+            _engine.Press(Platform::Key::Back);
+        } else if (choice < 84) {
+            const std::array<Platform::PixelSize, 5> sizes{
+                {{1280, 720}, {720, 1280}, {1024, 768}, {1920, 1080}, {800, 600}}};
+            _engine.window.size = sizes[static_cast<std::size_t>(Below(static_cast<int>(sizes.size())))];
+            _engine.Step();
+        } else if (choice < 86) {
+            // From a moment to two days, so that some absences restart the session.
+            _engine.Away(std::pow(10.0, Below(54) / 10.0));
+        } else if (choice < 88) {
+            // The player sets the device's date, either way.
+            _engine.clocks.utcNow = _engine.clocks.utcNow.AddHours(Below(97) - 48);
+            _engine.Step();
+        } else {
+            _engine.Wait(Below(30) / 10.0);
+        }
+    }
+    _engine.window.size = {1280, 720};
+    _engine.Wait(1);
+}
+
+Vector2 RandomPlayer::AnyPixel() {
+    const Platform::PixelSize size = _engine.window.size;
+    return {static_cast<float>(Below(size.width)), static_cast<float>(Below(size.height))};
+}
+
+void RandomPlayer::TapSomethingTappable() {
+    std::vector<Vector2> targets;
+    for (const Support::Sight::Seen& seen : Support::Sight::All())
+        if (seen.element->Owner().Get<Engine::UI::Button>() && !Support::Sight::IsCovered(seen))
+            targets.push_back(seen.area.Center());
+    if (targets.empty())
+        return _engine.Step();
+    _engine.Tap(targets[static_cast<std::size_t>(Below(static_cast<int>(targets.size())))]);
+}
+
+void RandomPlayer::LeaveEveryScreen() {
+    const auto isFree = [] {
+        const PopupManager* popups = PopupManager::InstanceIfAvailable();
+        return !KVB::Loader::IsLoading() && Engine::Scenes::Find("Game") && popups && !popups->IsShowingPopup();
+    };
+    for (int press = 0; press < 20 && !isFree(); ++press) {
+        // A long absence ends on the title screen, from which the player goes on.
+        if (Engine::Scenes::Find("Welcome") && !KVB::Loader::IsLoading())
+            Support::Playing::Play(_engine);
+        else
+            _engine.Press(Platform::Key::Back);
+        _engine.Wait(1.5);
+    }
+}
+
+std::string RandomPlayer::DisagreeingSums() {
+    std::string disagreements;
+    const KVBGameState* game = KVBGameState::Instance().Get();
+    if (!game)
+        return disagreements;
+    for (const CitySum& sum : CitySums::All) {
+        int islands = 0;
+        for (const Island island : IslandExtensions::GetIslands()) {
+            const Save::DictionaryPtr state = KVBIslandState::GetDictionary(island);
+            if (const Save::Value* value = state ? state->Find(sum.islandKey) : nullptr)
+                islands += value->Try<int>().value_or(0);
+        }
+        if (islands != game->Global(sum))
+            disagreements +=
+                fmt::format("{}: the islands count {}, the city {}. ", sum.globalKey, islands, game->Global(sum));
+    }
+    return disagreements;
+}

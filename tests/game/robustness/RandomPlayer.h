@@ -1,0 +1,27 @@
+#pragma once
+
+#include "support/HeadlessEngine.h"
+
+#include <random>
+
+/// Plays the game at random through real input: taps anywhere and on whatever can be tapped, drags, the wheel, the
+/// back key, a window that changes its size, absences, and a clock that the player sets forwards and back. Its
+/// choices depend only on its seed.
+class RandomPlayer {
+public:
+    RandomPlayer(Support::HeadlessEngine& engine, std::uint64_t seed) : _engine(engine), _random(seed) {}
+
+    void Play(int inputs);
+    /// With the back key, and the title screen's button, from wherever play has led back to the city.
+    void LeaveEveryScreen();
+    /// Whether what the whole city counts equals what its islands count, and if not, how not.
+    static std::string DisagreeingSums();
+
+private:
+    int Below(int limit) { return static_cast<int>(_random() % static_cast<unsigned>(limit)); }
+    Vector2 AnyPixel();
+    void TapSomethingTappable();
+
+    Support::HeadlessEngine& _engine;
+    std::mt19937_64 _random;
+};
