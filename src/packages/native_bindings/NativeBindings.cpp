@@ -102,7 +102,10 @@ public:
     void HideSpinner() override { Get<Platform::Spinner>().SetShown(false); }
 
     void RateThisApp(std::string_view appId) override {
-        Get<Platform::Window>().OpenAddress("market://details?id=" + Text::EscapeUrl(appId));
+        // The store's own scheme is only understood on a phone; elsewhere its page on the web is the same page.
+        const std::string& page = Get<Platform::Settings>()["links.store_app_page"];
+        Get<Platform::Window>().OpenAddress((page.empty() ? "market://details" : page) +
+                                            "?id=" + Text::EscapeUrl(appId));
     }
     void OpenSubscriptions() override { OpenSubscriptionsPage(""); }
     void OpenSubscription(std::string_view appId, std::string_view iapId) override {

@@ -10,8 +10,8 @@ using Input::Key;
 
 class TextFieldTest : public Support::InterfaceTest {
 protected:
-    TextField& AddField(const Rect& area) {
-        Object& box = AddBox(root, area);
+    TextField& AddField(const Rect& area, Object* parent = nullptr) {
+        Object& box = AddBox(parent ? *parent : root, area);
         box.Add<Image>(Color::Black);
         box.Add<Clip>();
         Label& label = AddRect(box, "Text").Add<Label>("", LabelStyle{.alignment = Anchor::MiddleLeft});
@@ -77,6 +77,24 @@ TEST_F(TextFieldTest, OneFieldHasTheKeyboardAndOnlyEnterSubmits) {
     TapOn(field.Owner());
     field.Owner().SetActive(false);
     EXPECT_FALSE(window.textInput);
+}
+
+TEST_F(TextFieldTest, AFieldHiddenWithItsPopupTakesTypingAgainWhenShown) {
+    Object& popup = AddBox(root, {0, 200, 200, 100}, "Popup");
+    TextField& inPopup = AddField({0, 0, 200, 50}, &popup);
+    TapOn(inPopup.Owner());
+    Type("first");
+    popup.SetActive(false);
+    Step();
+    EXPECT_FALSE(inPopup.HasFocus());
+    EXPECT_FALSE(window.textInput);
+
+    popup.SetActive(true);
+    inPopup.SetText("");
+    TapOn(inPopup.Owner());
+    Type("again");
+    EXPECT_EQ(inPopup.Text(), "again");
+    EXPECT_TRUE(window.textInput);
 }
 
 } // namespace

@@ -131,7 +131,8 @@ TEST_F(SocialGame, TheRatingQuestionFollowsAGoodMomentOfAnInterestingPlayer) {
     ASSERT_TRUE(AwaitText("Would you rate Calvoria in the store? It helps us a lot!", 5));
     Playing::Tap(*this, "\"Yes, sure\"");
     Wait(1);
-    EXPECT_THAT(window.openedAddresses, ElementsAre("market://details?id=net.orvane.calvoria"));
+    EXPECT_THAT(window.openedAddresses,
+                ElementsAre("https://play.google.com/store/apps/details?id=net.orvane.calvoria"));
     EXPECT_EQ(PlayerRoot().Find("LastVersionReviewed_persistentkey")->ToString(), "113127");
 
     // Once agreed, never again.

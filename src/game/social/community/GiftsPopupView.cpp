@@ -29,8 +29,6 @@ void GiftsPopupView::Build() {
 
 void GiftsPopupView::Open() {
     PopupBaseView::Open();
-    // A field that still had the keyboard when the popup last closed must be tapped into afresh.
-    _redeemField->SetFocus(false);
     _redeemField->SetText("");
 }
 

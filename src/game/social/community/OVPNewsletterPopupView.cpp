@@ -18,10 +18,8 @@ void OVPNewsletterPopupView::Build() {
 
 void OVPNewsletterPopupView::Open() {
     PopupBaseView::Open();
-    for (Engine::UI::TextField* field : {_nameField.Get(), _emailField.Get()}) {
-        field->SetFocus(false);
+    for (Engine::UI::TextField* field : {_nameField.Get(), _emailField.Get()})
         field->SetText("");
-    }
 }
 
 void OVPNewsletterPopupView::SetData(bool isBusy) {
