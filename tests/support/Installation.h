@@ -34,6 +34,12 @@ public:
         options.now = options.now.AddHours(1);
     }
 
+    /// Ends a run at once, from inside `play`, as a kill does: nothing quits, and only what was saved lasts.
+    [[noreturn]] static void Kill() {
+        std::fflush(nullptr);
+        std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+
     /// Writes the data folder's settings file.
     void Configure(std::string_view settings) const {
         Platform::PosixFiles(options.dataFolder).Write(options.dataFolder / "settings.toml", settings);

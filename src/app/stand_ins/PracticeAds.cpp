@@ -2,6 +2,7 @@
 
 #include "app/stand_ins/SystemScreen.h"
 #include "base/Errors.h"
+#include "base/TimeSpan.h"
 #include "engine/Time.h"
 #include "framework/localization/Localization.h"
 #include "game/interface/kit/Kit.h"
@@ -23,6 +24,7 @@ public:
     bool CanShow() const override { return !_destroyed && !_shown; }
     void Show(std::function<void()> rewardEarned) override;
     std::string AdapterClassName() const override { return "PracticeAdapter"; }
+    std::string AdSourceName() const override { return "Practice"; }
     void Destroy() override {
         _destroyed = true;
         TakeCardAway();
@@ -70,10 +72,10 @@ private:
         const double left = _end - Engine::Time::UnscaledNow();
         _bar->SetFillAmount(static_cast<float>(1 - std::max(left, 0.0) / _seconds));
         if (left > 0) {
-            const auto seconds = static_cast<std::int32_t>(std::ceil(left));
+            const auto seconds = TimeSpan::FromSeconds(std::ceil(left));
             _label->SetLocalizedString(
                 Localization::Format(Localization::Key(_isRewarded ? "practice_ad.reward_in" : "practice_ad.ends_in"),
-                                     Localization::Integer(seconds)));
+                                     Localization::ShortTimeSpan(seconds)));
             return;
         }
         if (std::exchange(_done, true))

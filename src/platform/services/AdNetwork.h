@@ -45,6 +45,8 @@ public:
         virtual void Show(std::function<void()> rewardEarned) = 0;
         /// The class of the mediation adapter that filled it. May throw.
         virtual std::string AdapterClassName() const = 0;
+        /// The name of the network that filled it. May throw.
+        virtual std::string AdSourceName() const = 0;
         /// It shows no more after this.
         virtual void Destroy() = 0;
     };

@@ -1,8 +1,11 @@
+#include "framework/storage/Storage.h"
 #include "game/ads/ServedAdsTest.h"
 #include "game/ads/VideoAds3Manager.h"
 #include "game/ads/VideoAdsManagers.h"
 #include "game/economy/KVBGameStats.h"
 #include "game/online/KVBWebService.h"
+#include "game/shell/cloud/StorageController.h"
+#include "support/CityRuns.h"
 
 namespace {
 
@@ -67,6 +70,21 @@ TEST_F(NoHudVideos, AServerThatAllowsNoneKeepsThemAwayUntilItAllowsSomeAgain) {
     KVBWebService::Instance()->ForcePullRequest();
     ASSERT_TRUE(AwaitPull());
     EXPECT_TRUE(WaitUntil([&] { return videos.IsReady(); }, 31));
+}
+
+using SavedLimits = Support::CityRuns;
+
+TEST_F(SavedLimits, TheLastRepliesLimitsHoldFromTheStartWithoutAServer) {
+    RunAfter({}, [](auto&) {
+        const auto record =
+            TALMO::Storage::Storage::Get(TALMO::Storage::StorageLifecycle::Game)->GetDictionary("WebService");
+        record->Set("lastResponse", std::string("video2_rewards_unlock_seconds=7200"));
+        StorageController::SaveAll();
+        Support::Installation::Kill();
+    });
+    RunAfter(TimeSpan::FromHours(1), [](auto&) {
+        EXPECT_THAT(VideoAds2Manager::Instance()->RemainingSecondsUntilNextVideo(), FloatNear(3600, 120));
+    });
 }
 
 } // namespace

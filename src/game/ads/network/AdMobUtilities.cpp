@@ -26,6 +26,15 @@ std::string TryGetAdapterName(const Platform::AdNetwork::Ad& ad) {
     }
 }
 
+std::string TryGetAdSourceName(const Platform::AdNetwork::Ad& ad) {
+    try {
+        return ad.AdSourceName();
+    } catch (const std::exception& error) {
+        AdMobManager::DebugUtility.LogError(fmt::format("{}: {}", "TryGetAdSource", Describe(error)));
+        return {};
+    }
+}
+
 std::string DescribeError(int code, std::string_view message, std::string_view domain) {
     return fmt::format("Code={}\nMessage={}\nDomain={}", code, message, domain);
 }

@@ -21,6 +21,8 @@ Routine ReleaseWhenPaidRoutine(std::shared_ptr<IAdMobAd> ad);
 
 /// "unknown_adapter" when the network cannot say, with the reason in the log.
 std::string TryGetAdapterName(const Platform::AdNetwork::Ad& ad);
+/// For diagnosis. Empty when the network cannot say, with the reason in the log.
+std::string TryGetAdSourceName(const Platform::AdNetwork::Ad& ad);
 
 /// "Unknown", "Estimated", "PublisherProvided" or "Precise".
 std::string_view PrecisionName(Platform::AdNetwork::Precision precision);

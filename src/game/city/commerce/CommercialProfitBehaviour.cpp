@@ -44,6 +44,10 @@ void CommercialProfitBehaviour::EnableMultipleCollect(int count) {
     extraCollectTimes = count;
 }
 
+int CommercialProfitBehaviour::MultipleCollectTimes() {
+    return extraCollectTimes;
+}
+
 Currencies CommercialProfitBehaviour::BaseProfit() const {
     return TileTemplates::ToCurrencies(Building().Definition().baseProfitCurrencies);
 }

@@ -17,6 +17,7 @@ public:
     /// Has every shop's round pay `count` more times, without experience.
     static void EnableMultipleCollect(int count);
     static void DisableMultipleCollect() { EnableMultipleCollect(0); }
+    static int MultipleCollectTimes();
 
     /// Of one round with every job filled: at the first level, and at this one.
     Currencies BaseProfit() const;

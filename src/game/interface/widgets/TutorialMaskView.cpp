@@ -1,5 +1,7 @@
 #include "game/interface/widgets/TutorialMaskView.h"
 
+#include "engine/resources/Resources.h"
+
 namespace KVB {
 
 using namespace Engine::UI;
@@ -24,6 +26,15 @@ void TutorialMaskView::OnCreate() {
     addSide("Bottom", {0, 0}, {1, 0}, {0.5f, 1}, {2 * Reach, Reach});
     addSide("Left", {0, 0}, {0, 1}, {1, 0.5f}, {Reach, 0});
     addSide("Right", {1, 0}, {1, 1}, {0, 0.5f}, {Reach, 0});
+
+    // Rounds the hole's corners and rims it, so that the spotlight reads as a frame around what to tap rather than
+    // as a square cut out of the shade. Neither catches a tap, so the hole stays as large as it was.
+    Engine::Object& corners = AddRect(Owner(), "Corners");
+    RectOf(corners).Fill();
+    corners.Add<Image>(Engine::Resources::GetSprite("ui/hole_corners"), _shade).SetCatchesPointers(false);
+    Engine::Object& rim = AddRect(Owner(), "Rim");
+    RectOf(rim).Fill();
+    rim.Add<Image>(Engine::Resources::GetSprite("ui/frame"), Color::FromRgb(0xFFE27A)).SetCatchesPointers(false);
 }
 
 } // namespace KVB
