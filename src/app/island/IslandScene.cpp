@@ -1,5 +1,7 @@
 #include "app/island/IslandScene.h"
 
+#include "game/festival/views/HotAirBalloon.h"
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/city/expansions/GridColorManager.h"
@@ -10,6 +12,7 @@
 #include "game/city/islands/KVBSpecialBuildingsManager.h"
 #include "game/content/GameContent.h"
 #include "game/economy/KVBIslandState.h"
+#include "game/festival/balloons/HotAirBalloonManager.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Builder.h"
 #include "game/world/buildings/Destroyer.h"
@@ -55,6 +58,16 @@ void AddLand(Calvoria& city, IsometricGrid& grid, const Content::IslandDefinitio
     land.Add<KVBSpecialBuildingsManager>(city, definition);
 }
 
+/// The day's festival balloon floats somewhere over the middle of the island.
+void AddHotAirBalloons(IsometricIsland& island, const Content::IslandDefinition& definition) {
+    Object& balloons = island.Owner().AddChild("HotAirBalloons");
+    const Rect& bounds = definition.bounds;
+    auto& area = balloons.Add<Engine::Collider>(Rect::FromCenter(bounds.Center(), bounds.Size() * 0.4f));
+    area.SetEnabled(false);
+    balloons.Add<KVBFestivalSystem::HotAirBalloonManager>(KVBFestivalSystem::HotAirBalloonManager::Parts{
+        HotAirBalloon::MakeTemplate(), &area, &island.Grid().Owner(), &HotAirBalloon::Ready});
+}
+
 void BuildIslandScene(Scene& scene, const Content::IslandDefinition& definition) {
     Object& root = scene.AddObject(std::string(NameOf(definition.island)));
     // First, so that it is the current city by the time that the island announces itself.
@@ -75,6 +88,7 @@ void BuildIslandScene(Scene& scene, const Content::IslandDefinition& definition)
     AddLand(city, *parts.grid, definition);
 
     AddGifts(island, definition);
+    AddHotAirBalloons(island, definition);
     AddTerrain(island, definition);
     AddSky(island, definition);
 }

@@ -3,6 +3,7 @@
 #include "game/city/chests/DropChest.h"
 #include "game/city/expansions/KVBExpansionCostProperties.h"
 #include "game/content/GameContent.h"
+#include "game/festival/views/FestivalIconTemplates.h"
 #include "game/world/buildings/KVBBuilderManager.h"
 #include "game/world/grid/ObjectTemplateManager.h"
 #include "game/world/icons/GridTileIconAssetCollection.h"
@@ -28,7 +29,7 @@ std::vector<Engine::Template> MakeTileTemplates() {
 
 void AddWorldManagers(Engine::Scene& scene) {
     scene.AddObject("Templates").Add<TALMOEngine::ObjectTemplateManager>(MakeTileTemplates());
-    scene.AddObject("TileIcons").Add<GridTileIconAssetCollection>();
+    scene.AddObject("TileIcons").Add<GridTileIconAssetCollection>(KVBFestivalSystem::FestivalIconTemplates());
 
     Engine::Object& cranes = scene.AddObject("Cranes");
     cranes.Add<KVBBuilderManager>();

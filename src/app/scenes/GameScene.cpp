@@ -9,6 +9,7 @@
 #include "game/analytics/GameBootstrapper.h"
 #include "game/city/islands/KVBIslandsManager.h"
 #include "game/city/world_map/WorldMapLayout.h"
+#include "game/festival/core/FestivalSystemManager.h"
 #include "game/online/KVBWebService.h"
 #include "game/shell/cloud/GameSceneCloudSaveResolver.h"
 #include "game/shell/lifecycle/KVBAutoSaver.h"
@@ -49,6 +50,10 @@ void BuildGameScene(Engine::Scene& scene) {
     AddQuests(scene);
     AddScreens(scene);
     AddNewsletterInvitation(scene);
+    // After the screens, the tutorial and the map, since it may open popups as soon as it has read its record.
+    Engine::Object& festivals = scene.AddObject("Festivals");
+    festivals.Add<KVBFestivalSystem::FestivalSystemManager>();
+    festivals.Add<TALMOEngine::Serializing>("FestivalSystemManager");
     scene.AddObject("CloudResolver").Add<GameSceneCloudSaveResolver>();
 }
 

@@ -1,5 +1,6 @@
 #include "app/scenes/Screens.h"
 
+#include "app/scenes/FestivalScreens.h"
 #include "app/scenes/Progression.h"
 #include "app/scenes/Social.h"
 #include "game/city/expansions/BuyExpansionPopupState.h"
@@ -70,12 +71,14 @@ void AddPopups(ScreenStack& screens) {
 
 void AddScreens(Engine::Scene& scene) {
     scene.AddObject("Flags").Add<FlagSpriteAssetCollection>();
+    AddFestivalAssets(scene);
     OverlayTemplates::AddOverlayCanvas(scene.AddObject("Overlays"));
 
     ScreenStack screens(Kit::ScreenCanvas(scene.AddObject("Interface")));
     screens.Add<HUDState, HUDView>("HUD");
     AddPopups(screens);
     AddProgressionPopups(screens);
+    AddFestivalPopups(screens);
     AddSocialPopups(screens);
     AddGuidance(scene, screens);
 

@@ -10,8 +10,8 @@ namespace {
 
 using KVBEnums::SurfaceType;
 
-constexpr std::array<std::string_view, 6> KindNames{"Residential", "Commercial", "Community",
-                                                    "Decoration",  "Port",       "Unlock"};
+constexpr std::array<std::string_view, 7> KindNames{"Residential", "Commercial", "Community", "Decoration",
+                                                    "Port",        "Unlock",     "Festival"};
 constexpr int Most = std::numeric_limits<int>::max();
 constexpr int LastPlayerLevel = 99;
 /// The tables of upgrade prices and times end here.

@@ -6,7 +6,7 @@
 
 namespace Content {
 
-enum class BuildingKind { Residential, Commercial, Community, Decoration, Port, Unlock };
+enum class BuildingKind { Residential, Commercial, Community, Decoration, Port, Unlock, Festival };
 
 /// A price or a profit. A currency whose amount is 0 is not part of it, and must stay out of a bag made from it.
 struct Amounts {

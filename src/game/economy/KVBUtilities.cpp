@@ -2,6 +2,7 @@
 
 #include "base/Math.h"
 #include "framework/localization/Localization.h"
+#include "game/festival/currencies/FestivalCurrency.h"
 
 namespace KVBUtilities {
 
@@ -40,6 +41,12 @@ std::string QuantityKey(float quantity, std::string_view baseKey) {
         words.insert(words.end(), {Integer(rounded.GetValue(currency)), LiteralWhiteSpace, Key(key)});
     }
     return words.empty() ? Integer(0) : Concat(std::move(words));
+}
+
+::LocalizedString LocalizedString(const KVBFestivalSystem::FestivalCurrency& currency) {
+    using namespace Localization;
+    return Concat(Integer(currency.Amount()), LiteralWhiteSpace,
+                  Key(KVBFestivalSystem::EnumExtentions::ToLocalizationKey(currency.CurrencyType())));
 }
 
 } // namespace KVBUtilities

@@ -3,6 +3,10 @@
 #include "framework/localization/LocalizedString.h"
 #include "game/economy/Currencies.h"
 
+namespace KVBFestivalSystem {
+class FestivalCurrency;
+}
+
 /// Small questions about amounts, and their wording for the player.
 namespace KVBUtilities {
 
@@ -24,6 +28,7 @@ inline std::string QuantityKey(int quantity, std::string_view baseKey) {
 
 /// The rounded cash, gold and experience, as in "1,500 Cash, 20 Gold"; "0" when there is none of them.
 ::LocalizedString LocalizedString(const TALMOEngine::Currencies& currencies);
-// TODO(festival): word a festival currency too: its amount, a space and its kind's key.
+/// As in "12 Tokens": the amount, a space and its kind's name.
+::LocalizedString LocalizedString(const KVBFestivalSystem::FestivalCurrency& currency);
 
 } // namespace KVBUtilities

@@ -301,12 +301,19 @@ private:
         return names;
     }
 
+    /// The texts that a table holds or a function returns; not those that it hands to a call, such as a log message.
     static std::vector<std::string> LiteralsIn(const Source& source, std::string_view text) {
         std::vector<std::string> literals;
-        for (std::size_t at = text.find('"'); at != text.npos; at = text.find('"', text.find('"', at + 1) + 1)) {
+        int depth = 0;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            depth += text[at] == '(';
+            depth -= text[at] == ')';
+            if (text[at] != '"')
+                continue;
             const std::string& literal = source.literals.at(std::stoul(std::string(text.substr(at + 1))));
-            if (!literal.empty())
+            if (depth == 0 && !literal.empty())
                 literals.push_back(literal);
+            at = text.find('"', at + 1);
         }
         return literals;
     }

@@ -1,13 +1,11 @@
 #include "game/city/balloons/BalloonFactory.h"
 
-#include "platform/Clocks.h"
-#include "platform/Services.h"
+#include "game/festival/currencies/DateTimeWrapper.h"
 
 namespace {
 
 DateTime Now() {
-    // TODO(festival): through KVBFestivalSystem::DateTimeWrapper.
-    return Platform::Get<Platform::Clocks>().UtcNow();
+    return KVBFestivalSystem::DateTimeWrapper::UtcNow();
 }
 
 /// No cool-down is always over, even when the clock has been set back.

@@ -3,6 +3,7 @@
 #include "game/city/balloons/CityAdvisorBalloon.h"
 #include "game/city/balloons/HintBalloons.h"
 #include "game/city/balloons/RewardBalloons.h"
+#include "game/festival/balloons/FestivalSpeechBalloons.h"
 #include "packages/query/RandomSelection.h"
 
 template <class Factory, class... Args>
@@ -18,7 +19,8 @@ BalloonManager::BalloonManager(KVB::StorageDictionary storage) : _storage(std::m
     AddFactory<ShortageBalloonFactory>("UnemployedBalloonFactoryStorage", Shortage::Unemployed);
     AddFactory<UpgradeBalloonFactory>("UpgradeBalloonFactoryStorage");
     AddFactory<XPBalloonFactory>("XPBalloonFactoryStorage");
-    // TODO(festival): "FestivalHintBalloonFactoryStorage" and "FestivalCurrencyBalloonFactoryStorage".
+    AddFactory<KVBFestivalSystem::FestivalHintBalloonFactory>("FestivalHintBalloonFactoryStorage");
+    AddFactory<KVBFestivalSystem::FestivalCurrencyBalloonFactory>("FestivalCurrencyBalloonFactoryStorage");
 }
 
 BalloonFactory* BalloonManager::PickRandomVehicleBalloonFactory() {

@@ -8,6 +8,7 @@
 #include "game/city/commerce/CommercialFestivalBuilding.h"
 #include "game/city/islands/KVBPort.h"
 #include "game/city/islands/KVBUnlockBuilding.h"
+#include "game/festival/buildings/FestivalBuilding.h"
 #include "game/interface/overlays/PlingManager.h"
 
 namespace {
@@ -21,6 +22,10 @@ KVBBuilding& AddClass(Engine::Object& object, TALMOEngine::Building::Settings se
     case Commercial: return object.Add<KVBFestivalSystem::CommercialFestivalBuilding>(std::move(settings), definition);
     case Community: return object.Add<KVBCommunityBuilding>(std::move(settings), definition);
     case Unlock: return object.Add<KVBUnlockBuilding>(std::move(settings), definition);
+    case Festival: {
+        KVBFestivalSystem::FestivalBuilding::Parts parts = KVBFestivalSystem::FestivalBuilding::AddParts(object);
+        return object.Add<KVBFestivalSystem::FestivalBuilding>(std::move(settings), definition, std::move(parts));
+    }
     case Decoration: break;
     }
     return object.Add<KVBDecoration>(std::move(settings), definition);

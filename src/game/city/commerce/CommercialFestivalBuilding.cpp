@@ -1,13 +1,22 @@
 #include "game/city/commerce/CommercialFestivalBuilding.h"
 
 #include "framework/localization/Localization.h"
+#include "game/city/commerce/FestivalProfitBehaviour.h"
+#include "game/economy/KVBGameState.h"
 #include "game/economy/KVBGameStats.h"
+#include "game/festival/activities/FestivalCommercialConversion.h"
+#include "game/festival/core/FestivalSystemManager.h"
+#include "game/interface/buildings/BuildingPopupRequest.h"
+#include "game/interface/popups/PopupManager.h"
 #include "game/online/KVBWebService.h"
 #include "game/world/templates/TileTemplates.h"
 
 namespace KVBFestivalSystem {
 
+using TALMOEngine::BuildingState;
 using TALMOEngine::Currencies;
+
+CommercialFestivalBuilding::~CommercialFestivalBuilding() = default;
 
 Currencies CommercialFestivalBuilding::ProfitPerHour() const {
     const auto* profit = GetProfitBehaviour<CommercialProfitBehaviour>();
@@ -29,6 +38,8 @@ Currencies CommercialFestivalBuilding::PurchasePrice() const {
 }
 
 LocalizedString CommercialFestivalBuilding::ReasonWhyCantUpgrade() const {
+    if (_isConvertedForFestival)
+        return Localization::Key("cannot_upgrade_during_festival");
     return AwaitsItsLand() ? StepsToComplete("buy_expansion_first") : KVBBuilding::ReasonWhyCantUpgrade();
 }
 
@@ -45,11 +56,21 @@ Currencies CommercialFestivalBuilding::UpgradeCost() const {
 std::vector<KVBEnums::BuildingProperty> CommercialFestivalBuilding::ShownProperties() const {
     using Property = KVBEnums::BuildingProperty;
     std::vector<Property> properties = KVBBuilding::ShownProperties();
-    properties.push_back(Property::Profit);
-    if (IsConstructed())
-        properties.push_back(Property::ProfitXp);
+    if ((State() == BuildingState::Preview || _isConvertedForFestival) && GetFestivalActivity())
+        properties.push_back(Property::FestivalProfit);
+    if (!_isConvertedForFestival) {
+        properties.push_back(Property::Profit);
+        if (IsConstructed())
+            properties.push_back(Property::ProfitXp);
+    }
     properties.push_back(Property::Employees);
-    properties.push_back(Property::TimeUntilProfit);
+    const auto* festival = GetProfitBehaviour<FestivalProfitBehaviour>();
+    if (_isConvertedForFestival && festival && festival->ProductionBoosted())
+        properties.push_back(Property::FestivalBoostedTimeUntilProfit);
+    else if (_isConvertedForFestival && festival && festival->ProductionBoostAvailable())
+        properties.push_back(Property::FestivalBoostableTimeUntilProfit);
+    else
+        properties.push_back(Property::TimeUntilProfit);
     return properties;
 }
 
@@ -66,8 +87,12 @@ CommercialFestivalBuilding::CreateProfitBehaviour(ProfitBehaviourBase::Dependenc
 }
 
 void CommercialFestivalBuilding::CreateNewBehaviours() {
+    if (std::exchange(_isConvertedForFestival, false))
+        Log::Error("Festival Conversion should not take place prior to completing the construction! -> disabling "
+                   "conversion");
     SetUpBehaviours(std::make_unique<EmployeesBehaviour>(*this), {});
     KVBGameStats::Instance()->AddGlobalProfitPerHour(ProfitPerHour());
+    UpdateFestivalActivityIcon();
 }
 
 void CommercialFestivalBuilding::SetUpBehaviours(std::unique_ptr<EmployeesBehaviour> employees,
@@ -75,14 +100,41 @@ void CommercialFestivalBuilding::SetUpBehaviours(std::unique_ptr<EmployeesBehavi
     _employeesBehaviour = std::move(employees);
     _employeesBehaviour->EmployeesChangedEvent += Bind(this, &CommercialFestivalBuilding::OnEmployeesChanged);
     _employeesBehaviour->IconClickedEvent += ClickAction();
+    if (!_isConvertedForFestival)
+        SetUpCommercialProfitBehaviour(storage);
+    ResumeBehaviours();
+    JoinFestivalSystem();
+}
 
-    const Action save = Bind(this, &CommercialFestivalBuilding::SaveRecord);
+void CommercialFestivalBuilding::SetUpCommercialProfitBehaviour(const KVB::StorageDictionary& storage) {
     _profitBehaviour = CreateProfitBehaviour({*this, *_employeesBehaviour}, storage);
+    WireProfitBehaviour();
+}
+
+void CommercialFestivalBuilding::SetUpFestivalProfitBehaviour(const KVB::StorageDictionary& storage) {
+    const FestivalSystemManager* manager = FestivalSystemManager::InstanceIfAvailable();
+    Festival* festival = manager ? manager->CurrentFestival() : nullptr;
+    _profitBehaviour = std::make_unique<FestivalProfitBehaviour>(
+        ProfitBehaviourBase::Dependencies{*this, *_employeesBehaviour},
+        FestivalProfitBehaviour::Festival{Bind(this, &CommercialFestivalBuilding::OnFestivalProductionBoostIconClicked),
+                                          festival ? &festival->Wallet() : nullptr, _festivalActivity},
+        storage);
+    WireProfitBehaviour();
+    GetProfitBehaviour<FestivalProfitBehaviour>()->ProductionBoostChangedEvent +=
+        Bind(this, &CommercialFestivalBuilding::SaveRecord);
+}
+
+void CommercialFestivalBuilding::WireProfitBehaviour() {
+    const Action save = Bind(this, &CommercialFestivalBuilding::SaveRecord);
     _profitBehaviour->ProfitStartedEvent += save;
     _profitBehaviour->ProfitGeneratedEvent += save;
     _profitBehaviour->ProfitCollectedEvent += Bind(this, &CommercialFestivalBuilding::OnProfitCollected);
     _profitBehaviour->IconClickedEvent += ClickAction();
-    ResumeBehaviours();
+}
+
+void CommercialFestivalBuilding::StartProfitWhenNormal() {
+    if (_profitBehaviour && State() == BuildingState::Normal && !IsUpgrading())
+        _profitBehaviour->StartProfitRoutine();
 }
 
 void CommercialFestivalBuilding::ResumeBehaviours() {
@@ -90,7 +142,7 @@ void CommercialFestivalBuilding::ResumeBehaviours() {
         return;
     if (!_employeesBehaviour->IsHiring())
         _employeesBehaviour->StartEmployeesRoutine();
-    if (!_profitBehaviour->IsRunning() && !IsUpgrading())
+    if (_profitBehaviour && !_profitBehaviour->IsRunning() && !IsUpgrading())
         _profitBehaviour->StartProfitRoutine();
 }
 
@@ -98,20 +150,35 @@ void CommercialFestivalBuilding::CancelDemolishment() {
     KVBBuilding::CancelDemolishment();
     // One that was loaded while it waited for its turn has never started.
     ResumeBehaviours();
+    UpdateFestivalActivityIcon();
+}
+
+void CommercialFestivalBuilding::SetInDemolishingState(int spot) {
+    KVBBuilding::SetInDemolishingState(spot);
+    UpdateFestivalActivityIcon();
+}
+
+void CommercialFestivalBuilding::OnGridTileStatusChanged(TALMOEngine::GridTile::Status oldStatus) {
+    KVBBuilding::OnGridTileStatusChanged(oldStatus);
+    if (oldStatus == TALMOEngine::GridTile::Status::Preview &&
+        Tile().GetStatus() == TALMOEngine::GridTile::Status::Created)
+        JoinFestivalSystem();
 }
 
 void CommercialFestivalBuilding::OnSerialize(const Save::DictionaryPtr& record) {
     KVBBuilding::OnSerialize(record);
     _storage = KVB::StorageDictionary(record);
-    if (!_employeesBehaviour)
-        return;
-    _employeesBehaviour->Serialize().CopyTo(_storage);
-    _profitBehaviour->Serialize(_storage);
+    _storage.Set(IsConvertedForFestivalKey, _isConvertedForFestival);
+    if (_employeesBehaviour)
+        _employeesBehaviour->Serialize().CopyTo(_storage);
+    if (_profitBehaviour)
+        _profitBehaviour->Serialize(_storage);
 }
 
 void CommercialFestivalBuilding::OnDeserialize(const Save::Value& record) {
     KVBBuilding::OnDeserialize(record);
     _storage = KVB::StorageDictionary(record);
+    _isConvertedForFestival = _storage.Get(IsConvertedForFestivalKey, false);
 }
 
 void CommercialFestivalBuilding::OnDeserialized() {
@@ -127,20 +194,33 @@ void CommercialFestivalBuilding::OnConstructionCompleted() {
         CreateNewBehaviours();
 }
 
+// A converted shop still counts with its cash profit in the city's, so its demolition takes that out, and a cancel
+// puts it back.
 void CommercialFestivalBuilding::OnDemolishStarted() {
     KVBBuilding::OnDemolishStarted();
-    if (!_employeesBehaviour)
-        return;
-    _employeesBehaviour->StartDemolishing();
-    _profitBehaviour->StartDemolishing();
+    if (_employeesBehaviour)
+        _employeesBehaviour->StartDemolishing();
+    if (_profitBehaviour)
+        _profitBehaviour->StartDemolishing();
+    if (_isConvertedForFestival && _employeesBehaviour)
+        KVBGameStats::Instance()->AddGlobalProfitPerHour(-ProfitPerHourBeforeConversion());
+    UpdateFestivalActivityIcon();
 }
 
 void CommercialFestivalBuilding::OnDemolishCancelled() {
     KVBBuilding::OnDemolishCancelled();
-    if (!_employeesBehaviour)
-        return;
-    _employeesBehaviour->StopDemolishing();
-    _profitBehaviour->StopDemolishing();
+    if (_employeesBehaviour)
+        _employeesBehaviour->StopDemolishing();
+    if (_profitBehaviour)
+        _profitBehaviour->StopDemolishing();
+    if (_isConvertedForFestival && _employeesBehaviour)
+        KVBGameStats::Instance()->AddGlobalProfitPerHour(ProfitPerHourBeforeConversion());
+    UpdateFestivalActivityIcon();
+}
+
+Currencies CommercialFestivalBuilding::ProfitPerHourBeforeConversion() const {
+    return CommercialProfitBehaviour({const_cast<CommercialFestivalBuilding&>(*this), *_employeesBehaviour}, _storage)
+        .ProfitPerHour();
 }
 
 void CommercialFestivalBuilding::OnUpgradeStarted() {
@@ -156,11 +236,17 @@ void CommercialFestivalBuilding::OnUpgradeCompleted(double upgradedTime) {
         return;
     }
     _employeesBehaviour->UpgradeJobs();
-    GetProfitBehaviour<CommercialProfitBehaviour>()->UpgradeProfit(upgradedTime);
-    _profitBehaviour->StartProfitRoutine();
+    if (auto* commercial = GetProfitBehaviour<CommercialProfitBehaviour>())
+        commercial->UpgradeProfit(upgradedTime);
+    else
+        Log::Error("Failed to complete building upgrade for '{}' to level '{}' because it is converted for a festival!",
+                   CachedName(), DisplayLevel());
+    if (_profitBehaviour)
+        _profitBehaviour->StartProfitRoutine();
 }
 
 void CommercialFestivalBuilding::OnDestroy() {
+    DropFestivalLinks();
     _profitBehaviour.reset();
     _employeesBehaviour.reset();
     KVBBuilding::OnDestroy();

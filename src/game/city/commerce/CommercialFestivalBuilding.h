@@ -3,16 +3,43 @@
 #include "game/city/buildings/KVBBuilding.h"
 #include "game/city/commerce/CommercialProfitBehaviour.h"
 #include "game/city/commerce/EmployeesBehaviour.h"
+#include "game/festival/currencies/FestivalCurrency.h"
 
 namespace KVBFestivalSystem {
+
+class Festival;
+class FestivalCommercialConversion;
+class FestivalDirector;
+class FestivalPhase;
 
 /// A shop, factory or office. Once built, or activated, it has one behaviour for its staff and one for its profit.
 class CommercialFestivalBuilding : public KVBBuilding {
 public:
-    using KVBBuilding::KVBBuilding;
+    static constexpr std::string_view IsConvertedForFestivalKey = "IsConvertedForFestival";
 
-    // TODO(festival): the conversion, its record key "IsConvertedForFestival", and its part in IsUnlocked, CanUpgrade,
-    // ReasonWhyCantUpgrade, ProfitTime, ProfitPerHour and ShownProperties
+    using KVBBuilding::KVBBuilding;
+    ~CommercialFestivalBuilding() override;
+
+    // A festival's conversion activity can turn the shop into a producer of festival currency while its phase lasts.
+
+    bool IsConvertedForFestival() const { return _isConvertedForFestival; }
+    /// Of the running festival's phase, for this building's name; null without one.
+    std::shared_ptr<FestivalCommercialConversion> GetFestivalActivity() const;
+    const std::shared_ptr<FestivalCommercialConversion>& FestivalActivity() const { return _festivalActivity; }
+    bool CanConvertToFestivalBuilding() const;
+    /// `missing` is what the wallet lacks of the conversion's cost; nothing without a festival.
+    bool CanSpendToConvertToFestivalBuiding(std::optional<FestivalCurrency>& missing) const;
+    /// False only when the wallet cannot pay; a building that does not qualify is left, with a warning.
+    bool ConvertToFestivalBuilding();
+    void EvaluateFestivalActivity();
+    void UpdateFestivalActivityIcon();
+    void OnFestivalCommercialConversionIconClicked();
+    void OnFestivalProductionBoostIconClicked();
+    bool ShowsConversionIcon() const { return _showsConversionIcon; }
+
+    bool IsUnlocked() const override;
+    void SetInDemolishingState(int spot) override;
+    void OnGridTileStatusChanged(TALMOEngine::GridTile::Status oldStatus) override;
 
     /// These are 0, or empty, until it has its behaviours.
     int Employees() const { return _employeesBehaviour ? _employeesBehaviour->Employees() : 0; }
@@ -35,7 +62,9 @@ public:
     int ProfitTime() const { return Definition().profitTime; }
 
     Currencies PurchasePrice() const override;
-    bool CanUpgrade() const override { return !AwaitsItsLand() && KVBBuilding::CanUpgrade(); }
+    bool CanUpgrade() const override {
+        return !_isConvertedForFestival && !AwaitsItsLand() && KVBBuilding::CanUpgrade();
+    }
     LocalizedString ReasonWhyCantUpgrade() const override;
     int UpgradeTime() const override;
     Currencies UpgradeCost() const override;
@@ -64,11 +93,31 @@ protected:
 private:
     bool AwaitsItsLand() const { return CanActivate() && IsLandLocked(Tile().Index()); }
     void CreateNewBehaviours();
+    /// Without the profit behaviour when the building is converted: the festival system decides which it gets.
     void SetUpBehaviours(std::unique_ptr<EmployeesBehaviour> employees, const KVB::StorageDictionary& storage);
+    void SetUpCommercialProfitBehaviour(const KVB::StorageDictionary& storage);
+    void SetUpFestivalProfitBehaviour(const KVB::StorageDictionary& storage);
+    void WireProfitBehaviour();
+    void StartProfitWhenNormal();
+
+    void JoinFestivalSystem();
+    void OnFestivalSystemManagerHasDeserialized();
+    void ReturnToCommercialProduction();
+    void ReleaseConversionIcon(bool silent);
+    void DropFestivalLinks();
+    /// What the building made in cash before it was converted, which the city's profit still counts.
+    Currencies ProfitPerHourBeforeConversion() const;
     /// Starts whichever of the two should be running and is not.
     void ResumeBehaviours();
 
     KVB::StorageDictionary _storage;
+    bool _isConvertedForFestival = false;
+    bool _showsConversionIcon = false;
+    std::shared_ptr<FestivalCommercialConversion> _festivalActivity;
+    Handle<FestivalDirector> _festivalDirector;
+    Subscription _managerSubscription;
+    Subscription _iconCountSubscription;
+    std::vector<Subscription> _directorSubscriptions;
     std::unique_ptr<EmployeesBehaviour> _employeesBehaviour;
     std::unique_ptr<ProfitBehaviourBase> _profitBehaviour;
 };

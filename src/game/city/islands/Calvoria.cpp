@@ -3,6 +3,7 @@
 
 #include "game/city/islands/Calvoria.h"
 
+#include "game/festival/buildings/FestivalBuilding.h"
 #include "game/social/notifications/KVBLocalNotificationManager.h"
 #include "game/social/notifications/NotificationData.h"
 
@@ -18,6 +19,7 @@
 #include "game/city/islands/KVBUnlockBuilding.h"
 #include "game/economy/KVBGameStats.h"
 #include "game/economy/KVBIslandState.h"
+#include "game/festival/buildings/FestivalBuilding.h"
 #include "game/online/KVBWebService.h"
 #include "game/shell/KVBSettings.h"
 #include "game/shell/audio/KVBAudioManager.h"
@@ -127,12 +129,13 @@ void Calvoria::BuildCatalogue() {
     _community = Sorted(TemplatesOf<KVBCommunityBuilding>());
     _decoration = Sorted(TemplatesOf<KVBDecoration>());
     _unlock = TemplatesOf<KVBUnlockBuilding>();
-    // TODO(festival): a sixth, sorted list of the FestivalBuilding templates, which comes last in Buildings
+    _festivalBuildings = Sorted(TemplatesOf<KVBFestivalSystem::FestivalBuilding>());
 }
 
 Calvoria::Templates Calvoria::Buildings() const {
     Templates all;
-    for (const Templates* kind : {&_residential, &_commercial, &_community, &_decoration, &_unlock})
+    for (const Templates* kind :
+         {&_residential, &_commercial, &_community, &_decoration, &_unlock, &_festivalBuildings})
         all.insert(all.end(), kind->begin(), kind->end());
     return all;
 }

@@ -45,6 +45,8 @@ public:
     const Templates& Community() const { return _community; }
     const Templates& Decoration() const { return _decoration; }
     const Templates& Unlock() const { return _unlock; }
+    /// The grounds that festivals ask for.
+    const Templates& FestivalBuildings() const { return _festivalBuildings; }
     /// All of them, kind by kind.
     Templates Buildings() const;
 
@@ -90,5 +92,6 @@ private:
     Templates _community;
     Templates _decoration;
     Templates _unlock;
+    Templates _festivalBuildings;
     Handle<Engine::Object> _earthquake;
 };

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "framework/routines/ActionInvoker.h"
 #include "game/economy/KVBGameState.h"
+#include "game/festival/core/FestivalSystemManager.h"
 #include "game/interface/currency/CurrencyAnimationSource.h"
 #include "game/interface/currency/FlyingCurrency.h"
 
@@ -31,6 +32,16 @@ void CurrencyAnimator::PlayAnimations(const Currencies& currencies, const Tracke
             Play({value, earnSource ? earnSource->Id() : ObjectId()});
 }
 
+void CurrencyAnimator::PlayAnimations(const KVBFestivalSystem::FestivalCurrencies& currencies,
+                                      const Tracked* earnSource) {
+    for (int index = 0; index < currencies.KeyCount(); ++index) {
+        const KVBFestivalSystem::FestivalCurrency currency = currencies.GetCurrency(index);
+        if (currency.Amount() > 0)
+            Play({CurrencyValue(Enum::NameOf(currency.CurrencyType()), Decimal(currency.Amount())),
+                  earnSource ? earnSource->Id() : ObjectId()});
+    }
+}
+
 Decimal CurrencyAnimator::AmountUnderWay(std::string_view currency) const {
     Decimal amount;
     for (const EarnedCurrency& earned : _animationQueue)
@@ -55,6 +66,27 @@ void CurrencyAnimator::UnregisterCurrencySource(CurrencyAnimationSource& source)
 
 void CurrencyAnimator::OnStart() {
     KVBGameState::Instance()->BalanceChangedEvent += Bind(this, &CurrencyAnimator::OnBalanceChanged);
+    if (auto* festivals = KVBFestivalSystem::FestivalSystemManager::InstanceIfAvailable()) {
+        if (festivals->HasDeserialized())
+            FollowFestivals();
+        else
+            _festivalsLoaded =
+                festivals->HasDeserializedEvent.Subscribe(Bind(this, &CurrencyAnimator::FollowFestivals));
+    }
+}
+
+void CurrencyAnimator::FollowFestivals() {
+    _festivalsLoaded.Cancel();
+    const auto* festivals = KVBFestivalSystem::FestivalSystemManager::InstanceIfAvailable();
+    if (KVBFestivalSystem::FestivalDirector* director = festivals ? festivals->FestivalDirector() : nullptr)
+        _festivalBalance =
+            director->BalanceChangedEvent.Subscribe(Bind(this, &CurrencyAnimator::OnFestivalBalanceChanged));
+}
+
+void CurrencyAnimator::OnFestivalBalanceChanged(const KVBFestivalSystem::FestivalCurrencies& oldBalance,
+                                                const KVBFestivalSystem::FestivalCurrencies& newBalance,
+                                                const Tracked* earnSource) {
+    PlayAnimations(newBalance - oldBalance, earnSource);
 }
 
 void CurrencyAnimator::OnBalanceChanged(const Currencies& oldBalance, const Currencies& newBalance,

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "base/Event.h"
 #include "engine/scene/Template.h"
 #include "framework/services/SingletonComponent.h"
 #include "game/economy/Currencies.h"
 
 #include <map>
+
+namespace KVBFestivalSystem {
+class FestivalCurrencies;
+}
 
 namespace KVB {
 
@@ -22,7 +27,8 @@ public:
 
     /// One icon for each positive amount. Changes of the balance come here by themselves. `earnSource` may be null.
     void PlayAnimations(const TALMOEngine::Currencies& currencies, const Tracked* earnSource);
-    // TODO(festival): add the form for FestivalCurrencies, and follow the festival director's balance
+    /// The same for festival currencies, which fly under the names of their kinds: "Crate", "Token" and so on.
+    void PlayAnimations(const KVBFestivalSystem::FestivalCurrencies& currencies, const Tracked* earnSource);
 
     /// How much is still on its way to the counter.
     Decimal AmountUnderWay(std::string_view currency) const;
@@ -39,6 +45,9 @@ private:
     void OnStart() override;
     void OnBalanceChanged(const TALMOEngine::Currencies& oldBalance, const TALMOEngine::Currencies& newBalance,
                           const Tracked* earnSource);
+    void FollowFestivals();
+    void OnFestivalBalanceChanged(const KVBFestivalSystem::FestivalCurrencies& oldBalance,
+                                  const KVBFestivalSystem::FestivalCurrencies& newBalance, const Tracked* earnSource);
 
     void Play(const EarnedCurrency& earned);
     void RunQueue();
@@ -50,6 +59,8 @@ private:
     std::vector<Handle<CurrencyAnimationSource>> _animationSources;
     /// Those whose source may have been made in this very frame, and not have registered yet.
     std::vector<EarnedCurrency> _animationQueue;
+    Subscription _festivalsLoaded;
+    Subscription _festivalBalance;
 };
 
 } // namespace KVB

@@ -9,6 +9,7 @@
 #include "game/interface/currency/CraneCurrencyBarHUD.h"
 #include "game/interface/currency/CurrencyAnimator.h"
 #include "game/interface/currency/CurrencyBarHUD.h"
+#include "game/interface/currency/FestivalCurrencyBarHUD.h"
 #include "game/interface/currency/FlyingCurrency.h"
 #include "game/interface/currency/HUDLevelView.h"
 #include "game/interface/hud/DropChestHUDButton.h"
@@ -182,7 +183,16 @@ Node HUDLayout::Offers() {
     const Node festival =
         Button("Festival", Tone::Purple, "icons/festival", &HUDState::OnFestivalPopupRequested, SideButton)
             .Holding(time)
-            .With([this](Object& object) { _view._festivalIntroTweener = Motions::Bump(object); });
+            .With([this](Object& object) {
+                _view._festivalIntroTweener = Motions::Bump(object);
+                // Where festival currencies land, each on its own icon.
+                object.Add<KVB::FestivalCurrencyBarHUD>(BumpOf(object));
+                for (const auto& [currency, icon] : {std::pair("Crate", "icons/crate"),
+                                                     {"Citizen", "icons/citizen"},
+                                                     {"Battery", "icons/battery"},
+                                                     {"Token", "icons/token"}})
+                    object.Add<LandingPlace>(currency, icon);
+            });
     const Node adEffects = FixedRow(AdEffect("ExtraCollectAdEffect", "icons/double_cash", _view._adEffectButtons[0]),
                                     AdEffect("TimeAdEffect", "icons/fast_forward", _view._adEffectButtons[1]))
                                .Spacing(10);

@@ -11,6 +11,10 @@
 #include "game/city/world_map/WorldMapController.h"
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBIslandState.h"
+#include "game/festival/core/FestivalSystemManager.h"
+#include "game/festival/popups/characters/FestivalCharacterPopupRequests.h"
+#include "game/festival/popups/main/FestivalPopupRequest.h"
+#include "game/festival/requirements/FestivalTimeRequirement.h"
 #include "game/interface/buildings/WorkPopupRequests.h"
 #include "game/interface/hud/HUDView.h"
 #include "game/interface/placement/BuildConfirmPopupState.h"
@@ -98,7 +102,15 @@ void HUDState::Init() {
     }
     FollowQuests();
     FollowAdEffects();
-    // TODO(festival): InitFestivalHUD, through HUDView::SetFestivalButton
+    if (auto* festivals = KVBFestivalSystem::FestivalSystemManager::InstanceIfAvailable();
+        festivals && festivals->HasDeserialized()) {
+        InitFestivalHUD();
+    } else {
+        ShowFestivalButton(false, false);
+        if (festivals)
+            _festivalSubscriptions.push_back(
+                festivals->HasDeserializedEvent.Subscribe(Bind(this, &HUDState::InitFestivalHUD)));
+    }
     WorldMapController::Instance()->WorldMapVisibilityEvent += Bind(this, &HUDState::OnWorldMapVisibility);
 }
 
@@ -316,7 +328,44 @@ void HUDState::OpenWorldMap() {
 }
 
 void HUDState::OnFestivalPopupRequested() {
-    // TODO(festival): the building popup, or else the festival on its tab Delivery, or else warn and hide the button
+    using namespace KVBFestivalSystem;
+    if (FestivalBuildingPopupRequest::DoRequestIfAvailable() ||
+        FestivalPopupRequest::DoRequestIfAvailable(FestivalPopupTab::Delivery))
+        return;
+    Log::Warning(
+        "Did you make a boo-boo? Because the Festival Building Button was clicked without an active festival.");
+    ShowFestivalButton(false, false);
+}
+
+void HUDState::InitFestivalHUD() {
+    _festivalSubscriptions.clear();
+    const auto* festivals = KVBFestivalSystem::FestivalSystemManager::InstanceIfAvailable();
+    KVBFestivalSystem::FestivalDirector* director = festivals ? festivals->FestivalDirector() : nullptr;
+    if (!director)
+        return ShowFestivalButton(false, false);
+    ShowFestivalButton(festivals->IsFestivalActive(), false);
+    _festivalSubscriptions.push_back(
+        director->FestivalStartedEvent.Subscribe(Bind(this, [this] { ShowFestivalButton(true, true); })));
+    _festivalSubscriptions.push_back(
+        director->FestivalStoppedEvent.Subscribe(Bind(this, [this] { ShowFestivalButton(false, false); })));
+    _festivalSubscriptions.push_back(director->FestivalPhaseChangedEvent.Subscribe(
+        Bind(this, [this](KVBFestivalSystem::Festival& festival, KVBFestivalSystem::FestivalPhase*,
+                          KVBFestivalSystem::FestivalPhase*) { ShowFestivalButton(festival.IsActive(), false); })));
+}
+
+void HUDState::ShowFestivalButton(bool active, bool introAnimation) {
+    Hud().SetFestivalButton(active, active ? Bind(this, &HUDState::FestivalTimeLeft) : Delegate<TimeSpan()>(),
+                            introAnimation);
+}
+
+/// To the end of the running phase's last deadline.
+TimeSpan HUDState::FestivalTimeLeft() const {
+    const auto* festivals = KVBFestivalSystem::FestivalSystemManager::InstanceIfAvailable();
+    const KVBFestivalSystem::Festival* festival = festivals ? festivals->CurrentFestival() : nullptr;
+    const KVBFestivalSystem::FestivalPhase* phase = festival ? festival->CurrentPhase() : nullptr;
+    const auto deadline =
+        phase ? KVBFestivalSystem::FestivalTimeRequirement::GetLatestTimeRequirement(*phase) : nullptr;
+    return deadline ? TimeSpan::FromSeconds(std::max(deadline->RemainingTime(), 0.0)) : TimeSpan();
 }
 
 void HUDState::ToggleBuildingsHidden() {

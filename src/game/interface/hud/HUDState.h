@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "base/TimeSpan.h"
 #include "framework/localization/LocalizedString.h"
 #include "game/interface/states/State.h"
 
@@ -73,8 +74,12 @@ private:
     void OnEffectVideoAvailabilityChanged();
     void OnAdEffectStarted(AdEffect& effect);
     void OnAdEffectEnded(AdEffect& effect);
+    void InitFestivalHUD();
+    void ShowFestivalButton(bool active, bool introAnimation);
+    TimeSpan FestivalTimeLeft() const;
 
     Subscription _islandValues;
     LocalizedString _collectEffectDescription;
     LocalizedString _speedEffectDescription;
+    std::vector<Subscription> _festivalSubscriptions;
 };

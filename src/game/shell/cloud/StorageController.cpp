@@ -1,6 +1,7 @@
 #include "game/shell/cloud/StorageController.h"
 
 #include "framework/storage/Storage.h"
+#include "game/festival/core/FestivalSystemManager.h"
 #include "game/shell/KVBSettings.h"
 #include "game/shell/lifecycle/KVBSessionRestarter.h"
 
@@ -89,7 +90,10 @@ bool HasLoadedCloudSave() {
 void SaveAll() {
     if (cloudStorage)
         cloudStorage->Push();
-    // TODO(festival): serialise the FestivalSystemManager, if it is available
+    // The festival changes without telling its record, so it is written only now.
+    if (KVBFestivalSystem::FestivalSystemManager* festivals =
+            KVBFestivalSystem::FestivalSystemManager::InstanceIfAvailable())
+        festivals->Serialize();
     Storage::SaveAll();
 }
 

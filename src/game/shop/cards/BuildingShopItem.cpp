@@ -3,6 +3,7 @@
 #include "framework/localization/Localization.h"
 #include "game/city/buildings/KVBBuilding.h"
 #include "game/economy/KVBGameState.h"
+#include "game/festival/assets/FestivalCurrencyAssetCollection.h"
 #include "game/interface/kit/Kit.h"
 #include "game/shell/assets/MaterialAssetCollection.h"
 #include "game/shell/assets/SurfaceSpriteAssetCollection.h"
@@ -47,7 +48,10 @@ void BuildingShopItem::Init(KVBBuilding& building, bool isLocked, Delegate<void(
     _surfaceIcon->SetSprite(looksLocked ? surfaceSprites.GrayIcon : surfaceSprites.Icon);
     _surfaceIcon->Owner().SetActive(surface != KVBEnums::SurfaceType::AnyTypeOfLand && _surfaceIcon->GetSprite());
 
-    // TODO(festival): show the picture of the currency `festivalIcon`, in the card's material
+    const auto* festivalIcons = KVBFestivalSystem::FestivalCurrencyAssetCollection::InstanceIfAvailable();
+    _festivalIcon->SetSprite(festivalIcons && !festivalIcon.empty() ? festivalIcons->GetAsset(std::string(festivalIcon))
+                                                                    : Engine::Sprite());
+    _festivalIcon->Owner().SetActive(static_cast<bool>(_festivalIcon->GetSprite()));
     _smallUnlockLevelContainer->SetActive(!festivalIcon.empty() && !looksLocked &&
                                           KVBGameState::Instance()->Level() < level);
     ShowLock(looksLocked, level);
@@ -57,6 +61,7 @@ void BuildingShopItem::Build() {
     const Node showcase = Showcase(26).Holding(
         Outlined({}, 20).As(&_descriptionLabel).Align(Anchor::UpperCenter).Fill({6, 6, 2, 0}),
         Icon({}, 36).As(&_surfaceIcon).Pin(Anchor::LowerLeft, {2, 2}),
+        Icon({}, 40).Named("FestivalCurrency").As(&_festivalIcon).Pin(Anchor::UpperRight, {-2, -24}).Hidden(),
         Badge(Tone::Blue).As(&_smallUnlockLevelContainer).As(&_smallUnlockLevelLabel).Pin(Anchor::LowerRight, {-2, 2}));
     const Node lock = Row(Icon("icons/lock_small", 32), Line("shop.unlocks_at_level").Tint(EdgeOf(Tone::Grey)),
                           Line().Tint(EdgeOf(Tone::Grey)).As(&_unlockLevelLabel))
@@ -74,6 +79,7 @@ void BuildingShopItem::ShowLock(bool looksLocked, int level) {
     const Material material = MaterialAssetCollection::Instance()->GetAsset(looksLocked ? UIClipGreyscale : UIClip);
     material.ApplyTo(*_image);
     material.ApplyTo(*_surfaceIcon);
+    material.ApplyTo(*_festivalIcon);
     _windowBackground->SetSprite(
         SpriteFor(looksLocked ? UISpriteType::GreyShopItemBackground : UISpriteType::NormalShopItemBackground));
     Owner().Require<Engine::UI::Button>().SetInteractable(!looksLocked);

@@ -22,6 +22,7 @@ private:
     void ShowLock(bool looksLocked, int level);
 
     Handle<Engine::UI::Image> _surfaceIcon;
+    Handle<Engine::UI::Image> _festivalIcon;
     Handle<Engine::UI::Image> _currencyIcon;
     Handle<Engine::Object> _buyButtonContainer;
     Handle<Engine::Object> _unlockLevelContainer;

@@ -3,6 +3,8 @@
 #include "framework/localization/Localization.h"
 #include "game/city/buildings/KVBBuilding.h"
 #include "game/economy/KVBGameState.h"
+#include "game/festival/activities/FestivalCommercialConversion.h"
+#include "game/festival/core/FestivalSystemManager.h"
 #include "game/interface/kit/Kit.h"
 #include "game/interface/layout/RecyclerGridLayoutGroup.h"
 #include "game/shell/lifecycle/FPSLimiter.h"
@@ -35,6 +37,18 @@ float DiscountOf(const KVB::WEXAStoreProduct& pack, const KVB::WEXAStoreProduct&
     const Decimal perUnit = PricePerUnit(pack);
     const Decimal baseline = PricePerUnit(cheapest);
     return perUnit > 0 && baseline > 0 ? (1 - perUnit / baseline).ToFloat() : 0;
+}
+
+/// The currency that the running festival would have the building make; empty unless it may convert it.
+std::string FestivalIconOf(const KVBBuilding& building) {
+    using KVBFestivalSystem::FestivalCommercialConversion;
+    const auto* festivals = KVBFestivalSystem::FestivalSystemManager::InstanceIfAvailable();
+    const auto conversion = festivals ? festivals->GetFirstActivity<FestivalCommercialConversion>(
+                                            [&building](const FestivalCommercialConversion& activity) {
+                                                return activity.Props().BuildingName() == building.CachedName();
+                                            })
+                                      : nullptr;
+    return conversion ? conversion->GetFestivalIconName() : std::string();
 }
 
 } // namespace
@@ -193,10 +207,10 @@ bool ShopPopupView::InitBuildingItem(Engine::Object& instance, int index) {
         return false;
     if (index == 0)
         _firstBuildingCard = instance;
-    // TODO(festival): pass the icon of the running phase's conversion activity that names this building
-    instance.Require<BuildingShopItem>().Init(*_shelf.buildings[static_cast<std::size_t>(index)],
-                                              index >= _shelf.firstLockedIndex,
-                                              Bind(&Shop(), &ShopPopupState::HandleBuildingItemClick));
+    KVBBuilding& building = *_shelf.buildings[static_cast<std::size_t>(index)];
+    instance.Require<BuildingShopItem>().Init(building, index >= _shelf.firstLockedIndex,
+                                              Bind(&Shop(), &ShopPopupState::HandleBuildingItemClick),
+                                              FestivalIconOf(building));
     return true;
 }
 

@@ -55,17 +55,28 @@ std::pair<GridTileIconType, Template> Icon(GridTileIconType type, int priority, 
 
 using enum GridTileIconType;
 
-GridTileIconAssetCollection::GridTileIconAssetCollection()
-    : DictionaryAssetCollection({
-          Icon(Demolish, 100, "markers/demolish", AsDemolish),
-          Icon(Level, 90, "markers/level", AsLevel),
-          Icon(Activate, 80, "markers/activate", AsButton),
-          Icon(MissingRoad, 70, "markers/missing_road", AsButton),
-          Icon(Profit, 60, "markers/profit", AsButton),
-          Icon(LowProfit, 60, "markers/low_profit", AsButton),
-          Icon(GoldProfit, 60, "markers/gold_profit", AsButton),
-          Icon(NoEmployees, 50, "markers/no_employees", AsButton),
-          Icon(WalkerBalloon, 20, "balloons/cash", AsBalloon),
-          // TODO(festival): the seven festival icons.
-          Icon(UpgradeArrow, 10, "markers/upgrade_arrow", AsButton),
-      }) {}
+namespace {
+
+GridTileIconAssetCollection::Entries WithMore(GridTileIconAssetCollection::Entries entries,
+                                              GridTileIconAssetCollection::Entries more) {
+    std::ranges::move(more, std::back_inserter(entries));
+    return entries;
+}
+
+} // namespace
+
+GridTileIconAssetCollection::GridTileIconAssetCollection(Entries more)
+    : DictionaryAssetCollection(WithMore(
+          {
+              Icon(Demolish, 100, "markers/demolish", AsDemolish),
+              Icon(Level, 90, "markers/level", AsLevel),
+              Icon(Activate, 80, "markers/activate", AsButton),
+              Icon(MissingRoad, 70, "markers/missing_road", AsButton),
+              Icon(Profit, 60, "markers/profit", AsButton),
+              Icon(LowProfit, 60, "markers/low_profit", AsButton),
+              Icon(GoldProfit, 60, "markers/gold_profit", AsButton),
+              Icon(NoEmployees, 50, "markers/no_employees", AsButton),
+              Icon(WalkerBalloon, 20, "balloons/cash", AsBalloon),
+              Icon(UpgradeArrow, 10, "markers/upgrade_arrow", AsButton),
+          },
+          std::move(more))) {}

@@ -8,5 +8,8 @@
 class GridTileIconAssetCollection final
     : public KVB::DictionaryAssetCollection<KVBEnums::GridTileIconType, Engine::Template, GridTileIconAssetCollection> {
 public:
-    GridTileIconAssetCollection();
+    using Entries = std::vector<std::pair<KVBEnums::GridTileIconType, Engine::Template>>;
+
+    /// `more` adds the icons of features that the world does not know, such as the festival's.
+    explicit GridTileIconAssetCollection(Entries more = {});
 };

@@ -6,6 +6,11 @@
 #include "framework/localization/Localization.h"
 #include "framework/routines/CustomWaits.h"
 #include "game/city/buildings/KVBBuilding.h"
+#include "game/city/commerce/CommercialFestivalBuilding.h"
+#include "game/city/commerce/FestivalProfitBehaviour.h"
+#include "game/festival/activities/FestivalCommercialConversion.h"
+#include "game/festival/assets/FestivalCurrencyAssetCollection.h"
+#include "game/festival/core/FestivalSystemManager.h"
 #include "game/interface/buildings/details/BuildingPopupView.h"
 #include "game/interface/buildings/details/UpgradeOffer.h"
 #include "game/interface/placement/PlacementPopupRequests.h"
@@ -92,12 +97,43 @@ Routine BuildingPopupState::UpdateInfoRoutine() {
     }
 }
 
+std::shared_ptr<KVBFestivalSystem::FestivalCommercialConversion>
+BuildingPopupState::FestivalConversionOf(const TALMOEngine::Building& building) {
+    using KVBFestivalSystem::FestivalCommercialConversion;
+    const auto* festivals = KVBFestivalSystem::FestivalSystemManager::InstanceIfAvailable();
+    return festivals ? festivals->GetFirstActivity<FestivalCommercialConversion>(
+                           [&building](const FestivalCommercialConversion& activity) {
+                               return activity.Props().BuildingName() == building.CachedName();
+                           })
+                     : nullptr;
+}
+
+KVBFestivalSystem::FestivalProfitBehaviour* BuildingPopupState::FestivalProfitBehaviour() const {
+    const auto* shop = _building.As<KVBFestivalSystem::CommercialFestivalBuilding>().Get();
+    return shop ? shop->GetProfitBehaviour<KVBFestivalSystem::FestivalProfitBehaviour>() : nullptr;
+}
+
+void BuildingPopupState::BoostProduction() const {
+    if (auto* behaviour = FestivalProfitBehaviour(); behaviour && !Closed())
+        behaviour->ShowVideoToBoostProduction();
+}
+
 void BuildingPopupState::FillProperties() const {
     const std::vector<KVBEnums::BuildingProperty> properties = _building->ShownProperties();
     BuildingView().SetBuildingProperties(properties);
     for (const KVBEnums::BuildingProperty property : properties)
         BuildingView().SetInfoLine(property, GetValue(property), GetBonus(property));
-    // TODO(festival): give the line FestivalProfit its currency's icon, through the view's SetInfoLineIcon
+    const auto* behaviour = FestivalProfitBehaviour();
+    BuildingView().SetProductionBoost(behaviour && behaviour->ProductionBoostAvailable(),
+                                      behaviour && behaviour->ProductionBoostVideoAvailable(),
+                                      behaviour ? behaviour->ProductionBoostMultiplier() : 1);
+    if (std::ranges::find(properties, KVBEnums::BuildingProperty::FestivalProfit) == properties.end())
+        return;
+    const auto conversion = FestivalConversionOf(*_building);
+    const auto* icons = KVBFestivalSystem::FestivalCurrencyAssetCollection::InstanceIfAvailable();
+    if (conversion && icons)
+        BuildingView().SetInfoLineIcon(KVBEnums::BuildingProperty::FestivalProfit,
+                                       icons->GetAsset(conversion->Props().WalletCurrency()));
 }
 
 void BuildingPopupState::BuyBuilding(bool instant) const {

@@ -4,6 +4,10 @@
 #include "game/interface/popups/PopupBaseState.h"
 
 class BuildingPopupView;
+namespace KVBFestivalSystem {
+class FestivalCommercialConversion;
+class FestivalProfitBehaviour;
+} // namespace KVBFestivalSystem
 class KVBBuilding;
 
 namespace KVBEnums {
@@ -27,12 +31,19 @@ public:
 
     /// `instant` pays gold, and saves the wait.
     void BuyOrUpgrade(bool instant);
-    // TODO(festival): FestivalProfitBehaviour, and BoostProduction, which shows its video
+    /// Null unless the building is a converted shop.
+    KVBFestivalSystem::FestivalProfitBehaviour* FestivalProfitBehaviour() const;
+    /// Shows the festival's video, which speeds the converted shop's round up.
+    void BoostProduction() const;
 
     /// A figure as it stands, what the next level adds to it, and what a boost does.
     LocalizedString GetValue(KVBEnums::BuildingProperty property) const;
     LocalizedString GetLevelUp(KVBEnums::BuildingProperty property) const;
     LocalizedString GetBoost(KVBEnums::BuildingProperty property) const;
+
+    /// The running phase's conversion of buildings of that kind, if any.
+    static std::shared_ptr<KVBFestivalSystem::FestivalCommercialConversion>
+    FestivalConversionOf(const TALMOEngine::Building& building);
 
 private:
     BuildingPopupView& BuildingView() const;

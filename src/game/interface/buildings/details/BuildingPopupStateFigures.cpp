@@ -6,6 +6,7 @@
 #include "game/city/buildings/KVBCommunityBuilding.h"
 #include "game/city/buildings/KVBResidentialBuilding.h"
 #include "game/city/commerce/CommercialFestivalBuilding.h"
+#include "game/festival/activities/FestivalCommercialConversion.h"
 
 using enum KVBEnums::BuildingProperty;
 using KVBEnums::BuildingPopupContent;
@@ -74,7 +75,8 @@ LocalizedString BuildingPopupState::GetValue(KVBEnums::BuildingProperty property
     case Happiness: return Integer(isLive ? _kvbBuilding->Happiness() : _kvbBuilding->BaseHappinessValue());
     case ConstructionXp: return Integer(_kvbBuilding->ConstructionXP().GetValue(Currencies::XP));
     case FestivalProfit:
-        // TODO(festival): the amount of the wallet currency of the conversion activity that names this building
+        if (const auto activity = shop->GetFestivalActivity())
+            return Integer(activity->Props().WalletCurrency().Amount());
         return EmptyLocalizedString;
     }
     return NoSuchProperty;

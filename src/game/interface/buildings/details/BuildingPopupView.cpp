@@ -36,7 +36,14 @@ void ShowIfAny(Engine::UI::Image& image, const Engine::Sprite& sprite) {
 
 void BuildingPopupView::Build() {
     const Node figures =
-        Column(Heading().FontSize(24).Named("Subtitle").As(&_subtitleLabel), _infoContainer.Describe()).Spacing(8);
+        Column(Heading().FontSize(24).Named("Subtitle").As(&_subtitleLabel), _infoContainer.Describe(),
+               TextButton(Tone::Purple, "icons/video", {}, Bind(this, &BuildingPopupView::OnBoostClicked))
+                   .Named("BoostProduction")
+                   .As(&_boostButton)
+                   .As(&_boostMultiplierLabel)
+                   .As(&_boostInteractable)
+                   .Hidden())
+            .Spacing(8);
     Dialog(*this, {.width = 860}, Title().As(&_titleLabel), Row(DescribePicture(), figures.EqualWidth()).Spacing(20),
            DescribeButtons())
         .Furnish(Owner());
@@ -90,6 +97,24 @@ void BuildingPopupView::SetBuildingProperties(const std::vector<KVBEnums::Buildi
 
 void BuildingPopupView::SetInfoLine(KVBEnums::BuildingProperty property, LocalizedString value, LocalizedString bonus) {
     _infoContainer.SetInfo(property, std::move(value), std::move(bonus));
+}
+
+void BuildingPopupView::SetInfoLineIcon(KVBEnums::BuildingProperty property, const Engine::Sprite& icon) const {
+    if (const InfoLine* line = _infoContainer.GetInfoLine(property))
+        line->SetIcon(icon);
+}
+
+void BuildingPopupView::SetProductionBoost(bool shown, bool available, float multiplier) const {
+    _boostButton->SetActive(shown);
+    if (!shown)
+        return;
+    _boostInteractable->SetInteractable(available);
+    _boostMultiplierLabel->SetLocalizedString(
+        Localization::Format(Localization::Key("Xtimes"), Localization::Float(multiplier, 1, false)));
+}
+
+void BuildingPopupView::OnBoostClicked() {
+    StateAs<BuildingPopupState>().BoostProduction();
 }
 
 void BuildingPopupView::SetButtonCosts(const Currencies& cost, int duration, const Currencies& instantCost) {

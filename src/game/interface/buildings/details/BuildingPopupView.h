@@ -2,6 +2,7 @@
 
 #include "game/interface/buildings/details/InfoContainer.h"
 #include "game/interface/popups/PopupBaseView.h"
+#include "game/interface/widgets/InteractableButton.h"
 #include "game/world/buildings/Building.h"
 
 /// A building on its kind of ground beside its figures, above the two ways to pay.
@@ -17,8 +18,9 @@ public:
     /// Shows these lines and no others.
     void SetBuildingProperties(const std::vector<KVBEnums::BuildingProperty>& properties);
     void SetInfoLine(KVBEnums::BuildingProperty property, LocalizedString value, LocalizedString bonus);
-    // TODO(festival): SetInfoLineIcon, and the production-boost button with its multiplier, which follows
-    // KVB::VideoAds2Manager's AvailabilityChangedEvent while the popup is open
+    void SetInfoLineIcon(KVBEnums::BuildingProperty property, const Engine::Sprite& icon) const;
+    /// The button of a converted shop's video, which speeds its round up by the multiplier.
+    void SetProductionBoost(bool shown, bool available, float multiplier) const;
 
     /// The duration is in seconds.
     void SetButtonCosts(const TALMOEngine::Currencies& cost, int duration, const TALMOEngine::Currencies& instantCost);
@@ -34,6 +36,7 @@ private:
     Kit::Node DescribePicture();
     Kit::Node DescribeButtons();
     void OnCashButtonClicked() { Buy(false); }
+    void OnBoostClicked();
     void OnInstantButtonClicked() { Buy(true); }
     void Buy(bool instant) const;
 
@@ -46,6 +49,9 @@ private:
     InfoContainer _infoContainer;
 
     Handle<Engine::Object> _buttons;
+    Handle<Engine::Object> _boostButton;
+    Handle<LocalizedText> _boostMultiplierLabel;
+    Handle<KVB::InteractableButton> _boostInteractable;
     Handle<LocalizedText> _cashButtonCostLabel;
     Handle<Image> _cashButtonImage;
     Handle<LocalizedText> _cashDurationLabel;

@@ -1,0 +1,204 @@
+#include "game/city/commerce/FestivalProfitBehaviour.h"
+
+#include "game/festival/views/FestivalBuildingIcons.h"
+#include "game/festival/views/FestivalProfitGridTileIcon.h"
+
+#include "framework/localization/Localization.h"
+#include "framework/time/Timing.h"
+#include "game/ads/VideoAds3Manager.h"
+#include "game/city/buildings/KVBBuilding.h"
+#include "game/city/commerce/EmployeesBehaviour.h"
+#include "game/festival/activities/FestivalCommercialConversion.h"
+#include "game/festival/wallet/FestivalWallet.h"
+#include "game/interface/overlays/Pling.h"
+#include "game/interface/overlays/PlingManager.h"
+#include "game/world/icons/GridTileIconManager.h"
+
+namespace KVBFestivalSystem {
+namespace {
+
+using KVBEnums::Clip;
+using KVBEnums::PlingType;
+namespace Localization = KVB::Translation::Localization;
+
+std::optional<Clip> SoundOf(std::string_view currency) {
+    if (currency == "energy")
+        return Clip::CollectEnergy;
+    if (currency == "takeawayBox")
+        return Clip::CollectFood;
+    if (currency == "citizen")
+        return Clip::CollectVolunteer;
+    return std::nullopt;
+}
+
+} // namespace
+
+FestivalProfitBehaviour::FestivalProfitBehaviour(Dependencies dependencies, Festival festival,
+                                                 const KVB::StorageDictionary& storage)
+    : ProfitBehaviourBase(dependencies, storage, TimestampKey), _festival(std::move(festival)) {
+    if (storage.Contains(ProfitKey))
+        _profit = FestivalCurrency(storage.GetStorageDict(ProfitKey));
+    _productionBoosted = storage.Get(BoostedKey, false);
+    _currentProductionBoostMultiplier = static_cast<float>(storage.Get(BoostMultiplierKey, 1.0));
+    if (KVB::VideoAds3Manager* videos = KVB::VideoAds3Manager::InstanceIfAvailable())
+        _videoAvailability = videos->AvailabilityChangedEvent.Subscribe(
+            Bind(this, &FestivalProfitBehaviour::OnVideoProductionBoostAvailabilityChanged));
+}
+
+void FestivalProfitBehaviour::OnVideoProductionBoostAvailabilityChanged() {
+    if (!Building().Icons().HasIcon(KVBEnums::GridTileIconType::FestivalProducing))
+        return;
+    if (auto* icon =
+            Building().Icons().SetIcon<FestivalProducingGridTileIcon>(KVBEnums::GridTileIconType::FestivalProducing))
+        icon->UpdateVideoBoostAvailability(ProductionBoostAvailable() && ProductionBoostVideoAvailable());
+}
+
+FestivalProfitBehaviour::~FestivalProfitBehaviour() = default;
+
+FestivalCurrency FestivalProfitBehaviour::Profit() const {
+    const FestivalCurrency& perRound = _festival.activity->Props().ProfitCurrency();
+    const int jobs = Employees().MaxEmployees();
+    if (jobs <= 0)
+        return FestivalCurrency::Empty(perRound);
+    return {perRound, perRound.Amount() * Employees().Employees() / jobs};
+}
+
+bool FestivalProfitBehaviour::ProductionBoostAvailable() const {
+    return !_productionBoosted && HasTimeLeft() && _festival.activity->Props().ProductionBoostAvailable();
+}
+
+bool FestivalProfitBehaviour::ProductionBoostVideoAvailable() const {
+    return ProductionBoostAvailable() && _festival.activity->ProductionBoostVideoAvailable();
+}
+
+float FestivalProfitBehaviour::ProductionBoostMultiplier() const {
+    return _festival.activity->Props().ProductionBoostMultiplier();
+}
+
+void FestivalProfitBehaviour::ShowVideoToBoostProduction() {
+    if (!ProductionBoostVideoAvailable()) {
+        Log::Warning("Cannot boost current production.");
+        return;
+    }
+    _festival.activity->ShowVideoToBoostProduction(
+        Bind(this, [this](bool success, bool /*clicked*/) { OnBoostVideoWatched(success); }));
+}
+
+void FestivalProfitBehaviour::OnBoostVideoWatched(bool success) {
+    if (!success || _productionBoosted)
+        return;
+    const int left = ProfitTimeLeft();
+    _productionBoosted = true;
+    _currentProductionBoostMultiplier = ProductionBoostMultiplier();
+    EndNextRoundAt(TALMO::Scheduling::Timing::GameTime() + left / _currentProductionBoostMultiplier);
+    StartProfitRoutine();
+    ProductionBoostChangedEvent();
+}
+
+int FestivalProfitBehaviour::ProfitTime() const {
+    const int seconds = _festival.activity->Props().ProductionTimeSeconds();
+    return _productionBoosted ? static_cast<int>(seconds / _currentProductionBoostMultiplier) : seconds;
+}
+
+int FestivalProfitBehaviour::ProfitTimeLeft() const {
+    if (!_productionBoosted)
+        return ProfitBehaviourBase::ProfitTimeLeft();
+    return static_cast<int>(RawProfitTimeLeft() * _currentProductionBoostMultiplier + 0.5);
+}
+
+void FestivalProfitBehaviour::ProfitStarted() {
+    ShowProducingIcon();
+    ProfitBehaviourBase::ProfitStarted();
+}
+
+Routine FestivalProfitBehaviour::WaitForCollect() {
+    const FestivalCurrency profit = Profit();
+    const FestivalCurrency available = _profit ? FestivalCurrency(profit, _profit->Amount() + profit.Amount()) : profit;
+    if (available.Amount() == 0)
+        co_return;
+    HideIcons();
+    if (_productionBoosted) {
+        _productionBoosted = false;
+        _currentProductionBoostMultiplier = 1;
+        ProductionBoostChangedEvent();
+    }
+    for (;;) {
+        // Its units fly one a tap into the wallet part, and the last one collects them all.
+        if (auto* icon =
+                Building().Icons().SetIcon<FestivalProfitGridTileIcon>(KVBEnums::GridTileIconType::FestivalProfit);
+            icon && _festival.activity)
+            icon->Init(available, _festival.activity->SharedProps(), this,
+                       Bind(this, &FestivalProfitBehaviour::OnIconClicked));
+        co_yield WaitForClick();
+        Building().Icons().RemoveIcon(KVBEnums::GridTileIconType::FestivalProfit);
+        if (CollectProfit(available))
+            break;
+    }
+    if (Employees().Employees() < Employees().MaxEmployees())
+        Building().Icons().SetButtonIcon(KVBEnums::GridTileIconType::NoEmployees,
+                                         Bind(this, [this] { IconClickedEvent(); }));
+    else
+        Building().Icons().RemoveIcon(KVBEnums::GridTileIconType::NoEmployees);
+}
+
+bool FestivalProfitBehaviour::CollectProfit(const FestivalCurrency& available) {
+    const FestivalCommercialConversionProperties& props = _festival.activity->Props();
+    FestivalCurrency left = available;
+    const std::int64_t unit = props.ProfitCurrency().Amount();
+    const std::int64_t units = unit == 0 ? 0 : available.Amount() / unit;
+    FestivalWallet* wallet = _festival.wallet.Get();
+    if (units > 0 && wallet) {
+        const FestivalCurrency amount = props.WalletCurrency() * units;
+        const FestivalCurrency leftover = wallet->Earn(amount, this);
+        if (leftover == amount) {
+            Building()
+                .Plings()
+                .Show(PlingType::RedWarningText, {}, Clip::ToggleClick)
+                .Show(Localization::Key("storage.full_title"));
+            return false;
+        }
+        const std::optional<Clip> sound = SoundOf(available.Name());
+        Pling& pling = sound ? Building().Plings().Show(PlingType::Text, {60, -20, 0}, *sound)
+                             : Building().Plings().Show(PlingType::Text, {60, -20, 0});
+        pling.Show(Localization::Integer(amount.Amount() - leftover.Amount()));
+        left = FestivalCurrency(available, available.Amount() - unit * units);
+    }
+    _profit = left;
+    ProfitCollectedEvent();
+    return true;
+}
+
+void FestivalProfitBehaviour::PrepareForReplacement() {
+    StopProfitRoutine();
+    HideIcons();
+    ProductionBoostChangedEvent.Clear();
+    _videoAvailability.Cancel();
+}
+
+void FestivalProfitBehaviour::Serialize(KVB::StorageDictionary storage) const {
+    ProfitBehaviourBase::Serialize(storage);
+    if (_profit)
+        storage.Set(ProfitKey, FestivalCurrency(*_profit).Serialize());
+    else
+        storage.Remove(ProfitKey);
+    storage.Set(BoostedKey, _productionBoosted);
+    storage.Set(BoostMultiplierKey, static_cast<double>(_currentProductionBoostMultiplier));
+}
+
+void FestivalProfitBehaviour::ShowProducingIcon() {
+    if (!_festival.activity)
+        return;
+    if (auto* icon =
+            Building().Icons().SetIcon<FestivalProducingGridTileIcon>(KVBEnums::GridTileIconType::FestivalProducing))
+        icon->Init(_festival.activity->Props().WalletCurrency(), Bind(this, &FestivalProfitBehaviour::OnIconClicked),
+                   ProductionBoostAvailable() && ProductionBoostVideoAvailable(), ProductionBoostMultiplier(),
+                   Bind(this, &FestivalProfitBehaviour::ShowVideoToBoostProduction));
+}
+
+void FestivalProfitBehaviour::HideIcons() {
+    Building().Icons().RemoveIcon(KVBEnums::GridTileIconType::FestivalProducing);
+    Building().Icons().RemoveIcon(KVBEnums::GridTileIconType::FestivalProfit);
+    Building().Icons().RemoveIcon(KVBEnums::GridTileIconType::Profit);
+}
+
+} // namespace KVBFestivalSystem

@@ -1,0 +1,61 @@
+#include "game/festival/views/HotAirBalloon.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Collider.h"
+#include "framework/tweening/Curves.h"
+#include "framework/tweening/ObjectTracks.h"
+#include "framework/tweening/Tweener.h"
+#include "game/interface/currency/CurrencyAnimationSource.h"
+#include "game/world/Clickable.h"
+
+namespace {
+
+/// Over the roofs, and in front of them.
+constexpr int SortingOrder = 40;
+constexpr float BobHeight = 14;
+
+} // namespace
+
+Engine::Template HotAirBalloon::MakeTemplate() {
+    return Engine::Template("HotAirBalloon", [](Engine::Object& balloon) {
+        using namespace Tweening;
+        Engine::Object& look = balloon.AddChild("Look");
+        const Engine::Sprite sprite = Engine::Resources::GetSprite("festival/hot_air_balloon");
+        look.Add<Engine::SpriteRenderer>(sprite, SortingOrder);
+        auto& bob = look.Add<Tweener>(TweenerSettings{.playOnStart = true, .loop = true});
+        bob.AddTrack<TransformLocalPositionTweenerTrack>(look, Vector3(), Vector3(0, BobHeight, 0),
+                                                         TrackTiming{.duration = 3, .curve = Curves::ThereAndBack()});
+        balloon.Add<Engine::Collider>(Rect::FromCenter({}, sprite ? sprite.Size() : Vector2{}));
+        auto& clickable = balloon.Add<TALMOEngine::Clickable>();
+        Engine::Object& basket = balloon.AddChild("Basket");
+        basket.SetLocalPosition({0, sprite ? -sprite.Size().y / 2.5f : 0, 0});
+        auto& source = basket.Add<KVB::CurrencyAnimationSource>(KVBEnums::CurrencyAnimPositionType::WorldPosition);
+        balloon.Add<HotAirBalloon>(clickable, source);
+    });
+}
+
+void HotAirBalloon::Ready(Engine::Object& balloon, Action tap, const Tracked* earnSource) {
+    balloon.Require<HotAirBalloon>().Init([tap](HotAirBalloon&) { tap(); }, earnSource);
+}
+
+HotAirBalloon::HotAirBalloon(TALMOEngine::Clickable& clickable, KVB::CurrencyAnimationSource& animationSource)
+    : _clickable(clickable), _animationSource(animationSource),
+      _clicks(clickable.OnClickEvent.Subscribe(Bind(this, &HotAirBalloon::OnClicked))) {}
+
+void HotAirBalloon::Init(ClaimReward claimReward, const Tracked* earnSource) {
+    _claimReward = std::move(claimReward);
+    if (earnSource)
+        _animationSource->Init(earnSource);
+}
+
+void HotAirBalloon::OnClicked() {
+    if (const ClaimReward claim = std::exchange(_claimReward, {}))
+        claim(*this);
+}
+
+void HotAirBalloon::OnDestroy() {
+    _clicks.Cancel();
+    if (_animationSource)
+        _animationSource->Deinit();
+}

@@ -1,0 +1,117 @@
+#include "game/festival/FestivalPlan.h"
+#include "game/festival/buildings/FestivalBuilding.h"
+#include "game/festival/core/FestivalSystemManager.h"
+#include "game/festival/requirements/FestivalRewardAcceptedRequirement.h"
+#include "support/IslandTest.h"
+
+namespace KVBFestivalSystem {
+namespace {
+
+using TALMOEngine::BuildingState;
+
+/// The fair with the game's grounds: its delivery phase needs them standing, and makes tokens at their entrance.
+std::string GroundsPlan() {
+    std::string plan(Testing::Plan);
+    const auto replace = [&](std::string_view from, std::string_view to) {
+        plan.replace(plan.find(from), from.size(), to);
+    };
+    replace("fair_generator.buildingName = FairGrounds", "fair_generator.buildingName = FestivalGrounds");
+    replace("fair_delivered.requirements = [fair_delivery_req]",
+            "fair_delivered.requirements = [fair_delivery_req, fair_grounds]\n"
+            "fair_grounds.type = festivalConstructedBuildingReq\n"
+            "fair_grounds.buildingName = FestivalGrounds");
+    return plan;
+}
+
+struct GroundsTest : Support::IslandTest {
+    GroundsTest() {
+        clocks.utcNow = DateTime(2027, 1, 4, 13, 30, 0, DateTimeKind::Utc);
+        Engine::Object& festivals = Engine::Scenes::Find("Managers")->AddObject("Festivals");
+        festivals.Add<FestivalSystemManager>(Properties::FromText(GroundsPlan()));
+        festivals.Add<TALMOEngine::Serializing>("FestivalSystemManager");
+        Step(2);
+        Wait(2.5);
+    }
+
+    static FestivalSystemManager& Manager() { return *FestivalSystemManager::InstanceIfAvailable(); }
+    static std::string Phase() {
+        const Festival* festival = Manager().CurrentFestival();
+        return festival ? festival->CurrentPhase()->Props().BaseKey() : "";
+    }
+
+    FestivalBuilding& Build() {
+        const GridIndex top = FindMeadow(4);
+        auto& tile = TemplateOf("FestivalGrounds").Instantiate<TALMOEngine::GridTile>(&island->Grid().Owner());
+        tile.SetStatus(TALMOEngine::GridTile::Status::Preview);
+        EXPECT_TRUE(island->Builder().BuildAt(tile, {top.u + 3, top.v + 3}, false, false));
+        Step();
+        auto& grounds = tile.Owner().Require<FestivalBuilding>();
+        grounds.FinishConstruction();
+        Step(3);
+        return grounds;
+    }
+
+    static FestivalBuilding* Grounds() { return Engine::Find<FestivalBuilding>(); }
+};
+
+TEST_F(GroundsTest, StandInTheDeliveryWithTheAttractionItAsksForBroken) {
+    ASSERT_EQ(Phase(), "fair_delivery");
+    FestivalBuilding& grounds = Build();
+    ASSERT_EQ(grounds.State(), BuildingState::Normal);
+    ASSERT_NE(grounds.TokenGenerator(), nullptr);
+    EXPECT_TRUE(grounds.TokenGenerator()->IsRunning());
+    EXPECT_TRUE(grounds.HasDeliveryIcon());
+    for (const auto& child : grounds.Children()) {
+        EXPECT_TRUE(child->Owner().IsActive());
+        EXPECT_EQ(child->IsBrokenDown(), child->Type() == FestivalBuildingChildType::Attraction2);
+        EXPECT_EQ(child->SpriteRenderers().front()->IsGreyscale(), child->IsBrokenDown());
+    }
+}
+
+// Grounds that wait for their demolition when the island loads keep their stock, and make nothing until it is
+// cancelled.
+TEST_F(GroundsTest, LoadedWhileQueuedForDemolitionTheyKeepTheirGenerator) {
+    Build();
+    clocks.Advance(3 * 360 + 1);
+    Step(3);
+    island->Destroyer().DestroyBuilding(*Grounds());
+    island->Destroyer().DestroyBuilding(*Grounds());
+    Step();
+    ASSERT_TRUE(Grounds()->State() == BuildingState::Demolishing ||
+                Grounds()->State() == BuildingState::WaitingForDemolishing);
+    const std::int64_t stock = Grounds()->TokenGenerator()->Stock().Amount();
+    EXPECT_EQ(stock, 3);
+
+    Open(Island::GoneGreenlands);
+    ASSERT_NE(Grounds(), nullptr);
+    ASSERT_NE(Grounds()->TokenGenerator(), nullptr);
+    EXPECT_NE(Grounds()->TokenGenerator()->FestivalActivity(), nullptr);
+    EXPECT_FALSE(Grounds()->TokenGenerator()->IsRunning());
+    EXPECT_EQ(Grounds()->TokenGenerator()->Stock().Amount(), stock);
+
+    Grounds()->CancelDemolishment();
+    Step();
+    EXPECT_EQ(Grounds()->State(), BuildingState::Normal);
+    EXPECT_TRUE(Grounds()->TokenGenerator()->IsRunning());
+}
+
+// The queue lets go of them first, or it would later work on grounds that are gone.
+TEST_F(GroundsTest, TheEndOfTheFestivalTakesThemEvenFromTheDemolitionQueue) {
+    Build();
+    island->Destroyer().DestroyBuilding(*Grounds());
+    Step();
+    ASSERT_NE(Grounds()->State(), BuildingState::Normal);
+
+    // Past the deadline the fair moves to its end, and claiming the reward stops it.
+    clocks.utcNow = DateTime(2027, 1, 9, 1, 0, 0, DateTimeKind::Utc);
+    Wait(2.5);
+    ASSERT_EQ(Phase(), "fair_end0");
+    Manager().GetFirstRequirement<FestivalRewardAcceptedRequirement>()->ClaimReward();
+    Step(3);
+    EXPECT_EQ(Grounds(), nullptr);
+    EXPECT_TRUE(island->Destroyer().DemolishList().empty());
+    Wait(30);
+}
+
+} // namespace
+} // namespace KVBFestivalSystem
