@@ -120,6 +120,7 @@ TEST(Kills, EveryRestartLoadsTheLastSaveOrTheOneThatWasUnderWay) {
 
     GameRun last{.loaded = 0, .begun = 0, .done = 0};
     int interrupted = 0;
+    int completed = 0;
     for (int kill = 0; kill < kills; ++kill) {
         const GameRun run = RunAndKill(options, random);
         ASSERT_TRUE(run.wasKilled && run.loaded >= 0) << "the game failed after kill " << kill;
@@ -128,10 +129,12 @@ TEST(Kills, EveryRestartLoadsTheLastSaveOrTheOneThatWasUnderWay) {
         else
             EXPECT_EQ(run.loaded, last.done) << "after kill " << kill;
         interrupted += run.begun > run.done ? 1 : 0;
+        completed += run.done > run.loaded ? 1 : 0;
         last = run;
         options.now = options.now.AddMinutes(7);
     }
-    EXPECT_GT(last.done, 0) << "no save was ever completed";
+    // On a busy machine any one run may be killed before its first save ends, so only the series must finish one.
+    EXPECT_GT(completed, 0) << "no save was ever completed";
     EXPECT_GT(interrupted, 0) << "no kill fell within a save";
 }
 

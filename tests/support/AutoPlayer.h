@@ -1,0 +1,514 @@
+#pragma once
+
+#include "game/city/buildings/KVBBuilding.h"
+#include "game/city/buildings/KVBCommunityBuilding.h"
+#include "game/city/buildings/KVBDecoration.h"
+#include "game/city/buildings/KVBResidentialBuilding.h"
+#include "game/city/commerce/CommercialFestivalBuilding.h"
+#include "game/city/expansions/BuyExpansionPopupRequest.h"
+#include "game/city/expansions/ExpansionBlock.h"
+#include "game/city/expansions/KVBExpansions.h"
+#include "game/city/islands/Calvoria.h"
+#include "game/city/islands/KVBIslandsManager.h"
+#include "game/city/islands/KVBUnlockBuilding.h"
+#include "game/content/Island.h"
+#include "game/economy/KVBGameState.h"
+#include "game/economy/KVBGameStats.h"
+#include "game/economy/KVBIslandState.h"
+#include "game/interface/placement/PlacementPopupRequests.h"
+#include "game/interface/popups/PopupManager.h"
+#include "game/progression/quests/QuestPopupRequest.h"
+#include "game/progression/quests/popups/QuestItem.h"
+#include "game/world/IsometricIsland.h"
+#include "game/world/buildings/Builder.h"
+#include "game/world/buildings/KVBBuilderManager.h"
+#include "game/world/grid/ObjectTemplateManager.h"
+#include "game/world/icons/GridTileIconManager.h"
+#include "game/world/roads/RoadBuilder.h"
+#include "support/HeadlessEngine.h"
+#include "support/Playing.h"
+
+namespace Support {
+
+/// A player who comes back a few times a day and does whatever the city offers, through the game's own screens and
+/// rules: collects, claims, builds what the town lacks, upgrades, buys land and opens the next island. It never buys
+/// a pack; it keeps the gold the game gives for land it cannot pay for in cash.
+///
+/// It lives in the test's process, so a test of it plays one installation from start to finish without restarts.
+class AutoPlayer {
+public:
+    using Currencies = TALMOEngine::Currencies;
+    using GridIndex = TALMOEngine::GridIndex;
+
+    /// Something that happened, with the time since the game began: the time played and the time on the calendar.
+    struct Milestone {
+        double playedMinutes = 0;
+        double calendarHours = 0;
+        std::string what;
+    };
+
+    explicit AutoPlayer(HeadlessEngine& engine) : _engine(engine), _began(engine.clocks.utcNow) {}
+
+    /// Plays for that long, island by island, and tells whether there was anything to do.
+    bool Visit(double seconds) {
+        int actions = 0;
+        const double end = _played + seconds;
+        const std::vector<::Island> islands = Unlocked();
+        for (std::size_t i = 0; i < islands.size(); ++i) {
+            GoTo(islands[i]);
+            const double share = (end - _played) / static_cast<double>(islands.size() - i);
+            actions += PlayHere(_played + share);
+        }
+        Pass(end - _played);
+        Note();
+        if (actions == 0)
+            ++_idleVisits;
+        return actions > 0;
+    }
+
+    /// Stays away for that long; an absence of more than a quarter of an hour starts the game anew.
+    void Away(double seconds) {
+        _engine.Away(seconds);
+        if (seconds > 900) {
+            Playing::AwaitScene(_engine, "Welcome");
+            Playing::Play(_engine);
+        }
+        _current = ::Island::None;
+    }
+
+    double PlayedMinutes() const { return _played / 60; }
+    double CalendarHours() const { return (_engine.clocks.utcNow - _began).TotalSeconds() / 3600; }
+    int IdleVisits() const { return _idleVisits; }
+    const std::vector<Milestone>& Timeline() const { return _timeline; }
+    /// The first time that it happened, if it has.
+    const Milestone* When(std::string_view what) const {
+        const auto found = std::ranges::find(_timeline, what, &Milestone::what);
+        return found == _timeline.end() ? nullptr : &*found;
+    }
+
+    static std::string LevelName(int level) { return fmt::format("level {}", level); }
+    static std::string IslandName(::Island island) { return fmt::format("{} opened", NameOf(island)); }
+
+private:
+    using Template = Engine::Template;
+    using Shop = KVBFestivalSystem::CommercialFestivalBuilding;
+
+    static KVBGameState& State() { return *KVBGameState::Instance(); }
+    static TALMOEngine::IsometricIsland& Root() { return Calvoria::Current()->IsometricIsland(); }
+    static Decimal Cash() { return State().Balance().GetValue(Currencies::Cash); }
+    static Decimal Gold() { return State().Balance().GetValue(Currencies::Gold); }
+    static bool CraneIsFree() {
+        const KVBBuilderManager& cranes = *KVBBuilderManager::Instance();
+        return cranes.CurrentBuildCount() < cranes.MaxBuildCount();
+    }
+    static bool Affords(const Currencies& price) { return State().Balance().MissingCurrencies(price).IsEmpty(); }
+
+    static std::vector<::Island> Unlocked() {
+        std::vector<::Island> islands;
+        for (const ::Island island : AllIslands)
+            if (State().IsIslandUnlocked(island))
+                islands.push_back(island);
+        return islands;
+    }
+
+    void GoTo(::Island island) {
+        if (_current == island && Calvoria::IsCurrent(island))
+            return;
+        KVBIslandsManager::Instance()->LoadIsland(island);
+        Pass(2);
+        _current = island;
+    }
+
+    /// In frames of a second: construction and profit run in game time, and a popup opens within one.
+    void Pass(double seconds) {
+        for (; seconds > 0; seconds -= 1) {
+            _engine.RunFrame(1);
+            _played += 1;
+        }
+        Note();
+    }
+
+    /// Records the levels and islands that have come since the last look.
+    void Note() {
+        const auto note = [&](std::string what) {
+            if (!When(what))
+                _timeline.push_back({PlayedMinutes(), CalendarHours(), std::move(what)});
+        };
+        for (int level = 2; level <= State().Level(); ++level)
+            note(LevelName(level));
+        for (const ::Island island : Unlocked())
+            if (island != ::Island::GoneGreenlands)
+                note(IslandName(island));
+    }
+
+    /// Taps it if it is on the screen and nothing lies over it: another popup may have come first.
+    bool TryTap(std::string_view what) {
+        const std::vector<Sight::Seen> found = Sight::Find(what);
+        const auto free = std::ranges::find_if_not(found, Sight::IsCovered);
+        if (free == found.end())
+            return false;
+        _engine.Tap(free->area.Center());
+        return true;
+    }
+
+    /// Closing each popup as it comes also takes the level rewards, as leaving the level-up popup does.
+    void CloseScreens() {
+        PopupManager::Instance()->CloseRecursive(false);
+        Pass(1);
+    }
+
+    int PlayHere(double until) {
+        int actions = 0;
+        CloseScreens();
+        actions += ClaimQuests(false) + ClaimQuests(true);
+        while (_played < until) {
+            CloseScreens();
+            const int done = Collect() + (Act() ? 1 : 0);
+            actions += done;
+            if (done == 0)
+                Pass(std::min(20.0, until - _played));
+            else
+                Pass(1);
+        }
+        CloseScreens();
+        return actions;
+    }
+
+    /// Taps every icon of profit that is ready, and puts half of what comes in aside for the next island.
+    int Collect() {
+        const Decimal before = Cash();
+        int collected = 0;
+        for (Shop* shop : Root().Grid().Owner().GetAllInChildren<Shop>())
+            if (shop->Icons().HasIcon(KVBEnums::GridTileIconType::Profit))
+                if (auto* profit = shop->GetProfitBehaviour<KVBFestivalSystem::ProfitBehaviourBase>()) {
+                    profit->OnIconClicked();
+                    ++collected;
+                }
+        _savings += std::max(Decimal(), Cash() - before) / 2;
+        return collected;
+    }
+
+    /// Opens the quests, or the daily quests, and presses each one's button to claim, until nothing more comes.
+    int ClaimQuests(bool daily) {
+        int claims = 0;
+        for (bool paid = true; paid && claims < 20; ++claims) {
+            PopupManager::Instance()->RequestPopup(QuestPopupRequest(daily));
+            Pass(1);
+            const Currencies before = State().CurrenciesEarned();
+            for (QuestItem* item : Engine::Object::Find("Interface")->GetAllInChildren<QuestItem>())
+                // The button of a quest for videos plays an advertisement instead.
+                if (item->Owner().IsActiveInHierarchy() && !item->IsVideoQuest())
+                    item->OnClaimRewardClicked();
+            Pass(3);
+            paid = State().CurrenciesEarned() != before;
+            CloseScreens();
+        }
+        return claims - 1;
+    }
+
+    /// One step of the plan: the first of these that can be done.
+    bool Act() { return ActivateSpecial() || BuildWhatIsLacking() || Upgrade() || BuyLand(); }
+
+    // What the town lacks
+
+    enum class Need { Homes, Happiness, Jobs };
+
+    /// Residents need happiness and homes; jobs need residents. The scarcest of the three is built next.
+    static std::vector<Need> Needs() {
+        KVBIslandState& town = Calvoria::Current()->IslandState();
+        const int homes = town.Housing();
+        const int happiness = State().GlobalHappiness() - (State().GlobalHousing() - homes);
+        const int jobs = town.Jobs();
+        std::vector<Need> needs;
+        if (homes >= happiness)
+            needs.push_back(Need::Happiness);
+        if (jobs < homes)
+            needs.push_back(Need::Jobs);
+        needs.push_back(Need::Homes);
+        for (const Need rest : {Need::Happiness, Need::Jobs})
+            if (std::ranges::find(needs, rest) == needs.end())
+                needs.push_back(rest);
+        return needs;
+    }
+
+    static std::vector<Template> Catalogue(Need need) {
+        const Calvoria& city = *Calvoria::Current();
+        if (need == Need::Homes)
+            return city.Residential();
+        if (need == Need::Jobs)
+            return city.Commercial();
+        std::vector<Template> happiness = city.Community();
+        happiness.insert(happiness.end(), city.Decoration().begin(), city.Decoration().end());
+        return happiness;
+    }
+
+    /// What one copy gives towards the need.
+    static int Worth(const KVBBuilding& building) {
+        const auto& definition = building.Definition();
+        return std::max(
+            {definition.maxPeopleBaseValue, definition.maxEmployeesBaseValue, definition.baseHappinessValue});
+    }
+
+    /// On offer for cash, and allowed on this island.
+    static bool IsOnOffer(const KVBBuilding& building) {
+        const Currencies price = building.PurchasePrice();
+        if (!building.IsUnlocked() || building.Activatable() || building.RewardedBuilding() ||
+            !price.ContainsPositive(Currencies::Cash) || price.ContainsPositive(Currencies::Gold))
+            return false;
+        if (building.StrictMax() >= 0 &&
+            KVBGameStats::Instance()->NumberOf(building.Owner().Name()) >= building.StrictMax())
+            return false;
+        return Worth(building) > 0;
+    }
+
+    /// The money that is kept for the way to the next island: the cheapest that the islands open so far offer.
+    static Decimal Reserve() {
+        std::optional<Decimal> reserve;
+        for (const Template& gate : Calvoria::Current()->Unlock()) {
+            const auto& prototype = *gate.Get<KVBUnlockBuilding>();
+            if (!State().IsIslandUnlocked(prototype.Definition().island) ||
+                State().IsIslandUnlocked(prototype.UnlocksIsland()))
+                continue;
+            if (const Decimal cost = prototype.UpgradeCost().GetValue(Currencies::Cash); !reserve || cost < *reserve)
+                reserve = cost;
+        }
+        return reserve.value_or(Decimal());
+    }
+
+    /// A price is paid when it leaves what has been put aside.
+    bool MaySpend(const Currencies& price) const {
+        return Affords(price) && Cash() - price.GetValue(Currencies::Cash) >= std::min(_savings, _reserve);
+    }
+
+    bool BuildWhatIsLacking() {
+        if (!CraneIsFree())
+            return false;
+        _lackingRoom = false;
+        for (const Need need : Needs()) {
+            std::optional<Template> best;
+            double bestValue = 0;
+            for (const Template& candidate : Catalogue(need)) {
+                const auto& building = *candidate.Get<KVBBuilding>();
+                if (!IsOnOffer(building) || !MaySpend(building.PurchasePrice()))
+                    continue;
+                const double value = Worth(building) / building.PurchasePrice().GetValue(Currencies::Cash).ToDouble();
+                if (value > bestValue) {
+                    best = candidate;
+                    bestValue = value;
+                }
+            }
+            if (!best)
+                continue;
+            if (const std::optional<GridIndex> spot = FindSpot(*best)) {
+                if (Place(*best, *spot))
+                    return true;
+            } else {
+                _lackingRoom = true;
+            }
+        }
+        return false;
+    }
+
+    // Where to put it
+
+    static std::vector<GridIndex> Around(GridIndex anchor, TALMOEngine::GridSize size) {
+        std::vector<GridIndex> cells;
+        for (int u = anchor.u - size.u + 1; u <= anchor.u; ++u)
+            cells.insert(cells.end(), {{u, anchor.v + 1}, {u, anchor.v - size.v}});
+        for (int v = anchor.v - size.v + 1; v <= anchor.v; ++v)
+            cells.insert(cells.end(), {{anchor.u + 1, v}, {anchor.u - size.u, v}});
+        return cells;
+    }
+
+    static bool IsRoad(GridIndex cell) {
+        const TALMOEngine::GridTile* tile = Root().Grid().TileAt(cell);
+        return tile && tile->IsRoad();
+    }
+
+    static bool TakesRoad(GridIndex cell) {
+        TALMOEngine::IsometricGrid& grid = Root().Grid();
+        return grid.IsWithinBounds(cell) && !grid[cell].Tile() && grid[cell].Unlocked() &&
+               Root().RoadBuilder().CanBuildTile(TemplateOf("Road").Prototype().Require<TALMOEngine::GridTile>(), cell,
+                                                 false);
+    }
+
+    static Template TemplateOf(std::string_view name) {
+        return TALMOEngine::ObjectTemplateManager::Instance()->GetTemplateWithName(name);
+    }
+
+    /// A free spot beside a road, or where one can go, nearest the island's first road: the town grows in one piece.
+    static std::optional<GridIndex> FindSpot(const Template& what) {
+        const auto& tile = what.Prototype().Require<TALMOEngine::GridTile>();
+        const bool needsRoad = what.Get<KVBBuilding>()->ChecksForRoad();
+        TALMOEngine::Builder& builder = Root().Builder();
+        std::optional<GridIndex> best;
+        int bestScore = 0;
+        for (const TALMOEngine::GridElement& cell : Root().Grid().Elements()) {
+            if (!cell.Unlocked() || cell.Tile() || !builder.CanBuildTile(tile, cell.Index(), false, false))
+                continue;
+            const std::vector<GridIndex> around = Around(cell.Index(), tile.Size());
+            const bool byRoad = std::ranges::any_of(around, IsRoad);
+            if (needsRoad && !byRoad && !std::ranges::any_of(around, TakesRoad))
+                continue;
+            // Beside a road first, then beside other buildings, so that land is used up block by block.
+            int score = byRoad ? 4 : 1;
+            for (const GridIndex next : around)
+                if (const TALMOEngine::GridTile* neighbour = Root().Grid().TileAt(next);
+                    neighbour && !neighbour->IsRoad())
+                    ++score;
+            if (score > bestScore) {
+                best = cell.Index();
+                bestScore = score;
+            }
+        }
+        return best;
+    }
+
+    /// As a player does from the shop: the building hangs over the island, is dragged to its place and confirmed.
+    bool Place(const Template& what, GridIndex spot) {
+        const std::string name = what.Prototype().Name();
+        PopupManager::Instance()->RequestPopup(BuildConfirmPopupRequest(what, false));
+        Pass(2);
+        TALMOEngine::Builder& builder = Root().Builder();
+        for (const TALMOEngine::GridPoint offset : {TALMOEngine::GridPoint(0.5f, 0.5f), TALMOEngine::GridPoint(0, 0)}) {
+            if (builder.CurrentTile() && builder.CurrentTile()->Index() == spot)
+                break;
+            builder.UpdatePosition(
+                Root().Grid().GetWorldPositionForGridPoint(TALMOEngine::GridPoint(spot) + offset).XY(), false);
+        }
+        if (!builder.CurrentTile() || builder.CurrentTile()->Index() != spot || !builder.CanBuild()) {
+            CloseScreens();
+            return false;
+        }
+        if (!TryTap("Bar/Row/Confirm")) {
+            CloseScreens();
+            return false;
+        }
+        Pass(1);
+        CloseScreens();
+        auto* placed = Root().Grid().TileAt(spot);
+        if (!placed || placed->Owner().Name() != name)
+            return false;
+        if (auto* building = placed->Owner().Get<KVBBuilding>(); building && building->LacksRoad())
+            LayRoad(*placed);
+        return true;
+    }
+
+    /// One piece of road beside the building, from the road tool.
+    static void LayRoad(const TALMOEngine::GridTile& tile) {
+        for (const GridIndex cell : Around(tile.Index(), tile.CurrentSize()))
+            if (TakesRoad(cell)) {
+                TALMOEngine::RoadBuilder& roads = Root().RoadBuilder();
+                roads.BeginRoad(TemplateOf("Road"));
+                roads.PlaceRoad(cell);
+                roads.CancelRoad();
+                return;
+            }
+    }
+
+    // Growing what stands
+
+    /// The port and the ways to other islands, once their land is bought and the money is there.
+    bool ActivateSpecial() {
+        if (!CraneIsFree())
+            return false;
+        for (KVBBuilding* building : Calvoria::Current()->BuiltBuildings()) {
+            if (!building->CanActivate() || building->IsUpgrading() || !Affords(building->UpgradeCost()))
+                continue;
+            if (!building->CanUpgrade()) {
+                if (BuyLandUnder(*building))
+                    return true;
+                continue;
+            }
+            const Decimal cost = building->UpgradeCost().GetValue(Currencies::Cash);
+            if (building->StartUpgrade()) {
+                _savings = std::max(Decimal(), _savings - cost);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// The cheapest upgrade that is paid for in cash and does not eat into the savings for the next island.
+    bool Upgrade() {
+        if (!CraneIsFree())
+            return false;
+        KVBBuilding* best = nullptr;
+        Decimal bestPrice;
+        for (KVBBuilding* building : Calvoria::Current()->BuiltBuildings()) {
+            if (!building->IsReadyToUpgrade() || building->CanActivate())
+                continue;
+            const Currencies price = building->UpgradeCost();
+            if (price.ContainsPositive(Currencies::Gold) || !MaySpend(price))
+                continue;
+            if (!best || price.GetValue(Currencies::Cash) < bestPrice) {
+                best = building;
+                bestPrice = price.GetValue(Currencies::Cash);
+            }
+        }
+        return best && best->StartUpgrade();
+    }
+
+    // Land
+
+    bool BuyLand() {
+        if (!_lackingRoom)
+            return false;
+        ExpansionBlock* cheapest = nullptr;
+        for (ExpansionBlock* block : Calvoria::Current()->Expansions().AllBlocks())
+            if (block && block->CanUnlock() && block->AvailableElements() > 0 &&
+                (!cheapest || block->Price().GetValue(Currencies::Cash) < cheapest->Price().GetValue(Currencies::Cash)))
+                cheapest = block;
+        return cheapest && Buy(*cheapest, false);
+    }
+
+    /// The land that a building waits for: the block under it, or, when that is not yet for sale, the block for
+    /// sale that comes nearest to it.
+    bool BuyLandUnder(const KVBBuilding& building) {
+        const auto* gate = dynamic_cast<const KVBUnlockBuilding*>(&building);
+        const GridIndex target = gate ? gate->UnlockTileIndex() : building.Tile().Index();
+        KVBExpansions& expansions = Calvoria::Current()->Expansions();
+        ExpansionBlock* nearest = nullptr;
+        int nearestDistance = 0;
+        for (ExpansionBlock* block : expansions.AllBlocks()) {
+            if (!block || !block->CanUnlock())
+                continue;
+            const GridIndex middle{block->Origin().u + block->Size().u / 2, block->Origin().v + block->Size().v / 2};
+            const int distance = std::abs(middle.u - target.u) + std::abs(middle.v - target.v);
+            if (!nearest || distance < nearestDistance) {
+                nearest = block;
+                nearestDistance = distance;
+            }
+        }
+        return nearest && Buy(*nearest, true);
+    }
+
+    /// From the buy sign's popup, in cash, or in gold that the game has given when the cash is short. Only the way to
+    /// the next island may take what has been put aside.
+    bool Buy(ExpansionBlock& block, bool fromSavings) {
+        const Currencies price = block.Price();
+        const Decimal cash = price.GetValue(Currencies::Cash);
+        const bool withCash = fromSavings ? Cash() >= cash : MaySpend(Currencies(Currencies::Cash, cash));
+        if (!withCash && Gold() < price.GetValue(Currencies::Gold))
+            return false;
+        PopupManager::Instance()->RequestPopup(BuyExpansionPopupRequest(block));
+        Pass(2);
+        if (TryTap(withCash ? "BuyWithCash" : "BuyWithGold"))
+            Pass(1);
+        CloseScreens();
+        return block.Unlocked();
+    }
+
+    HeadlessEngine& _engine;
+    DateTime _began;
+    double _played = 0;
+    ::Island _current = ::Island::None;
+    bool _lackingRoom = false;
+    Decimal _reserve;
+    /// Half of all profit collected, until it pays for the way to the next island.
+    Decimal _savings;
+    int _idleVisits = 0;
+    std::vector<Milestone> _timeline;
+};
+
+} // namespace Support
