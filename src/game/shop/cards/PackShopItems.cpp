@@ -86,7 +86,8 @@ void CraneShopItem::Build() {
 }
 
 void CraneShopItem::Init(LocalizedString price, int craneCount, int index, Action onClick) {
-    const auto title = Localization::Key(craneCount == 1 ? "iap.title.cranes$1" : "iap.title.cranes$n");
+    // Languages count in more forms than one and many, so the count picks its own.
+    const auto title = Localization::PluralKey("iap.title.cranes", craneCount);
     ShopItem::Init(std::move(onClick), Localization::Format(title, Integer(craneCount)), std::move(price),
                    PackSprite(fmt::format("cranes{}", index + 1)), PackSprite("panel_cranes"));
     _goldCurrencyIcon->SetActive(true);

@@ -39,8 +39,9 @@ void LevelUpPopupState::OpenPopup(const PopupRequest& request) {
     using namespace Localization;
     const auto& levelUp = dynamic_cast<const LevelUpPopupRequest&>(request);
     const int level = levelUp.Level();
-    const LocalizedString congratulation = Concat(Key("reward_congratulations"), LiteralWhiteSpace,
-                                                  Format(Key("you_have_reached_level"), Integer(level)), Literal("!"));
+    // The exclamation belongs to the sentence, which some languages open with one too.
+    const LocalizedString congratulation =
+        Concat(Key("reward_congratulations"), LiteralWhiteSpace, Format(Key("you_have_reached_level"), Integer(level)));
     ViewAs<LevelUpPopupView>().Show(level, congratulation, BuildingsUnlockedAt(level), levelUp.Reward());
 
     const Handle<KVBAudioManager> audio = KVBAudioManager::Instance();
