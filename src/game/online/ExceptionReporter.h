@@ -8,6 +8,9 @@
 /// at once if there is no server, the game is saved and ends.
 class ExceptionReporter final : public TALMO::Core::SingletonComponent<ExceptionReporter> {
 public:
+    /// It has to outlive every scene whose errors it reports.
+    static constexpr TALMO::Core::PersistentManager Persistence{};
+
     static Platform::HttpRequest ReportCrash(std::string_view logString, std::string_view stackTrace, bool isException);
 
 private:
