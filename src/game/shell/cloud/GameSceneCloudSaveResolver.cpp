@@ -35,10 +35,11 @@ void GameSceneCloudSaveResolver::OnStart() {
 
 void GameSceneCloudSaveResolver::OnConflictAskPlayer() {
     TALMO::Scheduling::Scheduler::Instance()->ExecuteNextFrame(Bind(this, [this] {
-        PopupManager::Instance()->RequestPopup(CloudSaveConflictPopupRequest(
-            Bind(this, &GameSceneCloudSaveResolver::AskPlayerPickLocal),
-            Bind(this, &GameSceneCloudSaveResolver::AskPlayerPickCloud), KVBGameState::Instance()->Level(),
-            StorageController::CloudStorage().LastCloudGameState()->PlayerLevel));
+        PopupManager::Instance()->RequestPopup(
+            CloudSaveConflictPopupRequest(Bind(this, &GameSceneCloudSaveResolver::AskPlayerPickLocal),
+                                          Bind(this, &GameSceneCloudSaveResolver::AskPlayerPickCloud),
+                                          KVBGameState::IsAvailable() ? KVBGameState::Instance()->Level() : 0,
+                                          StorageController::CloudStorage().LastCloudGameState()->PlayerLevel));
     }));
 }
 
