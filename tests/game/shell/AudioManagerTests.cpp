@@ -1,3 +1,4 @@
+#include "game/city/islands/Earthquake.h"
 #include "game/shell/audio/KVBAudioManager.h"
 #include "game/shell/audio/KVBSoundOnEvent.h"
 #include "support/EngineTest.h"
@@ -81,6 +82,24 @@ TEST_F(AudioManagerTest, ARepeatingSoundDoesNotWaitForItsDelayAndEndsOnABadInter
     pass(60);
     EXPECT_EQ(audio.played.size(), 3);
     EXPECT_THAT(log.Take(), ElementsAre("Maximum interval can't be smaller than minimum interval."));
+}
+
+TEST_F(AudioManagerTest, AnEarthquakeRumblesOnlyWhenEffectsMaySound) {
+    Object& camera = Object::Create("Camera");
+    const auto quake = [&] {
+        Object::Create("Earthquake").Add<Earthquake>(camera);
+        RunFrame(0.1);
+        RunFrame(0.1);
+        return audio.played.size();
+    };
+    manager.Mute();
+    EXPECT_EQ(quake(), 0) << "muted while an advertisement plays";
+    manager.Unmute();
+    manager.EnableSFX(false);
+    EXPECT_EQ(quake(), 0);
+    manager.EnableSFX(true);
+    ASSERT_EQ(quake(), 1);
+    EXPECT_EQ(audio.played.front().file.stem(), "Earthquake");
 }
 
 } // namespace

@@ -4,14 +4,14 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/Waits.h"
-#include "game/shell/KVBSettings.h"
 #include "game/shell/audio/KVBAudioManager.h"
+#include "game/shell/audio/KVBSoundOnEvent.h"
 
 using namespace Engine;
 
 void Earthquake::OnCreate() {
-    if (KVBSettings::Instance().SoundEffectsEnabled())
-        Owner().Add<AudioPlayer>().PlayOneShot(Resources::GetClip("Earthquake"));
+    // Through the audio manager, which keeps quiet while effects are switched off or an advertisement plays.
+    Owner().Add<KVBSoundOnLoad>(Resources::GetClip("Earthquake"));
     StartRoutine(Run());
 }
 
