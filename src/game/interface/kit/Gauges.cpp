@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "game/interface/kit/Containers.h"
 #include "game/interface/kit/Motions.h"
+#include "game/interface/kit/ReadingOrder.h"
 
 namespace Kit {
 namespace {
@@ -12,7 +13,11 @@ using namespace Engine::UI;
 using Engine::Object;
 
 Node Track(Tone tone, const Nodes& overFill) {
-    const Node groove = Node("Groove").Fill(Margins::All(3)).Holding(Node("Fill").On(SpriteOf("bar", tone)), overFill);
+    // A bar fills in the direction that its words are read.
+    const Node fill = Node("Fill").On(SpriteOf("bar", tone)).With([](Object& object) {
+        object.Get<Image>()->SetFillMethod(InReadingOrder(Image::FillMethod::FromLeft));
+    });
+    const Node groove = Node("Groove").Fill(Margins::All(3)).Holding(fill, overFill);
     return Node("Bar").On("ui/bar_track").Holding(groove).Height(26).MinWidth(80).Grow();
 }
 

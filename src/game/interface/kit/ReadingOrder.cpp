@@ -21,4 +21,11 @@ Engine::Margins InReadingOrder(Engine::Margins margins) {
     return margins;
 }
 
+Engine::UI::Image::FillMethod InReadingOrder(Engine::UI::Image::FillMethod method) {
+    using enum Engine::UI::Image::FillMethod;
+    if (!IsRightToLeft())
+        return method;
+    return method == FromLeft ? FromRight : method == FromRight ? FromLeft : method;
+}
+
 } // namespace Kit

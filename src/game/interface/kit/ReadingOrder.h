@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Anchor.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace Kit {
 
@@ -9,5 +10,6 @@ namespace Kit {
 /// language.
 Engine::UI::Anchor InReadingOrder(Engine::UI::Anchor anchor);
 Engine::Margins InReadingOrder(Engine::Margins margins);
+Engine::UI::Image::FillMethod InReadingOrder(Engine::UI::Image::FillMethod method);
 
 } // namespace Kit
