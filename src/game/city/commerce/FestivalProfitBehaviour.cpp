@@ -190,9 +190,10 @@ void FestivalProfitBehaviour::ShowProducingIcon() {
         return;
     if (auto* icon =
             Building().Icons().SetIcon<FestivalProducingGridTileIcon>(KVBEnums::GridTileIconType::FestivalProducing))
-        icon->Init(_festival.activity->Props().WalletCurrency(), Bind(this, &FestivalProfitBehaviour::OnIconClicked),
+        // The boost is offered, and its video shown, in the building's popup.
+        icon->Init(_festival.activity->Props().ProfitCurrency(), Bind(this, &FestivalProfitBehaviour::OnIconClicked),
                    ProductionBoostAvailable() && ProductionBoostVideoAvailable(), ProductionBoostMultiplier(),
-                   Bind(this, &FestivalProfitBehaviour::ShowVideoToBoostProduction));
+                   _festival.productionBoostIconClickedAction);
 }
 
 void FestivalProfitBehaviour::HideIcons() {
