@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/festival/core/IFestivalNotification.h"
 #include "packages/local_notifications/NotificationData.h"
 
 namespace KVBEnums {
@@ -24,9 +25,9 @@ std::string_view NameOf(NotificationChannelId channel);
 
 namespace KVB {
 
-/// The game's reminders: their title is always the game's name. The festivals' reminders become these too, made by
-/// their manager from what its director asks for.
-class NotificationData final : public OrvaneNotifications::INotificationData {
+/// The game's reminders: their title is always the game's name. The festivals' reminders are these too.
+class NotificationData final : public OrvaneNotifications::INotificationData,
+                               public KVBFestivalSystem::IFestivalNotification {
 public:
     NotificationData(KVBEnums::NotificationId notificationId, KVBEnums::NotificationChannelId channelId, int seconds,
                      std::string description, bool sound);
