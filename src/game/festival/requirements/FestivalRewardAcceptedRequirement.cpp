@@ -86,10 +86,12 @@ void FestivalRewardAcceptedRequirement::Subscribe() {
     if (!festival)
         return;
     _subscriptions.clear();
+    // The phase that this belongs to begins with a phase change too, so these leave a wait for the map alone: the
+    // popup still has to come once the map is closed.
     _subscriptions.push_back(
-        festival->FestivalStoppedEvent.Subscribe(Bind(this, [this](Festival&) { Unsubscribe(); })));
+        festival->FestivalStoppedEvent.Subscribe(Bind(this, [this](Festival&) { _subscriptions.clear(); })));
     _subscriptions.push_back(festival->FestivalPhaseChangedEvent.Subscribe(
-        Bind(this, [this](Festival&, FestivalPhase*, FestivalPhase*) { Unsubscribe(); })));
+        Bind(this, [this](Festival&, FestivalPhase*, FestivalPhase*) { _subscriptions.clear(); })));
     _subscriptions.push_back(festival->Wallet().BalanceChangedEvent.Subscribe(
         Bind(this, [this](const FestivalCurrencies&, const FestivalCurrencies&, FestivalWallet::EarnSource) {
             if (RecomputeReward())

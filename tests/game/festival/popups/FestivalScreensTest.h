@@ -99,6 +99,7 @@ fairClaimed.type = festivalRewardAcceptedReq
         // In place of the game's festivals, whose dates are not the test's.
         Engine::Object::Find("Festivals")->Destroy();
         Step();
+        BeforeTheFestival();
         Engine::Object& festivals = Engine::Object::Find("Services")->AddChild("Festivals");
         festivals.Add<KVBFestivalSystem::FestivalSystemManager>(KVBFestivalSystem::Properties::FromText(Plan()));
         festivals.Add<TALMOEngine::Serializing>("FestivalSystemManager");
@@ -107,6 +108,8 @@ fairClaimed.type = festivalRewardAcceptedReq
 
     /// The festivals' balance file, which a test may extend.
     virtual std::string Plan() const { return std::string(Balance); }
+    /// What the town does before its festival system starts.
+    virtual void BeforeTheFestival() {}
 
     static KVBFestivalSystem::FestivalSystemManager& Manager() {
         return *KVBFestivalSystem::FestivalSystemManager::Instance();

@@ -2,8 +2,11 @@
 #include "app/stand_ins/PracticeAds.h"
 #include "game/ads/VideoAds3Manager.h"
 #include "game/city/commerce/CommercialFestivalBuilding.h"
+#include "game/city/world_map/WorldMapController.h"
+#include "game/festival/popups/delivery/FestivalDeliveryIntroPopupState.h"
 #include "game/festival/popups/main/FestivalPopupRequest.h"
 #include "game/festival/popups/main/FestivalPopupState.h"
+#include "game/festival/popups/rewards/FestivalRewardPopupState.h"
 #include "game/festival/popups/rewards/FestivalVideoRewardPopupState.h"
 #include "game/festival/views/FestivalBuildingIcons.h"
 #include "game/interface/buildings/details/BuildingPopupState.h"
@@ -127,6 +130,54 @@ TEST_F(FestivalExchangeAfterwards, TheOffersFollowThePhase) {
     ASSERT_TRUE(IsOpen<FestivalPopupState>());
     EXPECT_THAT(TextOf("Offers"), testing::HasSubstr("777"));
     EXPECT_THAT(TextOf("Offers"), testing::Not(testing::HasSubstr("250")));
+}
+
+/// A festival whose delivery is introduced by its characters, which begins while the player looks at the map.
+class FestivalSeenFromTheMap : public FestivalScreensTest {
+protected:
+    std::string Plan() const override {
+        std::string plan(Balance);
+        const std::string_view from = "fairDeliver.phaseActivities = [fairExchange, fairVideo, fairBakeries]\n";
+        plan.replace(plan.find(from), from.size(),
+                     "fairDeliver.phaseActivities = [fairExchange, fairVideo, fairBakeries, fairIntro]\n"
+                     "fairIntro.type = festivalCharacterDeliveryIntroMessage\n"
+                     "fairIntro.messageSequences = [fairSayCrates]\n"
+                     "fairSayCrates.type = festivalCharacterMessage\n"
+                     "fairSayCrates.character = CratesManager\n"
+                     "fairSayCrates.currencyType = Crate\n"
+                     "fairSayCrates.messages = [fairAsk]\n");
+        return plan;
+    }
+    void BeforeTheFestival() override { ToggleMap(); }
+
+    void ToggleMap() {
+        WorldMapController::Instance()->ToggleWorldMap({}, false);
+        Wait(4);
+    }
+};
+
+TEST_F(FestivalSeenFromTheMap, TheIntroWaitsForTheIslandAndOnlyWhileItsDeliveryRuns) {
+    ASSERT_TRUE(WorldMapController::Instance()->IsWorldMapVisible());
+    EXPECT_FALSE(IsOpen<FestivalDeliveryIntroPopupState>());
+    ToggleMap();
+    Settle();
+    EXPECT_TRUE(IsOpen<FestivalDeliveryIntroPopupState>());
+    PopupManager::Instance()->CloseRecursive(false);
+    Settle();
+}
+
+// The deadline passes while the map is open: the end's reward waits for the island, and the delivery that the intro
+// would have told of is gone.
+TEST_F(FestivalSeenFromTheMap, TheEndsRewardThatBeganOnTheMapComesOnTheIsland) {
+    PassTime(2 * 86'400);
+    ASSERT_TRUE(WorldMapController::Instance()->IsWorldMapVisible());
+    ToggleMap();
+    Settle();
+    ASSERT_TRUE(IsOpen<FestivalRewardPopupState>());
+    Back();
+    Settle();
+    EXPECT_FALSE(IsOpen<FestivalDeliveryIntroPopupState>());
+    EXPECT_FALSE(Manager().IsFestivalActive());
 }
 
 } // namespace
