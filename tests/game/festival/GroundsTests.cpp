@@ -113,5 +113,22 @@ TEST_F(GroundsTest, TheEndOfTheFestivalTakesThemEvenFromTheDemolitionQueue) {
     Wait(30);
 }
 
+// The builder lets go of them too: the player was moving them when the festival ended.
+TEST_F(GroundsTest, TheEndOfTheFestivalTakesThemEvenFromTheBuilder) {
+    Build();
+    island->Builder().BeginMove(Grounds()->Owner());
+    Step();
+    ASSERT_TRUE(island->Builder().IsBuilding());
+
+    clocks.utcNow = DateTime(2027, 1, 9, 1, 0, 0, DateTimeKind::Utc);
+    Wait(2.5);
+    ASSERT_EQ(Phase(), "fair_end0");
+    Manager().GetFirstRequirement<FestivalRewardAcceptedRequirement>()->ClaimReward();
+    Step(3);
+    EXPECT_EQ(Grounds(), nullptr);
+    EXPECT_FALSE(island->Builder().IsBuilding());
+    Wait(5);
+}
+
 } // namespace
 } // namespace KVBFestivalSystem

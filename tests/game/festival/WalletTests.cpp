@@ -48,6 +48,8 @@ TEST_F(WalletTest, AnEarnNeverLowersWhatIsHeld) {
     EXPECT_EQ(wallet.GetValue(FestivalCurrencyType::Crate), 10);
     EXPECT_EQ(wallet.EarnIgnoreSoftCap(FestivalCurrency("token", 70)), FestivalCurrency("token", 10));
     EXPECT_EQ(wallet.GetValue(FestivalCurrencyType::Token), 100);
+    // In the wallet's order, however it was earned: the end's leftovers are listed so.
+    EXPECT_EQ(wallet.Balance().ToString(), "{token:100,battery:0,citizen:0,crate:10}");
 }
 
 TEST_F(WalletTest, ASpendIsAllOrNothing) {

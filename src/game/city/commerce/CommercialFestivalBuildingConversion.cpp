@@ -6,10 +6,10 @@
 #include "game/city/commerce/FestivalProfitBehaviour.h"
 #include "game/economy/KVBGameState.h"
 #include "game/festival/activities/FestivalCommercialConversion.h"
+#include "game/festival/buildings/FestivalShopIcons.h"
 #include "game/festival/core/FestivalSystemManager.h"
 #include "game/festival/popups/characters/FestivalCharacterPopupRequests.h"
 #include "game/festival/popups/characters/FestivalCommercialConversionPopupRequest.h"
-#include "game/festival/views/FestivalBuildingIcons.h"
 #include "game/interface/buildings/BuildingPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/world/icons/GridTileIconManager.h"
@@ -179,10 +179,8 @@ void CommercialFestivalBuilding::ReturnToCommercialProduction() {
 void CommercialFestivalBuilding::UpdateFestivalActivityIcon() {
     if (CanConvertToFestivalBuilding() && (_showsConversionIcon || _festivalActivity->PushConversionIcon())) {
         _showsConversionIcon = true;
-        if (auto* icon = Icons().SetIcon<FestivalCommercialConversionGridTileIcon>(
-                KVBEnums::GridTileIconType::FestivalCommercialConversion))
-            icon->Init(_festivalActivity->Props().Character(),
-                       Bind(this, &CommercialFestivalBuilding::OnFestivalCommercialConversionIconClicked));
+        ShopIcons::ShowConversion(Icons(), _festivalActivity->Props().Character(),
+                                  Bind(this, &CommercialFestivalBuilding::OnFestivalCommercialConversionIconClicked));
         return;
     }
     ReleaseConversionIcon(false);

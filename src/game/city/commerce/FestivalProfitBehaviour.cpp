@@ -1,14 +1,12 @@
 #include "game/city/commerce/FestivalProfitBehaviour.h"
 
-#include "game/festival/views/FestivalBuildingIcons.h"
-#include "game/festival/views/FestivalProfitGridTileIcon.h"
-
 #include "framework/localization/Localization.h"
 #include "framework/time/Timing.h"
 #include "game/ads/VideoAds3Manager.h"
 #include "game/city/buildings/KVBBuilding.h"
 #include "game/city/commerce/EmployeesBehaviour.h"
 #include "game/festival/activities/FestivalCommercialConversion.h"
+#include "game/festival/buildings/FestivalShopIcons.h"
 #include "game/festival/wallet/FestivalWallet.h"
 #include "game/interface/overlays/Pling.h"
 #include "game/interface/overlays/PlingManager.h"
@@ -46,11 +44,7 @@ FestivalProfitBehaviour::FestivalProfitBehaviour(Dependencies dependencies, Fest
 }
 
 void FestivalProfitBehaviour::OnVideoProductionBoostAvailabilityChanged() {
-    if (!Building().Icons().HasIcon(KVBEnums::GridTileIconType::FestivalProducing))
-        return;
-    if (auto* icon =
-            Building().Icons().SetIcon<FestivalProducingGridTileIcon>(KVBEnums::GridTileIconType::FestivalProducing))
-        icon->UpdateVideoBoostAvailability(ProductionBoostAvailable() && ProductionBoostVideoAvailable());
+    ShopIcons::UpdateProducingBoost(Building().Icons(), ProductionBoostAvailable() && ProductionBoostVideoAvailable());
 }
 
 FestivalProfitBehaviour::~FestivalProfitBehaviour() = default;
@@ -124,11 +118,9 @@ Routine FestivalProfitBehaviour::WaitForCollect() {
     }
     for (;;) {
         // Its units fly one a tap into the wallet part, and the last one collects them all.
-        if (auto* icon =
-                Building().Icons().SetIcon<FestivalProfitGridTileIcon>(KVBEnums::GridTileIconType::FestivalProfit);
-            icon && _festival.activity)
-            icon->Init(available, _festival.activity->SharedProps(), this,
-                       Bind(this, &FestivalProfitBehaviour::OnIconClicked));
+        if (_festival.activity)
+            ShopIcons::ShowProfit(Building().Icons(), available, _festival.activity->SharedProps(), this,
+                                  Bind(this, &FestivalProfitBehaviour::OnIconClicked));
         co_yield WaitForClick();
         Building().Icons().RemoveIcon(KVBEnums::GridTileIconType::FestivalProfit);
         if (CollectProfit(available))
@@ -188,11 +180,11 @@ void FestivalProfitBehaviour::Serialize(KVB::StorageDictionary storage) const {
 void FestivalProfitBehaviour::ShowProducingIcon() {
     if (!_festival.activity)
         return;
-    if (auto* icon =
-            Building().Icons().SetIcon<FestivalProducingGridTileIcon>(KVBEnums::GridTileIconType::FestivalProducing))
-        icon->Init(_festival.activity->Props().WalletCurrency(), Bind(this, &FestivalProfitBehaviour::OnIconClicked),
-                   ProductionBoostAvailable() && ProductionBoostVideoAvailable(), ProductionBoostMultiplier(),
-                   Bind(this, &FestivalProfitBehaviour::ShowVideoToBoostProduction));
+    // The boost is offered, and its video shown, in the building's popup.
+    ShopIcons::ShowProducing(Building().Icons(), _festival.activity->Props().ProfitCurrency(),
+                             Bind(this, &FestivalProfitBehaviour::OnIconClicked),
+                             ProductionBoostAvailable() && ProductionBoostVideoAvailable(), ProductionBoostMultiplier(),
+                             _festival.productionBoostIconClickedAction);
 }
 
 void FestivalProfitBehaviour::HideIcons() {

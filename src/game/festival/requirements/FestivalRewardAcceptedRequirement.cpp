@@ -88,8 +88,15 @@ void FestivalRewardAcceptedRequirement::Subscribe() {
     _subscriptions.clear();
     _subscriptions.push_back(
         festival->FestivalStoppedEvent.Subscribe(Bind(this, [this](Festival&) { Unsubscribe(); })));
+    // The phase that this belongs to begins with a phase change too, which must leave a wait for the map alone: the
+    // popup still has to come once the map is closed.
     _subscriptions.push_back(festival->FestivalPhaseChangedEvent.Subscribe(
-        Bind(this, [this](Festival&, FestivalPhase*, FestivalPhase*) { Unsubscribe(); })));
+        Bind(this, [this](Festival&, FestivalPhase*, FestivalPhase* newPhase) {
+            if (newPhase == Phase())
+                _subscriptions.clear();
+            else
+                Unsubscribe();
+        })));
     _subscriptions.push_back(festival->Wallet().BalanceChangedEvent.Subscribe(
         Bind(this, [this](const FestivalCurrencies&, const FestivalCurrencies&, FestivalWallet::EarnSource) {
             if (RecomputeReward())

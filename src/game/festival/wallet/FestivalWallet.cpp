@@ -74,8 +74,9 @@ FestivalCurrencies FestivalWallet::EarnUnder(const FestivalCurrencies& cap, cons
         const std::int64_t held = balance.GetValue(name);
         const std::int64_t room = std::max<std::int64_t>(cap.GetValue(name) - held, 0);
         const std::int64_t taken = std::min(room, amount);
+        // Added in place, so that the wallet keeps its order.
         if (taken > 0)
-            balance = balance.ReplaceValue(name, held + taken);
+            balance = balance + FestivalCurrency(name, taken);
         if (amount > taken)
             leftovers = leftovers + FestivalCurrency(name, amount - taken);
     }

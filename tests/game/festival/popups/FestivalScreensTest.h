@@ -80,6 +80,7 @@ fairBakeries.conversionCost = token,10
 fairBakeries.character = CratesManager
 fairBakeries.introMessage = fairAsk
 fairBakeries.conversionMessage = fairAsk
+fairBakeries.productionBoostMultiplier = 2
 fairWon.type = festivalPhase
 fairWon.phaseTransitions = [fairWonEnd]
 fairWon.phaseTags = [EndPhase3Stars]
@@ -98,11 +99,17 @@ fairClaimed.type = festivalRewardAcceptedReq
         // In place of the game's festivals, whose dates are not the test's.
         Engine::Object::Find("Festivals")->Destroy();
         Step();
+        BeforeTheFestival();
         Engine::Object& festivals = Engine::Object::Find("Services")->AddChild("Festivals");
-        festivals.Add<KVBFestivalSystem::FestivalSystemManager>(KVBFestivalSystem::Properties::FromText(Balance));
+        festivals.Add<KVBFestivalSystem::FestivalSystemManager>(KVBFestivalSystem::Properties::FromText(Plan()));
         festivals.Add<TALMOEngine::Serializing>("FestivalSystemManager");
         WaitUntil([] { return Manager().IsFestivalActive(); });
     }
+
+    /// The festivals' balance file, which a test may extend.
+    virtual std::string Plan() const { return std::string(Balance); }
+    /// What the town does before its festival system starts.
+    virtual void BeforeTheFestival() {}
 
     static KVBFestivalSystem::FestivalSystemManager& Manager() {
         return *KVBFestivalSystem::FestivalSystemManager::Instance();

@@ -1,0 +1,183 @@
+#include "FestivalScreensTest.h"
+#include "app/stand_ins/PracticeAds.h"
+#include "game/ads/VideoAds3Manager.h"
+#include "game/city/commerce/CommercialFestivalBuilding.h"
+#include "game/city/world_map/WorldMapController.h"
+#include "game/festival/popups/delivery/FestivalDeliveryIntroPopupState.h"
+#include "game/festival/popups/main/FestivalPopupRequest.h"
+#include "game/festival/popups/main/FestivalPopupState.h"
+#include "game/festival/popups/rewards/FestivalRewardPopupState.h"
+#include "game/festival/popups/rewards/FestivalVideoRewardPopupState.h"
+#include "game/festival/views/FestivalBuildingIcons.h"
+#include "game/interface/buildings/details/BuildingPopupState.h"
+#include "game/world/icons/GridTileIconManager.h"
+#include "platform/Services.h"
+
+using namespace KVBFestivalSystem;
+
+namespace {
+
+class FestivalVideos : public FestivalScreensTest {
+protected:
+    static App::PracticeAds& Network() { return dynamic_cast<App::PracticeAds&>(Platform::Get<Platform::AdNetwork>()); }
+    static bool VideoReady() { return KVB::VideoAds3Manager::Instance()->IsReady(); }
+
+    /// Plays the practice card to its end.
+    void Watch() {
+        ASSERT_TRUE(WaitUntil([] { return Network().IsShowing(); }, 2));
+        Wait(App::PracticeAds::RewardedCountdown + 0.5);
+        TapOn("CloseAd");
+        Settle();
+    }
+
+    /// The first video watched from the festival popup's tab, which opens the reward for it.
+    void WatchFromTheTab() {
+        ASSERT_TRUE(WaitUntil(&FestivalVideos::VideoReady, 31));
+        ASSERT_TRUE(FestivalPopupRequest::DoRequestIfAvailable(FestivalPopupTab::WatchVideo));
+        Settle();
+        TapOn("Watch");
+        Watch();
+        ASSERT_TRUE(IsOpen<FestivalVideoRewardPopupState>());
+    }
+};
+
+TEST_F(FestivalVideos, TheBackKeyCollectsTheVideoReward) {
+    WatchFromTheTab();
+    const std::int64_t tokens = Wallet().GetValue(FestivalCurrencyType::Token);
+    Back();
+    EXPECT_FALSE(IsOpen<FestivalVideoRewardPopupState>());
+    EXPECT_EQ(Wallet().GetValue(FestivalCurrencyType::Token), tokens + 20);
+}
+
+// A video that could not start must not leave the popup deaf to the next one that is ready.
+TEST_F(FestivalVideos, ARefusedVideoStillLetsTheOfferComeBack) {
+    // The network has nothing more once the cards it holds are gone.
+    log.Allow("OnAdLoaded error");
+    Network().hasNoFill = true;
+    WatchFromTheTab();
+    while (VideoReady()) {
+        ASSERT_TRUE(KVB::VideoAds3Manager::Instance()->ShowAd());
+        ASSERT_TRUE(WaitUntil([] { return Network().IsShowing(); }, 2));
+        TapOn("CloseAd");
+    }
+    EXPECT_FALSE(Sees("WatchAgain"));
+    dynamic_cast<FestivalVideoRewardPopupState&>(const_cast<State&>(*CurrentState())).ShowVideoAd();
+    EXPECT_TRUE(IsOpen<FestivalVideoRewardPopupState>());
+
+    Network().hasNoFill = false;
+    ASSERT_TRUE(WaitUntil(&FestivalVideos::VideoReady, 300));
+    Settle();
+    EXPECT_TRUE(Sees("WatchAgain"));
+    TapOn("WatchAgain");
+    Watch();
+    EXPECT_TRUE(IsOpen<FestivalVideoRewardPopupState>());
+    EXPECT_THAT(TextOf("FestivalVideoRewardPopup"), testing::HasSubstr("30 Tokens"));
+    EXPECT_FALSE(Sees("WatchAgain"));
+}
+
+// The producing icon's boost leads to the building's popup, which offers the video and shows what it does.
+TEST_F(FestivalVideos, TheBoostOnAConvertedShopOpensItsPopup) {
+    const Handle<KVBBuilding> bakery = Built("Bakery");
+    auto& shop = dynamic_cast<CommercialFestivalBuilding&>(*bakery);
+    Wallet().EarnIgnoreHardCap(FestivalCurrencies::Parse("token,10"));
+    ASSERT_TRUE(shop.ConvertToFestivalBuilding());
+    ASSERT_TRUE(shop.IsConvertedForFestival());
+    ASSERT_TRUE(WaitUntil(&FestivalVideos::VideoReady, 31));
+    Step();
+    auto* icon = shop.Icons().SetIcon<FestivalProducingGridTileIcon>(KVBEnums::GridTileIconType::FestivalProducing);
+    ASSERT_NE(icon, nullptr);
+    icon->OnVideoProductionBoostButtonClicked();
+    Settle();
+    EXPECT_TRUE(IsOpen<BuildingPopupState>());
+    EXPECT_FALSE(Network().IsShowing());
+}
+
+/// A festival whose end offers other tokens for gold.
+class FestivalExchangeAfterwards : public FestivalScreensTest {
+protected:
+    std::string Plan() const override {
+        std::string plan(Balance);
+        const std::string_view from = "fairWon.phaseTags = [EndPhase3Stars]\n";
+        plan.replace(plan.find(from), from.size(),
+                     std::string(from) + "fairWon.phaseActivities = [fairLastExchange]\n"
+                                         "fairLastExchange.type = festivalExchangeForTokens\n"
+                                         "fairLastExchange.exchanges = [fairLastOffer]\n"
+                                         "fairLastOffer.type = festivalExchange\n"
+                                         "fairLastOffer.goldCost = Gold,3\n"
+                                         "fairLastOffer.tokens = token,777\n");
+        return plan;
+    }
+};
+
+TEST_F(FestivalExchangeAfterwards, TheOffersFollowThePhase) {
+    ASSERT_TRUE(FestivalPopupRequest::DoRequestIfAvailable(FestivalPopupTab::Exchange));
+    Settle();
+    EXPECT_THAT(TextOf("Offers"), testing::HasSubstr("250"));
+    TapOn("Close");
+
+    Wallet().Earn(FestivalCurrencies::Parse("crate,20,battery,30"));
+    ASSERT_TRUE(FestivalPopupRequest::DoRequestIfAvailable(FestivalPopupTab::Delivery));
+    Settle();
+    TapOn("Deliver");
+    TapOn("Close");
+    PassTime(86'400);
+    // The end's reward comes first.
+    PopupManager::Instance()->CloseRecursive(false);
+    Settle();
+
+    ASSERT_TRUE(FestivalPopupRequest::DoRequestIfAvailable(FestivalPopupTab::Exchange));
+    Settle();
+    ASSERT_TRUE(IsOpen<FestivalPopupState>());
+    EXPECT_THAT(TextOf("Offers"), testing::HasSubstr("777"));
+    EXPECT_THAT(TextOf("Offers"), testing::Not(testing::HasSubstr("250")));
+}
+
+/// A festival whose delivery is introduced by its characters, which begins while the player looks at the map.
+class FestivalSeenFromTheMap : public FestivalScreensTest {
+protected:
+    std::string Plan() const override {
+        std::string plan(Balance);
+        const std::string_view from = "fairDeliver.phaseActivities = [fairExchange, fairVideo, fairBakeries]\n";
+        plan.replace(plan.find(from), from.size(),
+                     "fairDeliver.phaseActivities = [fairExchange, fairVideo, fairBakeries, fairIntro]\n"
+                     "fairIntro.type = festivalCharacterDeliveryIntroMessage\n"
+                     "fairIntro.messageSequences = [fairSayCrates]\n"
+                     "fairSayCrates.type = festivalCharacterMessage\n"
+                     "fairSayCrates.character = CratesManager\n"
+                     "fairSayCrates.currencyType = Crate\n"
+                     "fairSayCrates.messages = [fairAsk]\n");
+        return plan;
+    }
+    void BeforeTheFestival() override { ToggleMap(); }
+
+    void ToggleMap() {
+        WorldMapController::Instance()->ToggleWorldMap({}, false);
+        Wait(4);
+    }
+};
+
+TEST_F(FestivalSeenFromTheMap, TheIntroWaitsForTheIslandAndOnlyWhileItsDeliveryRuns) {
+    ASSERT_TRUE(WorldMapController::Instance()->IsWorldMapVisible());
+    EXPECT_FALSE(IsOpen<FestivalDeliveryIntroPopupState>());
+    ToggleMap();
+    Settle();
+    EXPECT_TRUE(IsOpen<FestivalDeliveryIntroPopupState>());
+    PopupManager::Instance()->CloseRecursive(false);
+    Settle();
+}
+
+// The deadline passes while the map is open: the end's reward waits for the island, and the delivery that the intro
+// would have told of is gone.
+TEST_F(FestivalSeenFromTheMap, TheEndsRewardThatBeganOnTheMapComesOnTheIsland) {
+    PassTime(2 * 86'400);
+    ASSERT_TRUE(WorldMapController::Instance()->IsWorldMapVisible());
+    ToggleMap();
+    Settle();
+    ASSERT_TRUE(IsOpen<FestivalRewardPopupState>());
+    Back();
+    Settle();
+    EXPECT_FALSE(IsOpen<FestivalDeliveryIntroPopupState>());
+    EXPECT_FALSE(Manager().IsFestivalActive());
+}
+
+} // namespace
