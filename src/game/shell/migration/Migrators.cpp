@@ -86,7 +86,10 @@ constexpr std::array<IMigrator, 6> All{{
      MigratorToVersion2},
     {"MigratorToVersion3", "The level cap is only for players below level 100.", MigratorToVersion3},
     {"MigratorToVersion4", "The festival building's introduction was removed.", MigratorToVersion4},
-    {"MigratorToVersion5", "The new costs of land are for new players only.", MigratorToVersion5},
+    {"MigratorToVersion5",
+     "New expansion costs have been added. These should only be enabled for new players. This migration disables the "
+     "feature for existing players.",
+     MigratorToVersion5},
     {"MigratorToVersion6", "Cloud saving became a setting.", MigratorToVersion6},
 }};
 
