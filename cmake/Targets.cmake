@@ -11,6 +11,9 @@ if(CALVORIA_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_compile_options(calvoria_options INTERFACE ${sanitizers})
     target_link_options(calvoria_options INTERFACE ${sanitizers})
+    # The sanitizers leave millions of records that point into the program; at a fixed address they need no
+    # relocation, which makes each test program a third smaller and quicker to start.
+    target_link_options(calvoria_options INTERFACE -no-pie)
 endif()
 
 set(CALVORIA_STANDARD_HEADERS
