@@ -93,13 +93,16 @@ fairLostEnd.requirements = [fairClaimed]
 fairClaimed.type = festivalRewardAcceptedReq
 )";
 
+    /// The festival file; a test may ask more of it.
+    virtual std::string Plan() const { return std::string(Balance); }
+
     void SetUp() override {
         BuildingsTest::SetUp();
         // In place of the game's festivals, whose dates are not the test's.
         Engine::Object::Find("Festivals")->Destroy();
         Step();
         Engine::Object& festivals = Engine::Object::Find("Services")->AddChild("Festivals");
-        festivals.Add<KVBFestivalSystem::FestivalSystemManager>(KVBFestivalSystem::Properties::FromText(Balance));
+        festivals.Add<KVBFestivalSystem::FestivalSystemManager>(KVBFestivalSystem::Properties::FromText(Plan()));
         festivals.Add<TALMOEngine::Serializing>("FestivalSystemManager");
         WaitUntil([] { return Manager().IsFestivalActive(); });
     }
