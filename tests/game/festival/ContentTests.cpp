@@ -139,6 +139,46 @@ TEST_F(FestivalContent, DeliveryIntrosNameOnlyWhatTheirDeliveryAsksFor) {
     EXPECT_GT(intros, 0);
 }
 
+// Balloons and videos come by chance, so every currency that a delivery asks for needs a source that the player can
+// work: the grounds' generator, a converted building or the exchange.
+TEST_F(FestivalContent, EveryDeliveredCurrencyHasASteadySource) {
+    for (const auto& festival : properties.FestivalSystemProperties().FestivalProperties())
+        for (const auto& phase : PhasesOf(*festival)) {
+            std::set<std::string> steady;
+            for (const auto& activity : phase->Activities()) {
+                if (const auto* generator = dynamic_cast<const FestivalTokenGeneratorProperties*>(activity.get()))
+                    steady.insert(generator->Profit().Name());
+                if (const auto* conversion =
+                        dynamic_cast<const FestivalCommercialConversionProperties*>(activity.get()))
+                    steady.insert(conversion->WalletCurrency().Name());
+                if (const auto* exchange = dynamic_cast<const FestivalCurrenciesExchangeProperties*>(activity.get()))
+                    for (const auto& offer : exchange->Exchanges())
+                        steady.insert(offer->Tokens().Name());
+            }
+            for (const auto& delivery : phase->CollectRequirements<FestivalDeliveryRequirementProperties>())
+                for (const auto& [name, amount] : delivery->Currencies())
+                    EXPECT_TRUE(steady.contains(name)) << phase->BaseKey() << " asks for " << name;
+        }
+}
+
+// The profit icon counts out the profit currency one tap at a time; in the wallet's own currency it must pay what it
+// counted.
+TEST_F(FestivalContent, AConversionPaysWhatItsIconCounts) {
+    int conversions = 0;
+    for (const auto& festival : properties.FestivalSystemProperties().FestivalProperties())
+        for (const auto& phase : PhasesOf(*festival))
+            for (const auto& activity : phase->Activities())
+                if (const auto* conversion =
+                        dynamic_cast<const FestivalCommercialConversionProperties*>(activity.get())) {
+                    ++conversions;
+                    if (conversion->ProfitCurrency().Name() == conversion->WalletCurrency().Name()) {
+                        EXPECT_EQ(conversion->ProfitCurrency().Amount(), conversion->WalletCurrency().Amount())
+                            << conversion->BaseKey();
+                    }
+                }
+    EXPECT_GT(conversions, 0);
+}
+
 TEST_F(FestivalContent, TheThemesUseEveryKindOfActivityAndRequirement) {
     std::set<std::string> kinds;
     for (const auto& festival : properties.FestivalSystemProperties().FestivalProperties())

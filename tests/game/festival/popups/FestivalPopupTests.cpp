@@ -1,4 +1,7 @@
 #include "FestivalScreensTest.h"
+#include "engine/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/economy/KVBGameState.h"
 #include "game/festival/popups/main/FestivalPopupRequest.h"
 #include "game/festival/popups/main/FestivalPopupState.h"
@@ -63,6 +66,38 @@ TEST_F(FestivalPopup, ShowsWhatEachCharacterAsksAndHowMuchTheWalletHolds) {
     EXPECT_THAT(TextOf("Done"), testing::HasSubstr("Delivery 1 done!"));
     EXPECT_THAT(TextOf("Done"), testing::HasSubstr("You have earned a rare building"));
     EXPECT_FALSE(Sees("Deliver"));
+}
+
+/// The same delivery, with volunteers asked for as well.
+class ThreeRequests : public FestivalPopup {
+protected:
+    std::string Plan() const override {
+        std::string plan(Balance);
+        const std::string_view from = "fairDelivery.requirements = [fairCrates, fairPower]";
+        plan.replace(plan.find(from), from.size(),
+                     "fairDelivery.requirements = [fairCrates, fairPower, fairHelpers]\n"
+                     "fairHelpers.type = festivalDelivery\n"
+                     "fairHelpers.character = RecruitmentManager\n"
+                     "fairHelpers.currency = citizen,10\n"
+                     "fairHelpers.contentMessage = fairAsk\n"
+                     "fairHelpers.successMessage = fairThanks\n"
+                     "fairHelpers.helperMessage = fairHelp");
+        return plan;
+    }
+};
+
+// Too tall a tab pushes the deliver button off the screen, or squeezes the tabs above it.
+TEST_F(ThreeRequests, FitTheTabWithTheDeliverButton) {
+    OpenOn(FestivalPopupTab::Delivery);
+    EXPECT_THAT(TextOf("Requests"), testing::HasSubstr("Volunteers 0/10"));
+    Engine::Object& popup = *Engine::Object::Find("Interface")->FindDescendant("FestivalPopup");
+    for (const Engine::UI::Label* label : popup.GetAllInChildren<Engine::UI::Label>()) {
+        EXPECT_FALSE(label->Overflows()) << label->Owner().Path();
+        EXPECT_EQ(label->FittedFontSize(), label->Style().fontSize) << label->Owner().Path() << ": " << label->Text();
+    }
+    const Rect button = Engine::UI::RectOf(*popup.FindDescendant("Deliver")).WorldRect();
+    const Rect screen = Engine::Screen::Bounds().Expanded(1);
+    EXPECT_TRUE(screen.Contains(button.Min()) && screen.Contains(button.Max()));
 }
 
 TEST_F(FestivalPopup, ATabWithNothingToShowPassesToTheNext) {

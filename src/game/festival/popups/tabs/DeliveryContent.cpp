@@ -28,30 +28,35 @@ void DeliveryContent::Build() {
         Row(Column(Heading().As(&_titleLabel).Align(Anchor::MiddleLeft),
                    Caption().As(&_subtitleLabel).Align(Anchor::MiddleLeft))
                 .Grow(),
-            Tappable(Icon("festival/gift_closed", 64), Bind(this, &DeliveryContent::OnRewardInfoClicked))
+            Tappable(Icon("festival/gift_closed", 56), Bind(this, &DeliveryContent::OnRewardInfoClicked))
                 .Named("RewardInfo"))
             .Spacing(12);
-    const Node open = Column(Column().Named("Requests").Spacing(8).As(&_deliveryItemsContainer),
-                             Row(FestivalDeliveryProgress::Make().As(&_deliveryProgress),
-                                 Line().Named("Deadline").As(&_deliveryDeadlineLabel).Grow(),
-                                 GreenButton("festival.deliver", Bind(this, &DeliveryContent::OnDeliverClicked))
-                                     .Named("Deliver")
-                                     .As(&_deliverButton))
-                                 .Spacing(16))
-                          .Named("Open")
-                          .Spacing(12)
-                          .As(&_deliveryOpenContainer);
+    // Requests and thanks scroll, so that however many a delivery has, and however long their texts, the tabs above
+    // and the button below keep their room.
+    const Node open =
+        Column(Scroll(Axis::Y, Column().Named("Requests").Spacing(4).As(&_deliveryItemsContainer)).GrowTall(),
+               Row(FestivalDeliveryProgress::Make().As(&_deliveryProgress),
+                   Line().Named("Deadline").As(&_deliveryDeadlineLabel).Grow(),
+                   GreenButton("festival.deliver", Bind(this, &DeliveryContent::OnDeliverClicked))
+                       .Named("Deliver")
+                       .As(&_deliverButton))
+                   .Spacing(16))
+            .Named("Open")
+            .Spacing(12)
+            .GrowTall()
+            .As(&_deliveryOpenContainer);
     const Node completed =
         Column(Heading().Named("Completed").As(&_deliveryCompletedLabel),
-               Column().Named("Thanks").Spacing(8).As(&_deliveryCompletedItemsContainer),
+               Scroll(Axis::Y, Column().Named("Thanks").Spacing(8).As(&_deliveryCompletedItemsContainer)).GrowTall(),
                Row(FestivalDeliveryProgress::Make().As(&_deliveryCompletedProgress), Spacer(),
                    Caption("festival.next_delivery_in"), Line().Named("NextDelivery").As(&_nextDeliveryTimeLabel))
                    .Spacing(10))
             .Named("Done")
             .Spacing(12)
+            .GrowTall()
             .Hidden()
             .As(&_deliveryCompletedContainer);
-    Column(header, Inset(open, completed).GrowTall(), TallSpacer()).Spacing(10).Furnish(Owner());
+    Column(header, Inset(open, completed).GrowTall()).Spacing(10).Furnish(Owner());
 }
 
 void DeliveryContent::OnDestroy() {

@@ -18,7 +18,8 @@ namespace L = Localization;
 
 namespace {
 
-constexpr Vector2 PortraitSize{70, 86};
+// Small enough that three requests and the deliver button fit the tab.
+constexpr Vector2 PortraitSize{50, 60};
 
 } // namespace
 
@@ -38,7 +39,7 @@ void FestivalDeliveryItemView::Build() {
                               Caption().As(&_messageLabel).Align(Anchor::UpperLeft).Grow())
                            .Spacing(2)
                            .Grow();
-    const Node progress = Column(Row(Icon({}, 36).As(&_currencyIcon), Line().As(&_currencyNameLabel)).Spacing(6),
+    const Node progress = Column(Row(Icon({}, 28).As(&_currencyIcon), Line().As(&_currencyNameLabel)).Spacing(6),
                                  Stack(ProgressBar(Tone::Green).As(&_progressBarFill).As(&_progressLabel),
                                        Icon("glyphs/check", 30)
                                            .Named("Completed")
@@ -52,7 +53,7 @@ void FestivalDeliveryItemView::Build() {
              RoundButton(Tone::Blue, "glyphs/question", Bind(this, &FestivalDeliveryItemView::OnHelpClicked), 48)
                  .Named("Help"))
              .Spacing(12)
-             .Padding(12, 8))
+             .Padding(12, 0))
         .Furnish(Owner());
 }
 
