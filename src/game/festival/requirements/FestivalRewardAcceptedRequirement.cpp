@@ -88,8 +88,13 @@ void FestivalRewardAcceptedRequirement::Subscribe() {
     _subscriptions.clear();
     _subscriptions.push_back(
         festival->FestivalStoppedEvent.Subscribe(Bind(this, [this](Festival&) { Unsubscribe(); })));
+    // A new requirement is made before its phase becomes current: only the move to another phase is its end, else
+    // a popup that waits for the world map to close would never be shown, and the festival would never end.
     _subscriptions.push_back(festival->FestivalPhaseChangedEvent.Subscribe(
-        Bind(this, [this](Festival&, FestivalPhase*, FestivalPhase*) { Unsubscribe(); })));
+        Bind(this, [this](Festival&, FestivalPhase*, FestivalPhase* newPhase) {
+            if (newPhase != Phase())
+                Unsubscribe();
+        })));
     _subscriptions.push_back(festival->Wallet().BalanceChangedEvent.Subscribe(
         Bind(this, [this](const FestivalCurrencies&, const FestivalCurrencies&, FestivalWallet::EarnSource) {
             if (RecomputeReward())
