@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/localization/LocalizedString.h"
+#include "game/festival/core/IFestivalNotification.h"
 #include "game/social/notifications/NotificationData.h"
 
 #include <functional>
@@ -17,36 +18,9 @@ inline constexpr int GeneralChannel = static_cast<int>(KVBEnums::NotificationCha
 inline constexpr int ProfitChannel = static_cast<int>(KVBEnums::NotificationChannelId::Profit);
 } // namespace NotificationNumbers
 
-/// A local notification that a festival asks for.
-class IFestivalNotification {
-public:
-    virtual ~IFestivalNotification() = default;
-    /// From now.
-    virtual int Seconds() const = 0;
-    virtual const std::string& Description() const = 0;
-};
-
-/// A notification as the festival describes it, until the device's service takes it.
-class FestivalNotification final : public IFestivalNotification {
-public:
-    FestivalNotification(int id, int channel, int seconds, std::string description)
-        : _id(id), _channel(channel), _seconds(seconds), _description(std::move(description)) {}
-
-    int Id() const { return _id; }
-    int Channel() const { return _channel; }
-    int Seconds() const override { return _seconds; }
-    const std::string& Description() const override { return _description; }
-
-private:
-    int _id;
-    int _channel;
-    int _seconds;
-    std::string _description;
-};
-
 /// Makes the notification service's record: (id, channel, delay in whole seconds, text).
-using CreateFestivalNotification =
-    std::function<std::shared_ptr<IFestivalNotification>(int id, int channel, int seconds, std::string description)>;
+using CreateFestivalNotification = std::function<std::shared_ptr<const IFestivalNotification>(
+    int id, int channel, int seconds, std::string description)>;
 
 /// Turns translation keys into the values that make a notification's text.
 template <class T>
@@ -60,7 +34,7 @@ public:
 };
 
 using FestivalLocalizer = ILocalizer<KVB::Translation::LocalizedString>;
-using FestivalNotifications = std::vector<std::shared_ptr<IFestivalNotification>>;
+using FestivalNotifications = std::vector<std::shared_ptr<const IFestivalNotification>>;
 
 /// The director, a festival and a phase each tell which notifications they want.
 class IHaveFestivalNotifications {

@@ -122,16 +122,14 @@ OrvaneNotifications::NotificationList FestivalSystemManager::GetNotifications() 
     if (!_director)
         return notifications;
     const auto create = [](int id, int channel, int seconds,
-                           std::string description) -> std::shared_ptr<IFestivalNotification> {
-        return std::make_shared<FestivalNotification>(id, channel, seconds, std::move(description));
+                           std::string description) -> std::shared_ptr<const IFestivalNotification> {
+        return KVB::NotificationData::Create(static_cast<KVBEnums::NotificationId>(id),
+                                             static_cast<KVBEnums::NotificationChannelId>(channel), seconds,
+                                             std::move(description));
     };
-    for (const auto& notification : _director->GetNotifications(create, SharedLocalizer())) {
-        const auto& festival = static_cast<const FestivalNotification&>(*notification);
-        notifications.push_back(
-            KVB::NotificationData::Create(static_cast<KVBEnums::NotificationId>(festival.Id()),
-                                          static_cast<KVBEnums::NotificationChannelId>(festival.Channel()),
-                                          festival.Seconds(), festival.Description()));
-    }
+    for (const auto& notification : _director->GetNotifications(create, SharedLocalizer()))
+        if (auto data = std::dynamic_pointer_cast<const OrvaneNotifications::INotificationData>(notification))
+            notifications.push_back(std::move(data));
     return notifications;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/festival/core/IFestivalNotification.h"
 #include "packages/local_notifications/NotificationData.h"
 
 namespace KVBEnums {
@@ -24,10 +25,9 @@ std::string_view NameOf(NotificationChannelId channel);
 
 namespace KVB {
 
-/// The game's reminders: their title is always the game's name.
-// TODO(festival): implement the festival system's notification interface (Seconds, Description) as well, and have the
-// festival manager provide its director's reminders through KVB::Notifications::Register
-class NotificationData final : public OrvaneNotifications::INotificationData {
+/// The game's reminders: their title is always the game's name. A festival's reminders are made as these too.
+class NotificationData final : public OrvaneNotifications::INotificationData,
+                               public KVBFestivalSystem::IFestivalNotification {
 public:
     NotificationData(KVBEnums::NotificationId notificationId, KVBEnums::NotificationChannelId channelId, int seconds,
                      std::string description, bool sound);
