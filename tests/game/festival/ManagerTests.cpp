@@ -1,5 +1,6 @@
 #include "game/festival/buildings/FestivalBuilding.h"
 #include "game/festival/core/FestivalSystemManager.h"
+#include "game/social/notifications/KVBLocalNotificationManager.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Builder.h"
 #include "game/world/grid/ObjectTemplateManager.h"
@@ -47,6 +48,40 @@ TEST(FestivalSystemManagerTest, ARunningFestivalLivesOnAcrossRestarts) {
         Support::Playing::StartToCity(engine);
         engine.Wait(2);
         EXPECT_EQ(PhaseOf(Manager()), "fair_2026_12/fair_end0");
+    });
+}
+
+// The device gets the festival's reminders with the others: the running phase's first, then those of the festivals to
+// come, each a record of the notification service that is also the festival's own.
+TEST(FestivalSystemManagerTest, ProvidesTheFestivalsRemindersToTheDevice) {
+    Support::Installation machine;
+    machine.options.now = DateTime(2026, 12, 8, 12, 0, 0, DateTimeKind::Utc);
+    machine.Run([&](HeadlessEngine& engine) {
+        Support::Playing::StartToCity(engine);
+        engine.Wait(2);
+        ASSERT_EQ(PhaseOf(Manager()), "fair_2026_12/fair_build");
+        EXPECT_THAT(KVBLocalNotificationManager::Instance()->Manager().NotificationProviders(),
+                    testing::Contains(&Manager()));
+
+        const auto notifications = Manager().GetNotifications();
+        ASSERT_GE(notifications.size(), 2U);
+        const auto secondsUntil = [&](const DateTime& time) { return (time - engine.clocks.utcNow).TotalSeconds(); };
+        // Fired on the 13th at 09:00, when the deadline of the 14th at 21:00 is a day and a half away.
+        const auto& phase = *notifications[0];
+        EXPECT_EQ(phase.ChannelId(), "Profit");
+        EXPECT_EQ(phase.Description(), "Only 36 hours left to finish the deliveries!");
+        EXPECT_NEAR(phase.Seconds(), secondsUntil(DateTime(2026, 12, 13, 9, 0, 0, DateTimeKind::Utc)), 1);
+        const auto& soon = *notifications[1];
+        EXPECT_EQ(soon.ChannelId(), "General");
+        EXPECT_EQ(soon.Description(), "The Winter Lights opens tomorrow. Get ready!");
+        EXPECT_NEAR(soon.Seconds(), secondsUntil(DateTime(2027, 1, 7, 9, 0, 0, DateTimeKind::Utc)), 1);
+        for (const auto& notification : notifications) {
+            EXPECT_EQ(notification->NotificationId(), 4);
+            const auto* festival = dynamic_cast<const IFestivalNotification*>(notification.get());
+            ASSERT_NE(festival, nullptr);
+            EXPECT_EQ(festival->Seconds(), notification->Seconds());
+            EXPECT_EQ(festival->Description(), notification->Description());
+        }
     });
 }
 

@@ -121,7 +121,6 @@ OrvaneNotifications::NotificationList FestivalSystemManager::GetNotifications() 
     OrvaneNotifications::NotificationList notifications;
     if (!_director)
         return notifications;
-    // The records made here are the notification service's own.
     const auto create = [](int id, int channel, int seconds,
                            std::string description) -> std::shared_ptr<const IFestivalNotification> {
         return KVB::NotificationData::Create(static_cast<KVBEnums::NotificationId>(id),
@@ -129,7 +128,8 @@ OrvaneNotifications::NotificationList FestivalSystemManager::GetNotifications() 
                                              std::move(description));
     };
     for (const auto& notification : _director->GetNotifications(create, SharedLocalizer()))
-        notifications.push_back(std::dynamic_pointer_cast<const KVB::NotificationData>(notification));
+        if (auto data = std::dynamic_pointer_cast<const OrvaneNotifications::INotificationData>(notification))
+            notifications.push_back(std::move(data));
     return notifications;
 }
 

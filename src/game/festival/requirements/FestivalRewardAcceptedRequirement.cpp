@@ -88,13 +88,11 @@ void FestivalRewardAcceptedRequirement::Subscribe() {
     _subscriptions.clear();
     _subscriptions.push_back(
         festival->FestivalStoppedEvent.Subscribe(Bind(this, [this](Festival&) { Unsubscribe(); })));
-    // The phase that this belongs to begins with a phase change too, which must leave a wait for the map alone: the
-    // popup still has to come once the map is closed.
+    // A new requirement is made before its phase becomes current: only the move to another phase is its end, else
+    // a popup that waits for the world map to close would never be shown, and the festival would never end.
     _subscriptions.push_back(festival->FestivalPhaseChangedEvent.Subscribe(
         Bind(this, [this](Festival&, FestivalPhase*, FestivalPhase* newPhase) {
-            if (newPhase == Phase())
-                _subscriptions.clear();
-            else
+            if (newPhase != Phase())
                 Unsubscribe();
         })));
     _subscriptions.push_back(festival->Wallet().BalanceChangedEvent.Subscribe(

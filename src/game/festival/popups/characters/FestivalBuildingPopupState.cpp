@@ -1,6 +1,7 @@
 #include "game/festival/popups/characters/FestivalBuildingPopupState.h"
 
 #include "game/city/buildings/KVBBuilding.h"
+#include "game/festival/core/FestivalSystemManager.h"
 #include "game/festival/popups/CatalogueBuilding.h"
 #include "game/festival/popups/characters/FestivalCharacterPopupRequests.h"
 #include "game/festival/popups/characters/FestivalCharacterPopupViews.h"
@@ -9,6 +10,16 @@
 #include "game/interface/popups/PopupManager.h"
 
 namespace KVBFestivalSystem {
+namespace {
+
+/// Whether the running festival still asks for it: its phase may have ended while the popup was open.
+bool IsStillAsked(const FestivalBuildingRequirement& requirement) {
+    const FestivalSystemManager* manager = FestivalSystemManager::InstanceIfAvailable();
+    const Festival* festival = manager ? manager->CurrentFestival() : nullptr;
+    return festival && festival->CurrentPhase() == requirement.Phase();
+}
+
+} // namespace
 
 void FestivalBuildingPopupState::OpenPopup(const PopupRequest& request) {
     const auto& building = dynamic_cast<const FestivalBuildingPopupRequest&>(request);
@@ -35,6 +46,11 @@ void FestivalBuildingPopupState::OnRequirementCompletionChanged() {
 void FestivalBuildingPopupState::BuildRequiredBuilding() {
     if (Closed() || !_requiredBuilding)
         return;
+    // Grounds placed for a festival that is over would only be paid for and taken away again.
+    if (!_festivalBuildingRequirement || !IsStillAsked(*_festivalBuildingRequirement)) {
+        ClosePopup();
+        return;
+    }
     const Engine::Template building = *_requiredBuilding;
     ClosePopup([building] { PopupManager::Instance()->RequestPopup(BuildConfirmPopupRequest(building, false)); });
 }

@@ -4,8 +4,18 @@
 #include "game/festival/core/Festival.h"
 #include "game/festival/popups/characters/FestivalCharacterPopupRequests.h"
 #include "game/festival/popups/characters/FestivalCharacterPopupViews.h"
+#include "game/festival/requirements/FestivalRewardAcceptedRequirement.h"
 
 namespace KVBFestivalSystem {
+namespace {
+
+/// Whether more may still go into its wallet: not once it has ended, nor while only its reward is left to claim.
+bool TakesCurrencies(const Festival& festival) {
+    const FestivalPhase* phase = festival.CurrentPhase();
+    return phase && !phase->GetFirstRequirement<FestivalRewardAcceptedRequirement>();
+}
+
+} // namespace
 
 void FestivalIncreaseCapPopupState::OpenPopup(const PopupRequest& request) {
     const auto& increase = dynamic_cast<const FestivalIncreaseCapPopupRequest&>(request);
@@ -17,7 +27,7 @@ void FestivalIncreaseCapPopupState::OpenPopup(const PopupRequest& request) {
 
 void FestivalIncreaseCapPopupState::IncreaseCap(const std::shared_ptr<Festival>& festival, FestivalCurrencyType kind) {
     // A festival that has ended keeps its wallet for a while, but no gold may go into it.
-    if (Closed() || !festival || !festival->IsActive() || !festival->Props()) {
+    if (Closed() || !festival || !TakesCurrencies(*festival) || !festival->Props()) {
         ClosePopup();
         return;
     }
@@ -34,7 +44,7 @@ void FestivalIncreaseCapPopupState::IncreaseCap(const std::shared_ptr<Festival>&
                 return;
             // Gold that was bought first may arrive after the festival's end; the player then gets it back.
             const auto festival = paidFor.lock();
-            if (!festival || !festival->IsActive()) {
+            if (!festival || !TakesCurrencies(*festival)) {
                 KVBGameState::Instance()->GiveCurrencies(spent);
                 return;
             }
