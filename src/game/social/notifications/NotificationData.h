@@ -24,9 +24,7 @@ std::string_view NameOf(NotificationChannelId channel);
 
 namespace KVB {
 
-/// The game's reminders: their title is always the game's name.
-// TODO(festival): implement the festival system's notification interface (Seconds, Description) as well, and have the
-// festival manager provide its director's reminders through KVB::Notifications::Register
+/// The game's reminders, the festival's among them: their title is always the game's name.
 class NotificationData final : public OrvaneNotifications::INotificationData {
 public:
     NotificationData(KVBEnums::NotificationId notificationId, KVBEnums::NotificationChannelId channelId, int seconds,
