@@ -1,7 +1,7 @@
 #include "game/progression/Confetti.h"
 
 #include "engine/resources/Resources.h"
-#include "engine/ui/graphics/ParticleImage.h"
+#include "game/interface/widgets/UIParticleRenderer.h"
 
 Kit::Node Confetti(int count, float speed) {
     const Engine::ParticleSettings settings{
@@ -22,6 +22,6 @@ Kit::Node Confetti(int count, float speed) {
         .alphaOverLife = Engine::AnimationCurve::EaseInOut(0.7f, 1, 1, 0),
     };
     return Kit::Node("Confetti").Fill().With([settings](Engine::Object& object) {
-        object.Add<Engine::UI::ParticleImage>(object.Add<Engine::ParticleSystem>(settings));
+        object.Add<KVB::UIParticleRenderer>(object.Add<Engine::ParticleSystem>(settings));
     });
 }

@@ -4,13 +4,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/graphics/ParticleImage.h"
 #include "framework/localization/LocalizedText.h"
 #include "game/city/islands/IslandExtensions.h"
 #include "game/city/world_map/WorldMapController.h"
 #include "game/city/world_map/WorldMapIslandButton.h"
 #include "game/content/GameContent.h"
 #include "game/interface/kit/Kit.h"
+#include "game/interface/widgets/UIParticleRenderer.h"
 #include "game/world/input/CameraTransition.h"
 
 using namespace Engine;
@@ -56,7 +56,7 @@ Node Sparkles(Handle<ParticleSystem>& system) {
             .spin = {-50, 50},
             .sizeOverLife = {{{0, 0, 0, 0}, {0.4f, 1, 0, 0}, {1, 0, 0, 0}}},
         });
-        object.Add<UI::ParticleImage>(system);
+        object.Add<KVB::UIParticleRenderer>(system);
     });
 }
 

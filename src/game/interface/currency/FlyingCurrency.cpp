@@ -1,10 +1,10 @@
 #include "game/interface/currency/FlyingCurrency.h"
 
 #include "engine/resources/Resources.h"
-#include "engine/ui/graphics/ParticleImage.h"
 #include "framework/tweening/Curves.h"
 #include "framework/tweening/ObjectTracks.h"
 #include "framework/tweening/Tweener.h"
+#include "game/interface/widgets/UIParticleRenderer.h"
 #include "game/shell/audio/KVBAudioManager.h"
 
 using namespace Engine;
@@ -33,7 +33,7 @@ void BuildFlight(Object& object, const Sprite& sprite, Handle<CurrencyTweenHelpe
     auto& image = object.Add<UI::Image>(sprite);
     image.SetCatchesPointers(false);
     auto& sparks = object.Add<ParticleSystem>(Sparks());
-    object.Add<UI::ParticleImage>(sparks);
+    object.Add<KVB::UIParticleRenderer>(sparks);
 
     auto& flight = object.Add<Tweener>();
     flight.AddTrack<TransformScaleTweenerTrack>(object, Vector3(0, 0, 1), Vector3(1, 1, 1),

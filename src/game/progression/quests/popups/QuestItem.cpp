@@ -164,7 +164,7 @@ void QuestItem::UpdateLook(Look look) const {
     const bool hasButton = look != Look::QuestInProgress && look != Look::QuestDone;
     _claimButton->Owner().SetActive(hasButton);
     _claimButton->SetInteractable(look == Look::CanClaim || look == Look::CanPlayVideo);
-    _claimButton->SetText(Localization::Key(look == Look::CanClaim ? "rewards.collect" : "quest.watch_video"));
+    _claimButton->SetText(Localization::Key(look == Look::CanClaim ? "rewards.collect" : "play"));
     _claimBanner->SetActive(look == Look::CanClaim);
     _progressBar->SetActive(!hasButton);
     _doneIcon->SetActive(look == Look::CanClaim || look == Look::QuestDone);
