@@ -94,9 +94,6 @@ fairLostEnd.requirements = [fairClaimed]
 fairClaimed.type = festivalRewardAcceptedReq
 )";
 
-    /// The festival file; a test may ask more of it.
-    virtual std::string Plan() const { return std::string(Balance); }
-
     void SetUp() override {
         BuildingsTest::SetUp();
         // In place of the game's festivals, whose dates are not the test's.
