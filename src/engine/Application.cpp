@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/layout/Layout.h"
@@ -100,6 +101,7 @@ void Update() {
 
 void Draw() {
     Log::Guard([] { Get<Platform::Window>().Present(ComposeFrame().Frame()); });
+    Resources::FrameDrawn();
 }
 
 void Shutdown() {

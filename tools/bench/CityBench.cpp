@@ -250,8 +250,15 @@ double ComeBackAfterAMonth(Support::HeadlessEngine& engine) {
             frames.push_back(Bench::Since(start));
         }
     };
+    // Leaving is before the absence: only the frame that comes back counts.
+    engine.Post(Platform::Events::Focused{false});
+    engine.Post(Platform::Events::Minimized{true});
+    Engine::Application::Update();
+    engine.clocks.Advance(30 * 24 * 3600.0);
     const auto start = std::chrono::steady_clock::now();
-    engine.Away(30 * 24 * 3600.0);
+    engine.Post(Platform::Events::Minimized{false});
+    engine.Post(Platform::Events::Focused{true});
+    Engine::Application::Update();
     engine.Draw();
     frames.push_back(Bench::Since(start));
     framesUntil([] { return Engine::Scenes::Find("Welcome") && !KVB::Loader::IsLoading(); });

@@ -69,11 +69,12 @@ void DrawList::AddSpritePart(const Sprite& sprite, const Rect& part, const Rect&
     const Affine toPixels = Mapping(version->area, {0, pixels.y, pixels.x, -pixels.y});
     PixelRect source =
         PixelRect::Nearest(toPixels.MapBounds(shown)).Intersection(PixelRect::Of(version->source.Size()));
-    Platform::Quad* quad = source.IsEmpty() ? nullptr : AddQuad(toTarget.MapBounds(shown), brush);
+    const TexturePtr loaded = source.IsEmpty() ? nullptr : version->texture();
+    Platform::Quad* quad = loaded ? AddQuad(toTarget.MapBounds(shown), brush) : nullptr;
     if (!quad)
         return;
 
-    const Texture& texture = *version->texture();
+    const Texture& texture = *loaded;
     if (!brush.isGreyscale) {
         source.x += version->source.x;
         source.y += version->source.y;

@@ -28,6 +28,7 @@ class Sprite {
 public:
     /// The picture at one resolution, with its empty edges trimmed away.
     struct Version {
+        /// Null while the pixels wait to be loaded: then nothing is drawn.
         std::function<TexturePtr()> texture;
         Platform::PixelRect source;
         /// The part of the sprite that the source shows.

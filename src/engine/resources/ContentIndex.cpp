@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/text/ParsingUtils.h"
 #include "base/text/Text.h"
+#include "engine/Time.h"
 #include "platform/Images.h"
 #include "platform/Services.h"
 
@@ -37,8 +38,8 @@ ContentIndex::ContentIndex(const Platform::Path& folder)
         const std::string_view kind = fields.Word();
         const std::string name(fields.Word());
         if (kind == "page")
-            _pages.push_back(
-                std::make_shared<Page>(Page{folder / name, {fields.Whole(), fields.Whole()}, fields.Whole()}));
+            _shelf->pages.push_back(std::make_shared<Page>(
+                Page{folder / name, {fields.Whole(), fields.Whole()}, fields.Whole(), _shelf.get()}));
         else if (kind == "sprite")
             _sprites.Add(name, {fields.Rest()});
         else if (kind == "sound")
@@ -58,14 +59,55 @@ AudioClip ContentIndex::FindClip(std::string_view name) const {
     return clip ? *clip : AudioClip();
 }
 
-void ContentIndex::UnloadPages() {
-    for (const auto& page : _pages)
-        page->texture.reset();
+void ContentIndex::UnloadUnused() {
+    _shelf->unloadAfter = Time::FrameCount();
 }
 
-TexturePtr ContentIndex::Page::Load() {
+void ContentIndex::FrameDrawn() {
+    // What is unloaded during a frame, a scene above all, goes only at the start of the next one.
+    if (!_shelf->unloadAfter || Time::FrameCount() <= *_shelf->unloadAfter)
+        return;
+    _shelf->unloadAfter.reset();
+    for (const auto& page : _shelf->pages)
+        if (page->lastDrawn != Time::FrameCount())
+            page->texture.reset();
+}
+
+void ContentIndex::SetCovered(bool covered) {
+    _shelf->isCovered = covered;
+    if (!covered) {
+        for (Page* page : std::exchange(_shelf->awaited, {}))
+            page->isAwaited = false;
+    }
+}
+
+bool ContentIndex::LoadAwaited(std::int64_t pixels) {
+    std::vector<Page*>& awaited = _shelf->awaited;
+    std::size_t loaded = 0;
+    for (; loaded < awaited.size() && (loaded == 0 || pixels > 0); ++loaded) {
+        awaited[loaded]->Load();
+        pixels -= Platform::PixelRect::Of(awaited[loaded]->size).Area();
+    }
+    awaited.erase(awaited.begin(), awaited.begin() + static_cast<std::ptrdiff_t>(loaded));
+    return !awaited.empty();
+}
+
+TexturePtr ContentIndex::Page::Get() {
+    lastDrawn = Time::FrameCount();
+    if (!texture && shelf->isCovered) {
+        // Left out of the frame, which nobody sees, until it is loaded ahead.
+        if (!std::exchange(isAwaited, true))
+            shelf->awaited.push_back(this);
+        return nullptr;
+    }
+    Load();
+    return texture;
+}
+
+void ContentIndex::Page::Load() {
+    isAwaited = false;
     if (texture)
-        return texture;
+        return;
     std::optional<Platform::Bitmap> pixels;
     try {
         pixels = Platform::Get<Platform::Images>().DecodeAtlasPage(Platform::Get<Platform::Files>().Read(file));
@@ -76,7 +118,7 @@ TexturePtr ContentIndex::Page::Load() {
         Log::Error("The atlas page '{}' is damaged.", file.string());
         pixels.emplace(size);
     }
-    return texture = std::make_shared<Texture>(std::move(*pixels));
+    texture = std::make_shared<Texture>(std::move(*pixels));
 }
 
 Sprite ContentIndex::ReadSprite(std::string_view name, std::string_view text) const {
@@ -90,11 +132,11 @@ Sprite ContentIndex::ReadSprite(std::string_view name, std::string_view text) co
         *edge = fields.Number();
 
     for (int i = 0; i < 2; ++i) {
-        const std::shared_ptr<Page> page = _pages.at(static_cast<std::size_t>(fields.Whole()));
+        const std::shared_ptr<Page> page = _shelf->pages.at(static_cast<std::size_t>(fields.Whole()));
         const Platform::PixelRect source{fields.Whole(), fields.Whole(), trim.width * page->density,
                                          trim.height * page->density};
         if (!source.IsEmpty())
-            data.versions.push_back({[page] { return page->Load(); }, source, flip.MapBounds(trim.ToRect())});
+            data.versions.push_back({[page] { return page->Get(); }, source, flip.MapBounds(trim.ToRect())});
     }
 
     // The canvas finds out for itself what is opaque.

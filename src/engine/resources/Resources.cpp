@@ -7,6 +7,9 @@
 namespace Engine::Resources {
 namespace {
 
+/// 4 MiB of pixels, which take a busy machine some 15 ms to decode.
+constexpr std::int64_t PixelsLoadedAheadPerFrame = 1 << 20;
+
 Platform::Files& Files() {
     return Platform::Get<Platform::Files>();
 }
@@ -44,7 +47,29 @@ std::optional<std::string> LoadText(std::string_view name) {
 }
 
 void UnloadUnused() {
-    Index().UnloadPages();
+    Index().UnloadUnused();
+}
+
+void FrameDrawn() {
+    Index().FrameDrawn();
+}
+
+int covers = 0;
+
+Cover::Cover() {
+    Index().SetCovered(++covers > 0);
+}
+
+Cover::~Cover() {
+    Index().SetCovered(--covers > 0);
+}
+
+bool LoadAhead() {
+    return Index().HasAwaited() && Index().LoadAwaited(PixelsLoadedAheadPerFrame);
+}
+
+bool IsAnythingAwaited() {
+    return Index().HasAwaited();
 }
 
 } // namespace Engine::Resources

@@ -101,6 +101,10 @@ std::vector<Scene*> All() {
     return scenes;
 }
 
+bool HasPendingRequests() {
+    return !TheStage().requests.empty();
+}
+
 Scene& Active() {
     Stage& stage = TheStage();
     if (stage.active)

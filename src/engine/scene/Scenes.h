@@ -18,6 +18,9 @@ std::shared_ptr<AsyncOperation> Unload(std::string name);
 /// Loads a registered scene within the call, for the rare caller that cannot wait a frame.
 void LoadNow(const std::string& name);
 
+/// Whether loads or unloads wait for the next frame.
+bool HasPendingRequests();
+
 /// The loaded scene of that name, if there is one.
 Scene* Find(std::string_view name);
 /// In the order in which they were loaded, with the persistent scene last.

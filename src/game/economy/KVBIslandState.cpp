@@ -9,12 +9,18 @@ using KVBFestivalSystem::CommercialFestivalBuilding;
 
 namespace {
 
+std::vector<KVBBuilding*> BuildingsOf(const Engine::Object& island) {
+    return island.GetAllInChildren<KVBBuilding>();
+}
+
+/// Over the placed buildings of a kind. One walk of the island's objects serves every sum.
 template <class Kind, class Result>
-Result SumOver(const Engine::Object& island, Result (Kind::*share)() const) {
+Result SumOver(const std::vector<KVBBuilding*>& buildings, Result (Kind::*share)() const) {
     Result sum{};
-    for (const Kind* building : island.GetAllInChildren<Kind>())
-        if (building->Tile().GetStatus() == TALMOEngine::GridTile::Status::Created)
-            sum += (building->*share)();
+    for (const KVBBuilding* building : buildings)
+        if (const auto* kind = dynamic_cast<const Kind*>(building);
+            kind && kind->Tile().GetStatus() == TALMOEngine::GridTile::Status::Created)
+            sum += (kind->*share)();
     return sum;
 }
 
@@ -59,22 +65,23 @@ int KVBIslandState::Available(const CitySum& supply, const CitySum& demand) {
 }
 
 TALMOEngine::Currencies KVBIslandState::CalculateProfitPerHour() const {
-    return SumOver(Owner(), &CommercialFestivalBuilding::ProfitPerHour);
+    return SumOver(BuildingsOf(Owner()), &CommercialFestivalBuilding::ProfitPerHour);
 }
 
 void KVBIslandState::LoadValuesFromBuildings() {
-    const int employees = SumOver(Owner(), &CommercialFestivalBuilding::Employees);
-    const int jobs = SumOver(Owner(), &CommercialFestivalBuilding::MaxEmployees);
+    const std::vector<KVBBuilding*> buildings = BuildingsOf(Owner());
+    const int employees = SumOver(buildings, &CommercialFestivalBuilding::Employees);
+    const int jobs = SumOver(buildings, &CommercialFestivalBuilding::MaxEmployees);
     if (employees != Employees() || jobs != Jobs())
         Log::Warning("Employees gamestate values changed from {2}/{3} to {0}/{1}.", employees, jobs, Employees(),
                      Jobs());
     Correct(CitySums::Jobs, jobs);
     Correct(CitySums::Employees, employees);
 
-    Correct(CitySums::Housing, SumOver(Owner(), &KVBResidentialBuilding::MaxPeople));
-    Correct(CitySums::Population, SumOver(Owner(), &KVBResidentialBuilding::People));
+    Correct(CitySums::Housing, SumOver(buildings, &KVBResidentialBuilding::MaxPeople));
+    Correct(CitySums::Population, SumOver(buildings, &KVBResidentialBuilding::People));
 
-    const int happiness = _settings.baseHappiness + SumOver(Owner(), &KVBBuilding::ContributedHappiness);
+    const int happiness = _settings.baseHappiness + SumOver(buildings, &KVBBuilding::ContributedHappiness);
     if (happiness != Happiness())
         Log::Warning("Happiness gamestate value changed from {1} to {0}.", happiness, Happiness());
     Correct(CitySums::Happiness, happiness);

@@ -1,6 +1,7 @@
 #include "platform/desktop/SdlImages.h"
 
 #include "base/Errors.h"
+#include "platform/Qoi.h"
 #include "platform/desktop/Sdl.h"
 
 #include <SDL_image.h>
@@ -36,7 +37,7 @@ std::optional<Bitmap> SdlImages::Decode(std::string_view bytes) {
 }
 
 std::optional<Bitmap> SdlImages::DecodeAtlasPage(std::string_view bytes) {
-    return DecodeWith(IMG_LoadQOI_RW, bytes);
+    return DecodeQoi(bytes, LongestSide);
 }
 
 std::string SdlImages::EncodePng(const Bitmap& bitmap) {

@@ -1,4 +1,8 @@
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "game/shell/loading/Loader.h"
+#include "platform/desktop/SdlImages.h"
 #include "support/EngineTest.h"
 #include "support/Playing.h"
 
@@ -25,6 +29,22 @@ public:
     }
 };
 
+/// Counts the atlas pages decoded.
+class CountingImages final : public Platform::Images {
+public:
+    std::optional<Platform::Bitmap> Decode(std::string_view bytes) override { return _images.Decode(bytes); }
+    std::optional<Platform::Bitmap> DecodeAtlasPage(std::string_view bytes) override {
+        ++decoded;
+        return _images.DecodeAtlasPage(bytes);
+    }
+    std::string EncodePng(const Platform::Bitmap& bitmap) override { return _images.EncodePng(bitmap); }
+
+    int decoded = 0;
+
+private:
+    Platform::SdlImages _images;
+};
+
 using Loader = Support::EngineTest;
 
 TEST_F(Loader, SwitchesBehindItsSceneAndHandsOnWhatWasMadeMeanwhile) {
@@ -44,6 +64,31 @@ TEST_F(Loader, SwitchesBehindItsSceneAndHandsOnWhatWasMadeMeanwhile) {
     EXPECT_EQ(Scenes::Active().Name(), "New");
     EXPECT_TRUE(Scenes::Active().FindObject("MadeByTheWork"));
     EXPECT_FALSE(Object::Find("Loader"));
+}
+
+TEST_F(Loader, LoadsWhatTheNewSceneShowsBeforeAnyFrameShowsIt) {
+    Scenes::Register("Old", {});
+    Scenes::Register("New", [](Scene& scene) {
+        scene.AddObject("Camera").Add<Camera>(500);
+        scene.AddObject("Huts").Add<SpriteRenderer>(Resources::GetSprite("buildings/BeachHuts"));
+    });
+    Scenes::Register("Loading", [](Scene& scene) { scene.AddObject("Loader").Add<RecordingLoader>(); });
+    Scenes::Load("Old");
+    Step();
+    CountingImages& images = Platform::Install<Platform::Images, CountingImages>();
+
+    KVB::Loader::LoadScene(std::make_shared<Request>());
+    int decodedWhileDrawing = 0;
+    for (int frame = 0; frame < 100 && (!Scenes::Find("New") || KVB::Loader::IsLoading()); ++frame) {
+        Step();
+        const int before = images.decoded;
+        Draw();
+        decodedWhileDrawing += images.decoded - before;
+    }
+    ASSERT_FALSE(KVB::Loader::IsLoading());
+    EXPECT_EQ(images.decoded, 1);
+    EXPECT_EQ(decodedWhileDrawing, 0);
+    EXPECT_FALSE(Resources::IsAnythingAwaited());
 }
 
 } // namespace

@@ -73,7 +73,10 @@ const Sprite& Image::CutSector(float pixelsPerUnit) {
     if (version == _sector.version && degrees == _sector.degrees)
         return _sector.cut;
 
-    Platform::Bitmap pixels = version->texture()->Pixels().Crop(version->source);
+    const TexturePtr whole = version->texture();
+    if (!whole)
+        return _sprite;
+    Platform::Bitmap pixels = whole->Pixels().Crop(version->source);
     const Vector2 center = _sprite.Size() / 2;
     KeepSector(pixels, Vector2(center.x - version->area.x, version->area.YMax() - center.y) * version->PixelsPerUnit(),
                static_cast<float>(degrees));

@@ -45,6 +45,9 @@ Routine Loader::Switch(std::shared_ptr<SceneRequest> request) {
     OnStartLoading();
     SetProgress(0);
     co_yield DoIntroAnimation();
+    // From here to the outro the loading screen hides everything else. What is first drawn meanwhile, this screen's own
+    // sprites included, is loaded a share a frame, so that no frame of the new scene loads all that it shows at once.
+    std::optional<Resources::Cover> cover(std::in_place);
     if (current.oldScene && current.oldScene != &Scenes::Persistent())
         co_yield Scenes::Unload(current.oldScene->Name());
     Resources::UnloadUnused();
@@ -52,12 +55,14 @@ Routine Loader::Switch(std::shared_ptr<SceneRequest> request) {
     const float weight = request->LoadingWeight();
     StartRoutine(request->LoadDuringSceneSwitch());
     while (!request->HasCompleted()) {
+        Resources::LoadAhead();
         SetProgress(request->Progress() * weight);
         co_yield NextFrame;
     }
 
     const std::shared_ptr<AsyncOperation> load = Scenes::Load(request->SceneName());
     while (!load->IsDone()) {
+        Resources::LoadAhead();
         SetProgress(weight + load->Progress() * (1 - weight));
         co_yield NextFrame;
     }
@@ -68,6 +73,15 @@ Routine Loader::Switch(std::shared_ptr<SceneRequest> request) {
             root->MoveToScene(target);
     Scenes::SetActive(target);
     SetProgress(1);
+    // The scenes that the new one loads in turn come too. A scene's sprites are asked for when it is first drawn, in
+    // the frame that it comes, so the screen is uncovered only after a frame that asked for nothing new.
+    for (bool isSettled = false; !isSettled;) {
+        const bool isLoadingAhead = Resources::LoadAhead();
+        const bool isBusy = isLoadingAhead || Scenes::HasPendingRequests();
+        co_yield NextFrame;
+        isSettled = !isBusy && !Scenes::HasPendingRequests() && !Resources::IsAnythingAwaited();
+    }
+    cover.reset();
     co_yield DoOutroAnimation();
 
     Scenes::Unload(loaderScene.Name());
