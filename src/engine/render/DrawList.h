@@ -23,6 +23,10 @@ public:
     explicit DrawList(Platform::PixelSize size) { _frame.size = size; }
 
     void SetBackground(Color color) { _frame.background = Platform::ToPixel(color); }
+    /// Where the world's origin is drawn on the window; a camera puts it on whole pixels.
+    void SetWorldOrigin(Vector2 origin) {
+        _frame.worldOrigin = {Math::RoundToInt(origin.x), Math::RoundToInt(origin.y)};
+    }
     const Platform::Frame& Frame() const { return _frame; }
 
     void AddFill(const Rect& target, const Brush& brush);

@@ -40,6 +40,7 @@ DrawList ComposeFrame() {
     DrawList list(window.Size());
     if (camera)
         list.SetBackground(camera->Background());
+    list.SetWorldOrigin(world.toWindow.origin);
     for (Renderer* renderer : visible | std::views::values) {
         const Brush& brush = renderer->DrawSpace() == Space::World ? world : screen;
         Log::Guard([&] { renderer->Draw(list, brush.Within(renderer->Owner().LocalToWorld())); });
