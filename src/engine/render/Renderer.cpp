@@ -8,6 +8,8 @@ namespace Engine {
 namespace {
 
 std::uint64_t nextSerial = 0;
+/// How many quads the last frame had; the next one will have about as many.
+std::size_t lastQuadCount = 0;
 
 } // namespace
 
@@ -37,7 +39,7 @@ DrawList ComposeFrame() {
     const auto window = Platform::PixelRect::Nearest(Screen::Bounds());
     const Brush screen{Screen::Flip(), window};
     const Brush world = camera ? screen.Within(camera->ToScreen()) : screen;
-    DrawList list(window.Size());
+    DrawList list(window.Size(), lastQuadCount + lastQuadCount / 8);
     if (camera)
         list.SetBackground(camera->Background());
     list.SetWorldOrigin(world.toWindow.origin);
@@ -45,6 +47,7 @@ DrawList ComposeFrame() {
         const Brush& brush = renderer->DrawSpace() == Space::World ? world : screen;
         Log::Guard([&] { renderer->Draw(list, brush.Within(renderer->Owner().LocalToWorld())); });
     }
+    lastQuadCount = list.Frame().quads.size();
     return list;
 }
 
