@@ -197,8 +197,9 @@ Bench::Timings DrawnFrames(Support::HeadlessEngine& engine, int count, const Act
     });
 }
 
-/// A finger held down on the island and moved a little each frame, back and forth across it.
-Bench::Timings Panning(Support::HeadlessEngine& engine, int count) {
+/// A finger held down on the island and moved a little each frame, back and forth across it. Counts the frames that
+/// were drawn over a kept picture of the ground.
+Bench::Timings Panning(Support::HeadlessEngine& engine, int count, int& overGround) {
     const Vector2 centre{640, 360};
     Vector2 finger = centre;
     Vector2 step{9, 4};
@@ -210,6 +211,7 @@ Bench::Timings Panning(Support::HeadlessEngine& engine, int count) {
             step = -step;
         finger = finger + step;
         engine.Post(Platform::Events::MouseMoved{finger});
+        overGround += engine.window.groundQuads > 0 ? 1 : 0;
     });
     engine.Post(Platform::Events::MouseButton{finger, false});
     engine.Step(30);
@@ -311,11 +313,13 @@ void Measure(Support::HeadlessEngine& engine) {
     Bench::Report("frame.idle_redrawn", static_cast<double>(redrawn) / 600, "pixels");
     Bench::Report("frame.idle_quads", static_cast<double>(engine.window.quads), "quads");
     Bench::Report("frame.idle_ground_quads", static_cast<double>(engine.window.groundQuads), "quads");
-    Bench::Report("frame.pan", Panning(engine, 600).Percentile(99), "ms");
+    int overGround = 0;
+    Bench::Report("frame.pan", Panning(engine, 600, overGround).Percentile(99), "ms");
+    Bench::Report("frame.pan_over_ground", overGround / 6.0, "%");
     Engine::Camera& camera = CurrentIsland().IslandCamera();
     const float defaultSize = camera.OrthographicSize();
     camera.SetOrthographicSize(CameraRig::MaxOrthographicSize);
-    Bench::Report("frame.pan_wide", Panning(engine, 600).Percentile(99), "ms");
+    Bench::Report("frame.pan_wide", Panning(engine, 600, overGround).Percentile(99), "ms");
     camera.SetOrthographicSize(defaultSize);
     Bench::Report("memory.peak", PeakResidentMiB(), "MiB");
 

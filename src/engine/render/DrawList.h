@@ -20,9 +20,17 @@ struct Brush {
 /// Collects a frame's quads, back to front, and leaves out those that would not be seen.
 class DrawList {
 public:
-    explicit DrawList(Platform::PixelSize size) { _frame.size = size; }
+    /// Room for `expected` quads is made at once, since growing a list of thousands of them has its cost.
+    explicit DrawList(Platform::PixelSize size, std::size_t expected = 0) {
+        _frame.size = size;
+        _frame.quads.reserve(expected);
+    }
 
     void SetBackground(Color color) { _frame.background = Platform::ToPixel(color); }
+    /// Where the world's origin is drawn on the window; a camera puts it on whole pixels.
+    void SetWorldOrigin(Vector2 origin) {
+        _frame.worldOrigin = {Math::RoundToInt(origin.x), Math::RoundToInt(origin.y)};
+    }
     const Platform::Frame& Frame() const { return _frame; }
 
     void AddFill(const Rect& target, const Brush& brush);

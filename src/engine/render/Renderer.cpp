@@ -8,6 +8,8 @@ namespace Engine {
 namespace {
 
 std::uint64_t nextSerial = 0;
+/// How many quads the last frame had; the next one will have about as many.
+std::size_t lastQuadCount = 0;
 
 } // namespace
 
@@ -37,13 +39,15 @@ DrawList ComposeFrame() {
     const auto window = Platform::PixelRect::Nearest(Screen::Bounds());
     const Brush screen{Screen::Flip(), window};
     const Brush world = camera ? screen.Within(camera->ToScreen()) : screen;
-    DrawList list(window.Size());
+    DrawList list(window.Size(), lastQuadCount + lastQuadCount / 8);
     if (camera)
         list.SetBackground(camera->Background());
+    list.SetWorldOrigin(world.toWindow.origin);
     for (Renderer* renderer : visible | std::views::values) {
         const Brush& brush = renderer->DrawSpace() == Space::World ? world : screen;
         Log::Guard([&] { renderer->Draw(list, brush.Within(renderer->Owner().LocalToWorld())); });
     }
+    lastQuadCount = list.Frame().quads.size();
     return list;
 }
 

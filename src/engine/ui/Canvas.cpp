@@ -14,13 +14,39 @@ void ForEachElement(const Object& object, Function function) {
             function(*element);
 }
 
+/// The enabled elements of an object, found once for both passes of a visit: the casts are much of its cost.
+class Elements {
+public:
+    explicit Elements(const Object& object) {
+        ForEachElement(object, [&](Element& element) {
+            if (_count < _found.size())
+                _found[_count] = &element;
+            ++_count;
+        });
+    }
+
+    /// Falls back on looking again for an object with more elements than are kept.
+    template <class Function>
+    void ForEach(const Object& object, Function function) const {
+        if (_count > _found.size())
+            return ForEachElement(object, function);
+        for (Element* element : std::span(_found).first(_count))
+            function(*element);
+    }
+
+private:
+    std::array<Element*, 6> _found{};
+    std::size_t _count = 0;
+};
+
 void VisitTree(const Object& object, Brush brush, const Affine& worldToWindow,
                const Delegate<void(Element&, const Brush&)>& visit) {
     brush.toWindow = worldToWindow * object.LocalToWorld();
-    ForEachElement(object, [&](const Element& element) { element.Prepare(brush); });
+    const Elements elements(object);
+    elements.ForEach(object, [&](const Element& element) { element.Prepare(brush); });
     if (brush.tint.a <= 0 || brush.clip.IsEmpty() || brush.toWindow.Determinant() == 0)
         return;
-    ForEachElement(object, [&](Element& element) { visit(element, brush); });
+    elements.ForEach(object, [&](Element& element) { visit(element, brush); });
     for (const Object& child : object.Children())
         if (child.IsActive())
             VisitTree(child, brush, worldToWindow, visit);

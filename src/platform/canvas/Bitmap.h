@@ -17,6 +17,15 @@ struct PixelSize {
     friend bool operator==(PixelSize, PixelSize) = default;
 };
 
+/// A point on whole pixels, or a move by them.
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+
+    friend PixelPoint operator-(PixelPoint a, PixelPoint b) { return {a.x - b.x, a.y - b.y}; }
+    friend bool operator==(PixelPoint, PixelPoint) = default;
+};
+
 /// Whole pixels, counted from the top left.
 struct PixelRect {
     int x = 0;
@@ -38,6 +47,7 @@ struct PixelRect {
         const int top = std::max(y, other.y);
         return {left, top, std::min(Right(), other.Right()) - left, std::min(Bottom(), other.Bottom()) - top};
     }
+    PixelRect Moved(PixelPoint by) const { return {x + by.x, y + by.y, width, height}; }
     Rect ToRect() const {
         return Rect::FromMinMax(PixelSize{x, y}.ToVector(), PixelSize{Right(), Bottom()}.ToVector());
     }

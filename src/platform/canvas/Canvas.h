@@ -43,6 +43,9 @@ struct Frame {
     PixelSize size;
     Pixel background = 0xFF000000;
     std::vector<Quad> quads;
+    /// Where the world's origin lies on the window. When it moves, everything drawn of the world moves by as much, so
+    /// that a picture of it may be moved along rather than drawn again.
+    PixelPoint worldOrigin;
 };
 
 } // namespace Platform

@@ -2,6 +2,8 @@
 
 #include <pixman.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 
 namespace Platform::Raster {
@@ -17,6 +19,23 @@ Image View(const Bitmap& bitmap, const PixelRect& area, pixman_format_code_t for
     return Image(pixman_image_create_bits(format, area.width, area.height,
                                           const_cast<Pixel*>(&bitmap.At(area.x, area.y)),
                                           bitmap.Width() * static_cast<int>(sizeof(Pixel))));
+}
+
+/// A view of the whole bitmap, kept for its next use. Making one is a good part of blending a small area, and a view
+/// only describes memory, so one made for other pixels of the same place and size serves the same.
+Image KeptView(const Bitmap& bitmap) {
+    struct Entry {
+        const Pixel* pixels = nullptr;
+        PixelSize size;
+        Image image;
+    };
+    thread_local std::array<Entry, 256> kept;
+    const Pixel* pixels = bitmap.Pixels().data();
+    Entry& entry = kept[std::hash<const Pixel*>()(pixels) / alignof(std::max_align_t) % kept.size()];
+    if (!entry.image || entry.pixels != pixels || entry.size != bitmap.Size())
+        entry = {pixels, bitmap.Size(), View(bitmap, bitmap.Bounds())};
+    // Its own reference, since the next bitmap may take the place.
+    return Image(pixman_image_ref(entry.image.get()));
 }
 
 Image Solid(Pixel pixel) {
@@ -65,8 +84,10 @@ void Fill(Bitmap& target, const PixelRect& area, Pixel color) {
 void Blend(Bitmap& target, const PixelRect& area, const Bitmap& source, int x, int y, std::uint8_t alpha,
            bool isOpaque) {
     const bool isCopy = isOpaque && alpha == 0xFF;
-    Composite(isCopy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, View(source, source.Bounds()), area.x - x, area.y - y,
-              alpha == 0xFF ? nullptr : Solid(Pixel{alpha} << 24), target, area);
+    const Image mask = alpha == 0xFF ? nullptr : Solid(Pixel{alpha} << 24);
+    pixman_image_composite32(isCopy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, KeptView(source).get(), mask.get(),
+                             KeptView(target).get(), area.x - x, area.y - y, 0, 0, area.x, area.y, area.width,
+                             area.height);
 }
 
 void Warp(Bitmap& target, const PixelRect& area, const Quad& quad) {

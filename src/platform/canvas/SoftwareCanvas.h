@@ -11,7 +11,8 @@ namespace Platform {
 ///
 /// The quads at the start of a frame, the ground under everything, rarely change, while a few of those after them move
 /// on every frame. Once a run of leading quads has stayed the same for a while, their picture is kept, and redrawing an
-/// area begins from a copy of it instead of from the bottom.
+/// area begins from a copy of it instead of from the bottom. When the view is dragged, the whole run moves by the same
+/// whole pixels; the picture then moves with it, and only the strips that come into view are drawn.
 class SoftwareCanvas {
 public:
     /// Gives the areas that it has redrawn.
@@ -28,26 +29,53 @@ private:
         Affine placement;
         Pixel tint;
         PixelRect clip;
+        PixelRect bounds;
+        /// What it covers of the window.
+        PixelRect visible;
+        /// Drawn the same wherever its bounds are, so that a picture of it may be moved by whole pixels.
+        bool isMovable;
 
-        explicit QuadLook(const Quad& quad);
-        friend bool operator==(const QuadLook&, const QuadLook&) = default;
+        QuadLook(const Quad& quad, const PixelRect& window);
+        /// Whether `later` draws the same pixels as this, moved by `offset`.
+        bool IsMatchedBy(const QuadLook& later, PixelPoint offset) const;
+        bool Touches(const PixelRect& area, PixelPoint offset) const {
+            return !visible.Moved(offset).Intersection(area).IsEmpty();
+        }
     };
     struct Ground {
         Bitmap pixels;
         Pixel background = 0;
+        PixelPoint worldOrigin;
         std::vector<QuadLook> quads;
     };
+    struct Run {
+        /// How many of the frame's leading quads draw the same as before.
+        std::size_t length = 0;
+        /// Whether all that was drawn before is in that run.
+        bool isWhole = false;
+    };
 
-    static std::size_t SharedRun(std::span<const Quad> quads, std::span<const QuadLook> looks);
+    /// Where the frame's leading quads draw what `before` drew, moved by `offset`, in the part of the window that the
+    /// moved picture still covers. Quads that come into view or leave it elsewhere do not end the run, which goes on
+    /// past the end of `before` through those that come into view, up to `least` quads.
+    Run SharedRun(std::span<const QuadLook> before, PixelPoint offset, std::size_t least) const;
     void Draw(Bitmap& target, const Quad& quad, const PixelRect& bounds, const PixelRect& area);
     /// Keeps the ground up to date, and gives how many of the frame's quads it holds.
     std::size_t UpdateGround(const Frame& frame);
+    /// Moves the kept picture by `offset` and draws what comes into view from the frame's leading quads.
+    void MoveGround(const Frame& frame, PixelPoint offset, std::size_t count);
+    void MakeGround(const Frame& frame, std::size_t count);
 
     Bitmap _pixels;
     DamageTracker _damage;
     StampCache _stamps;
     Ground _ground;
+    /// The looks of the last frame's quads.
     std::vector<QuadLook> _last;
+    PixelPoint _lastWorldOrigin;
+    /// Those of this frame's.
+    std::vector<QuadLook> _looks;
+    PixelRect _window;
     /// For the last few frames, how many leading quads each shared with the frame before it.
     std::deque<std::size_t> _sharedRuns;
 };

@@ -190,4 +190,58 @@ TEST(SoftwareCanvas, APictureOfTheGroundThatIsKeptGivesTheSamePictureAsDrawingAf
     EXPECT_GE(mostKept, 16);
 }
 
+TEST(SoftwareCanvas, ThePictureOfTheGroundMovesWithTheViewAndStillGivesTheSamePicture) {
+    Bitmap pixels({10, 10});
+    for (int i = 0; Pixel & pixel : pixels.Pixels())
+        pixel = ToPixel(Color::FromRgb(static_cast<std::uint32_t>(i * 0x10305), i % 3 / 2.0f)), ++i;
+    const Texture texture(std::move(pixels));
+    // Overlapping tiles, some mirrored, over more ground than the window shows, as the view culls it.
+    std::vector<Quad> tiles;
+    for (int y = -10; y < 20; ++y)
+        for (int x = -10; x < 20; ++x)
+            tiles.push_back(Place(&texture, {x * 20.3f + 10.3f, y * 18.0f + 0.4f}, {x % 3 ? 25.0f : -25.0f, 22}));
+    // A plain colour and a turned quad on top move on every frame.
+    std::array<Quad, 2> movers{Place(nullptr, {50, 40}, {30, 20}, 0x80400000),
+                               Place(&texture, {90, 60}, {30, 30}, White, 30)};
+    float step = 3;
+    Frame frame{WindowSize, Black, {}, {}};
+    const auto nextFrame = [&](Vector2 by) {
+        frame.worldOrigin.x += Math::RoundToInt(by.x);
+        frame.worldOrigin.y += Math::RoundToInt(by.y);
+        frame.quads.clear();
+        for (Quad& tile : tiles)
+            if (tile.placement.origin += by; !tile.Bounds().Intersection(tile.clip).IsEmpty())
+                frame.quads.push_back(tile);
+        for (Quad& mover : movers)
+            frame.quads.push_back(mover), mover.placement.origin.x += step;
+        step = -step;
+    };
+
+    SoftwareCanvas canvas;
+    for (int i = 0; i < 10; ++i)
+        canvas.Draw((nextFrame({}), frame));
+    ASSERT_EQ(canvas.GroundQuads(), frame.quads.size() - movers.size());
+    struct Move {
+        Vector2 by;
+        bool isKept;
+    };
+    for (const auto& [by, isKept] : std::initializer_list<Move>{{{3, 0}, true},
+                                                                {{0, -5}, true},
+                                                                {{-7, 4}, true},
+                                                                {{16, 17}, true},
+                                                                {{41, -38}, true},
+                                                                {{0.5f, 0}, false},
+                                                                {{-250, 0}, false},
+                                                                {{250, 0}, false}}) {
+        nextFrame(by);
+        canvas.Draw(frame);
+        // A picture that is made afresh needs several frames alike first; a leap by the whole window is no move.
+        EXPECT_EQ(canvas.GroundQuads() > 0, isKept) << by.x << ", " << by.y;
+        // The turned quad is sampled from the corner of each area that it is drawn in, which may round differently.
+        ASSERT_TRUE(std::ranges::equal(canvas.Pixels().Pixels(), Drawn(frame).Pixels(),
+                                       [](Pixel a, Pixel b) { return Difference(a, b) <= 6; }))
+            << by.x << ", " << by.y;
+    }
+}
+
 } // namespace
