@@ -595,7 +595,7 @@ private:
     ::Island _current = ::Island::None;
     bool _lackingRoom = false;
     Decimal _reserve;
-    /// Half of all profit collected, until it pays for the way to the next island.
+    /// Half of all the cash that has come in, less what the ways to islands and their land have taken.
     Decimal _savings;
     /// All the cash that has come in so far.
     Decimal _earned;
