@@ -19,6 +19,7 @@
 #include "game/interface/popups/PopupManager.h"
 #include "game/progression/quests/QuestPopupRequest.h"
 #include "game/progression/quests/popups/QuestItem.h"
+#include "game/shop/BuildingShelf.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Builder.h"
 #include "game/world/buildings/KVBBuilderManager.h"
@@ -47,13 +48,16 @@ public:
         std::string what;
     };
 
-    explicit AutoPlayer(HeadlessEngine& engine) : _engine(engine), _began(engine.clocks.utcNow) {}
+    explicit AutoPlayer(HeadlessEngine& engine)
+        : _engine(engine), _began(engine.clocks.utcNow),
+          _earned(State().CurrenciesEarned().GetValue(Currencies::Cash)) {}
 
     /// Plays for that long, island by island, and tells whether there was anything to do.
     bool Visit(double seconds) {
         int actions = 0;
         const double end = _played + seconds;
         const std::vector<::Island> islands = Unlocked();
+        _reserve = Reserve();
         for (std::size_t i = 0; i < islands.size(); ++i) {
             GoTo(islands[i]);
             const double share = (end - _played) / static_cast<double>(islands.size() - i);
@@ -76,9 +80,37 @@ public:
         _current = ::Island::None;
     }
 
+    /// Four visits a day, ten minutes each, spread evenly.
+    static constexpr double VisitSeconds = 10 * 60;
+    static constexpr double AbsenceSeconds = 6 * 3600 - VisitSeconds;
+
+    /// Comes and goes until `done`, or for at most that many days, and prints how each visit ends.
+    void PlayUntil(double days, const Delegate<bool()>& done) {
+        while (!done() && CalendarHours() < days * 24) {
+            Visit(VisitSeconds);
+            fmt::print("after {:.0f} min played, {:.1f} h: level {}, {}, {}, {} blocks bought\n", PlayedMinutes(),
+                       CalendarHours(), State().Level(), State().Balance().ToString(), Savings(),
+                       KVBGameStats::Instance()->NumberOfExpansionsPurchased());
+            std::fflush(stdout);
+            if (!done())
+                Away(AbsenceSeconds);
+        }
+    }
+
+    void PrintTimeline() const {
+        for (const Milestone& milestone : _timeline)
+            fmt::print("{:>9.1f} min played {:>7.1f} h since the start   {}\n", milestone.playedMinutes,
+                       milestone.calendarHours, milestone.what);
+        std::fflush(stdout);
+    }
+
     double PlayedMinutes() const { return _played / 60; }
     double CalendarHours() const { return (_engine.clocks.utcNow - _began).TotalSeconds() / 3600; }
     int IdleVisits() const { return _idleVisits; }
+    /// What it puts aside for the way to the next island, and how much of that it has.
+    std::string Savings() const {
+        return fmt::format("saved {} of {}", std::min(_savings, _reserve).ToString(), _reserve.ToString());
+    }
     const std::vector<Milestone>& Timeline() const { return _timeline; }
     /// The first time that it happened, if it has.
     const Milestone* When(std::string_view what) const {
@@ -176,7 +208,6 @@ private:
 
     /// Taps every icon of profit that is ready, and puts half of what comes in aside for the next island.
     int Collect() {
-        const Decimal before = Cash();
         int collected = 0;
         for (Shop* shop : Root().Grid().Owner().GetAllInChildren<Shop>())
             if (shop->Icons().HasIcon(KVBEnums::GridTileIconType::Profit))
@@ -184,7 +215,10 @@ private:
                     profit->OnIconClicked();
                     ++collected;
                 }
-        _savings += std::max(Decimal(), Cash() - before) / 2;
+        // The cash arrives with the coins that fly to the counter, so it is counted once it has come.
+        const Decimal earned = State().CurrenciesEarned().GetValue(Currencies::Cash);
+        _savings += (earned - _earned) / 2;
+        _earned = earned;
         return collected;
     }
 
@@ -249,8 +283,10 @@ private:
             {definition.maxPeopleBaseValue, definition.maxEmployeesBaseValue, definition.baseHappinessValue});
     }
 
-    /// On offer for cash, and allowed on this island.
+    /// On offer for cash, and allowed on this island: the shop refuses one whose ground the town does not own.
     static bool IsOnOffer(const KVBBuilding& building) {
+        if (BuildingShelf::ObstacleFor(building.Tile().RequiredGridType()))
+            return false;
         const Currencies price = building.PurchasePrice();
         if (!building.IsUnlocked() || building.Activatable() || building.RewardedBuilding() ||
             !price.ContainsPositive(Currencies::Cash) || price.ContainsPositive(Currencies::Gold))
@@ -429,17 +465,20 @@ private:
         return false;
     }
 
-    /// The cheapest upgrade that is paid for in cash and does not eat into the savings for the next island.
+    /// The cheapest upgrade that is paid for in cash and does not eat into the savings for the next island, nor,
+    /// when the town is out of room, into the price of the land that it wants next.
     bool Upgrade() {
         if (!CraneIsFree())
             return false;
+        ExpansionBlock* wanted = _lackingRoom ? LandWanted(true) : nullptr;
+        const Currencies land(Currencies::Cash, wanted ? wanted->Price().GetValue(Currencies::Cash) : Decimal());
         KVBBuilding* best = nullptr;
         Decimal bestPrice;
         for (KVBBuilding* building : Calvoria::Current()->BuiltBuildings()) {
             if (!building->IsReadyToUpgrade() || building->CanActivate())
                 continue;
             const Currencies price = building->UpgradeCost();
-            if (price.ContainsPositive(Currencies::Gold) || !MaySpend(price))
+            if (price.ContainsPositive(Currencies::Gold) || !MaySpend(price + land))
                 continue;
             if (!best || price.GetValue(Currencies::Cash) < bestPrice) {
                 best = building;
@@ -451,15 +490,63 @@ private:
 
     // Land
 
+    /// Toward the land that the way to the next island waits for, or else, when the town has no room, nearest its
+    /// first blocks, the fuller first.
+    static ExpansionBlock* LandWanted(bool lackingRoom) {
+        const std::optional<GridIndex> gate = GateLand();
+        if (!lackingRoom && !gate)
+            return nullptr;
+        KVBExpansions& expansions = Calvoria::Current()->Expansions();
+        const GridIndex target = gate.value_or(HomeOf(expansions));
+        ExpansionBlock* best = nullptr;
+        int bestDistance = 0;
+        for (ExpansionBlock* block : expansions.AllBlocks()) {
+            if (!block || !block->CanUnlock() || block->AvailableElements() == 0)
+                continue;
+            const int distance = Distance(MiddleOf(*block), target);
+            if (!best || distance < bestDistance ||
+                (distance == bestDistance && block->AvailableElements() > best->AvailableElements())) {
+                best = block;
+                bestDistance = distance;
+            }
+        }
+        return best;
+    }
+
+    /// With what has not been put aside. Only the block wanted is priced, since each block priced takes the next,
+    /// dearer, entry of the price list.
     bool BuyLand() {
-        if (!_lackingRoom)
-            return false;
-        ExpansionBlock* cheapest = nullptr;
-        for (ExpansionBlock* block : Calvoria::Current()->Expansions().AllBlocks())
-            if (block && block->CanUnlock() && block->AvailableElements() > 0 &&
-                (!cheapest || block->Price().GetValue(Currencies::Cash) < cheapest->Price().GetValue(Currencies::Cash)))
-                cheapest = block;
-        return cheapest && Buy(*cheapest, false);
+        ExpansionBlock* block = LandWanted(_lackingRoom);
+        return block && Buy(*block, false);
+    }
+
+    /// The cell under this island's way to another island, while its land is still to be bought.
+    static std::optional<GridIndex> GateLand() {
+        KVBExpansions& expansions = Calvoria::Current()->Expansions();
+        for (KVBBuilding* building : Calvoria::Current()->BuiltBuildings())
+            if (const auto* gate = dynamic_cast<const KVBUnlockBuilding*>(building); gate && gate->CanActivate())
+                if (const ExpansionBlock* block = expansions.GetBlockForIndex(gate->UnlockTileIndex());
+                    block && !block->Unlocked())
+                    return gate->UnlockTileIndex();
+        return std::nullopt;
+    }
+
+    static GridIndex MiddleOf(const ExpansionBlock& block) {
+        return {block.Origin().u + block.Size().u / 2, block.Origin().v + block.Size().v / 2};
+    }
+    static int Distance(GridIndex a, GridIndex b) { return std::abs(a.u - b.u) + std::abs(a.v - b.v); }
+
+    /// The middle of the blocks that the island came with.
+    static GridIndex HomeOf(KVBExpansions& expansions) {
+        GridIndex sum{0, 0};
+        int count = 0;
+        for (ExpansionBlock* block : expansions.AllBlocks())
+            if (block && block->Definition().initiallyUnlocked) {
+                const GridIndex middle = MiddleOf(*block);
+                sum = {sum.u + middle.u, sum.v + middle.v};
+                ++count;
+            }
+        return count == 0 ? sum : GridIndex{sum.u / count, sum.v / count};
     }
 
     /// The land that a building waits for: the block under it, or, when that is not yet for sale, the block for
@@ -473,8 +560,7 @@ private:
         for (ExpansionBlock* block : expansions.AllBlocks()) {
             if (!block || !block->CanUnlock())
                 continue;
-            const GridIndex middle{block->Origin().u + block->Size().u / 2, block->Origin().v + block->Size().v / 2};
-            const int distance = std::abs(middle.u - target.u) + std::abs(middle.v - target.v);
+            const int distance = Distance(MiddleOf(*block), target);
             if (!nearest || distance < nearestDistance) {
                 nearest = block;
                 nearestDistance = distance;
@@ -496,7 +582,11 @@ private:
         if (TryTap(withCash ? "BuyWithCash" : "BuyWithGold"))
             Pass(1);
         CloseScreens();
-        return block.Unlocked();
+        if (!block.Unlocked())
+            return false;
+        if (withCash && fromSavings)
+            _savings = std::max(Decimal(), _savings - cash);
+        return true;
     }
 
     HeadlessEngine& _engine;
@@ -505,8 +595,10 @@ private:
     ::Island _current = ::Island::None;
     bool _lackingRoom = false;
     Decimal _reserve;
-    /// Half of all profit collected, until it pays for the way to the next island.
+    /// Half of all the cash that has come in, less what the ways to islands and their land have taken.
     Decimal _savings;
+    /// All the cash that has come in so far.
+    Decimal _earned;
     int _idleVisits = 0;
     std::vector<Milestone> _timeline;
 };

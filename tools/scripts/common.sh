@@ -33,5 +33,5 @@ build() {
 }
 
 build_release() {
-    build release calvoria drive bench
+    build release calvoria drive bench game_pace_tests
 }

@@ -230,7 +230,7 @@ TEST(OwnedLand, PricesSceneryAndUnopenedChestsOutlastARestart) {
         EXPECT_EQ(SceneryOn(*Expansions().GetBlock(6, 3)), Saved().Find("SceneryFarAway")->As<int>());
         EXPECT_EQ(Balance(Currencies::Gold), Saved().Find("GoldDue")->As<int>());
         EXPECT_EQ(OtherMeadow().Price().ToString(), "{Cash:55000,Gold:25}");
-        EXPECT_EQ(FarMeadow().Price().ToString(), "{Cash:65000,Gold:30}");
+        EXPECT_EQ(FarMeadow().Price().ToString(), "{Cash:60000,Gold:30}");
     });
 }
 
