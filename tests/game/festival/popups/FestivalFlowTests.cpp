@@ -4,6 +4,7 @@
 #include "game/city/commerce/CommercialFestivalBuilding.h"
 #include "game/city/world_map/WorldMapController.h"
 #include "game/economy/KVBGameState.h"
+#include "game/festival/activities/FestivalCharacterMessage.h"
 #include "game/festival/popups/characters/FestivalCharacterMessagePopupState.h"
 #include "game/festival/popups/characters/FestivalCommercialConversionPopupState.h"
 #include "game/festival/popups/delivery/FestivalDeliveryIntroPopupState.h"
@@ -14,6 +15,7 @@
 #include "game/festival/views/FestivalBuildingIcons.h"
 #include "game/interface/buildings/details/BuildingPopupState.h"
 #include "game/interface/popups/GenericPopupState.h"
+#include "game/shell/lifecycle/KVBSessionRestarter.h"
 #include "game/world/icons/GridTileIconManager.h"
 #include "platform/Services.h"
 
@@ -168,6 +170,19 @@ TEST_F(FestivalSeenFromTheMap, TheIntroWaitsForTheIslandAndOnlyWhileItsDeliveryR
     EXPECT_TRUE(IsOpen<FestivalDeliveryIntroPopupState>());
     PopupManager::Instance()->CloseRecursive(false);
     Settle();
+}
+
+// The game, back after a long absence, begins a new session and closes the intro unanswered: it is kept as on
+// screen, so that the new session shows it.
+TEST_F(FestivalSeenFromTheMap, AnIntroThatANewSessionClosesIsNotCountedAsSeen) {
+    ToggleMap();
+    Settle();
+    ASSERT_TRUE(IsOpen<FestivalDeliveryIntroPopupState>());
+    const auto intro = Manager().GetFirstActivity<FestivalCharacterDeliveryIntroMessage>();
+    ASSERT_NE(intro, nullptr);
+    KVBSessionRestarter::Instance()->RestartNow();
+    EXPECT_FALSE(IsOpen<FestivalDeliveryIntroPopupState>());
+    EXPECT_EQ(intro->CurrentState(), FestivalMessageActivity::State::Showing);
 }
 
 // The deadline passes while the map is open: the end's reward waits for the island, and the delivery that the intro
