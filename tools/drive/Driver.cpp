@@ -6,7 +6,10 @@
 #include "engine/Application.h"
 #include "engine/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Collider.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/controls/Control.h"
+#include "game/world/Clickable.h"
 #include "game/world/IsometricIsland.h"
 #include "support/Sight.h"
 
@@ -39,6 +42,28 @@ std::optional<Vector2> PixelOfCell(std::string_view what) {
     Require(cell && island, what, "is no cell of a loaded island");
     const Vector3 middle = island->Grid().GetWorldPositionForGridPoint({cell->x + 0.5f, cell->y + 0.5f});
     return Engine::Screen::Flip().MapPoint(island->IslandCamera().WorldToScreen(middle.XY()));
+}
+
+/// The middle of a thing on the island that a tap reaches, found by its name or the end of its path, while it is on the
+/// screen; `covered` tells whether the interface lies over that middle.
+std::optional<Vector2> PixelOfIslandObject(std::string_view what, bool* covered = nullptr) {
+    const auto* island = TALMOEngine::IsometricIsland::Current();
+    if (!island || what.starts_with('"'))
+        return std::nullopt;
+    const std::string end = '/' + std::string(what);
+    for (const Engine::Collider* collider : Engine::Roster<Engine::Collider>::All()) {
+        const Engine::Object& owner = collider->Owner();
+        if (!owner.Get<TALMOEngine::Clickable>() || !('/' + owner.Path()).ends_with(end))
+            continue;
+        const Vector2 middle = island->IslandCamera().WorldToScreen(collider->Bounds().Center());
+        const Vector2 pixel = Engine::Screen::Flip().MapPoint(middle);
+        if (!Engine::Screen::Bounds().Contains(pixel))
+            continue;
+        if (covered)
+            *covered = !Engine::UI::EventSystem::Raycast(middle).empty();
+        return pixel;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -87,6 +112,11 @@ Vector2 Driver::PixelOf(std::string_view what) {
         return *pixel;
     }
     const std::vector<Sight::Seen> found = Sight::Find(what);
+    bool covered = false;
+    if (const std::optional<Vector2> pixel = found.empty() ? PixelOfIslandObject(what, &covered) : std::nullopt) {
+        Require(!covered, what, "is covered");
+        return *pixel;
+    }
     Require(!found.empty(), what, "is not on the screen");
     const auto free = std::ranges::find_if_not(found, Sight::IsCovered);
     Require(free != found.end(), what, "is covered");
@@ -95,7 +125,7 @@ Vector2 Driver::PixelOf(std::string_view what) {
 
 bool Driver::IsSeen(std::string_view what) {
     Game();
-    return !Sight::Find(what).empty();
+    return !Sight::Find(what).empty() || PixelOfIslandObject(what);
 }
 
 void Driver::Wait(std::string_view seconds) {
@@ -129,6 +159,12 @@ void Driver::Type(std::string_view text) {
 }
 
 void Driver::Until(std::string_view what) {
+    const bool isSeen = Game().WaitUntil([&] { return IsSeen(what); });
+    CheckLog();
+    Require(isSeen, what, "did not appear");
+    // A thing on the island is within reach once it is in sight.
+    if (Sight::Find(what).empty())
+        return;
     // What a script waits for it usually taps next, so it should be within reach.
     const bool isReady = Sight::AwaitWithinReach(Game(), what).has_value();
     CheckLog();

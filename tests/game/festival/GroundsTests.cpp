@@ -2,6 +2,7 @@
 #include "game/festival/buildings/FestivalBuilding.h"
 #include "game/festival/core/FestivalSystemManager.h"
 #include "game/festival/requirements/FestivalRewardAcceptedRequirement.h"
+#include "game/world/buildings/KVBBuilderManager.h"
 #include "support/IslandTest.h"
 
 namespace KVBFestivalSystem {
@@ -39,14 +40,15 @@ struct GroundsTest : Support::IslandTest {
         return festival ? festival->CurrentPhase()->Props().BaseKey() : "";
     }
 
-    FestivalBuilding& Build() {
+    FestivalBuilding& Build(bool finished = true) {
         const GridIndex top = FindMeadow(4);
         auto& tile = TemplateOf("FestivalGrounds").Instantiate<TALMOEngine::GridTile>(&island->Grid().Owner());
         tile.SetStatus(TALMOEngine::GridTile::Status::Preview);
         EXPECT_TRUE(island->Builder().BuildAt(tile, {top.u + 3, top.v + 3}, false, false));
         Step();
         auto& grounds = tile.Owner().Require<FestivalBuilding>();
-        grounds.FinishConstruction();
+        if (finished)
+            grounds.FinishConstruction();
         Step(3);
         return grounds;
     }
@@ -128,6 +130,41 @@ TEST_F(GroundsTest, TheEndOfTheFestivalTakesThemEvenFromTheBuilder) {
     EXPECT_EQ(Grounds(), nullptr);
     EXPECT_FALSE(island->Builder().IsBuilding());
     Wait(5);
+}
+
+// Grounds still being built when the festival ends stay, as the festival never heard of them: finished, they free
+// their crane and show no attraction, and they can be taken down like any building.
+TEST_F(GroundsTest, UnfinishedAtTheEndTheyFreeTheCraneAndCanBeTakenDown) {
+    // A minute before the deadline.
+    clocks.utcNow = DateTime(2027, 1, 8, 23, 59, 0, DateTimeKind::Utc);
+    Wait(2.5);
+    const int busy = KVBBuilderManager::Instance()->CurrentBuildCount();
+    Build(false);
+    ASSERT_EQ(Grounds()->State(), BuildingState::Constructing);
+    EXPECT_EQ(KVBBuilderManager::Instance()->CurrentBuildCount(), busy + 1);
+
+    clocks.Advance(120);
+    Wait(2.5);
+    ASSERT_EQ(Phase(), "fair_end0");
+    Manager().GetFirstRequirement<FestivalRewardAcceptedRequirement>()->ClaimReward();
+    Step(3);
+    // The plan's other festival passes at once.
+    ASSERT_TRUE(WaitUntil([] { return !Manager().IsFestivalActive(); }, 10));
+    ASSERT_NE(Grounds(), nullptr);
+
+    clocks.Advance(601);
+    Wait(2);
+    EXPECT_EQ(Grounds()->State(), BuildingState::Normal);
+    EXPECT_EQ(KVBBuilderManager::Instance()->CurrentBuildCount(), busy);
+    EXPECT_EQ(Grounds()->TokenGenerator(), nullptr);
+    for (const auto& child : Grounds()->Children())
+        EXPECT_FALSE(child->Owner().IsActive());
+
+    island->Destroyer().DestroyBuilding(*Grounds());
+    Step();
+    clocks.Advance(3600);
+    Wait(5);
+    EXPECT_EQ(Grounds(), nullptr);
 }
 
 } // namespace

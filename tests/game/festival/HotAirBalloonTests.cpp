@@ -1,7 +1,11 @@
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Collider.h"
 #include "game/festival/FestivalPlan.h"
 #include "game/festival/activities/FestivalFindHotAirBalloons.h"
 #include "game/festival/balloons/HotAirBalloonManager.h"
 #include "game/festival/core/FestivalSystemManager.h"
+#include "game/festival/views/HotAirBalloon.h"
+#include "game/world/Clickable.h"
 #include "support/IslandTest.h"
 
 namespace KVBFestivalSystem {
@@ -78,6 +82,23 @@ TEST_F(HotAirBalloonTest, AFullWalletLeavesTheBalloonForLater) {
     Step(2);
     EXPECT_EQ(Wallet().GetValue(FestivalCurrencyType::Token), tokens);
     EXPECT_NE(Visit().Balloon(), nullptr);
+}
+
+// A tap on the top of the envelope finds it even while it floats at its highest.
+TEST_F(HotAirBalloonTest, WhatIsTappedBobsWithWhatIsSeen) {
+    Engine::Object& balloon = HotAirBalloon::MakeTemplate().Instantiate(&island->Grid().Owner());
+    const auto* look = balloon.GetInChildren<Engine::SpriteRenderer>();
+    ASSERT_NE(look, nullptr);
+    Step();
+    const Rect atRest = look->Bounds();
+    Wait(1.5);
+    const Rect risen = look->Bounds();
+    ASSERT_GT(risen.y - atRest.y, 10);
+    const Vector2 nearTheTop(risen.Center().x, risen.YMax() - 2);
+    const std::vector<Engine::Collider*> hits = Engine::Collider::AllAt(nearTheTop);
+    ASSERT_EQ(hits.size(), 1U);
+    EXPECT_TRUE(hits.front()->Owner().IsDescendantOf(balloon));
+    EXPECT_NE(hits.front()->Owner().Get<TALMOEngine::Clickable>(), nullptr);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/festival/popups/main/FestivalPopupRequest.h"
 #include "game/festival/requirements/FestivalDeliveryRequirement.h"
 #include "game/interface/popups/PopupManager.h"
+#include "game/shell/lifecycle/KVBSessionRestarter.h"
 
 namespace KVBFestivalSystem {
 
@@ -87,6 +88,13 @@ void FestivalMessageActivity::MarkAsShown() {
     MessageShownEvent(*this);
 }
 
+void FestivalMessageActivity::OnPopupClosed() {
+    if (const KVBSessionRestarter* restarter = KVBSessionRestarter::InstanceIfAvailable();
+        restarter && restarter->IsClosingPopups())
+        return;
+    MarkAsShown();
+}
+
 void FestivalCharacterMessage::RequestPopup() {
     PopupManager* popups = PopupManager::InstanceIfAvailable();
     if (!popups)
@@ -94,7 +102,7 @@ void FestivalCharacterMessage::RequestPopup() {
     const Action shown = Bind(this, &FestivalCharacterMessage::MarkAsShown);
     popups->RequestPopup(FestivalBuildingIntroPopupRequest(Props().Character(), Props().ConcattedMessage(),
                                                            FestivalBuildingIntroPopupIconType::None, shown, shown,
-                                                           shown));
+                                                           Bind(this, &FestivalCharacterMessage::OnPopupClosed)));
 }
 
 void FestivalCharacterMessage::OnShown() {
@@ -111,7 +119,7 @@ void FestivalCharacterDeliveryIntroMessage::RequestPopup() {
     const FestivalSystemManager* manager = FestivalSystemManager::InstanceIfAvailable();
     popups->RequestPopup(FestivalDeliveryIntroPopupRequest(
         manager ? manager->GetFirstRequirement<FestivalDeliveryRequirement>() : nullptr, _props,
-        Bind(this, &FestivalCharacterDeliveryIntroMessage::MarkAsShown)));
+        Bind(this, &FestivalCharacterDeliveryIntroMessage::OnPopupClosed)));
 }
 
 } // namespace KVBFestivalSystem

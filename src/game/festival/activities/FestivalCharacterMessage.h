@@ -31,8 +31,11 @@ public:
     void Setup(Festival& festival);
     bool MessageShown() const { return _state == State::Shown; }
     State CurrentState() const { return _state; }
-    /// What the popup calls, whichever way it closes.
+    /// What the popup calls when the player answers it.
     void MarkAsShown();
+    /// What the popup calls when it closes. The restart of a session closes it unanswered, perhaps before it was
+    /// ever drawn, so it is then left as on screen, which the next session shows again.
+    void OnPopupClosed();
 
     Event<FestivalMessageActivity&> MessageShownEvent;
 

@@ -20,16 +20,18 @@ constexpr float BobHeight = 14;
 Engine::Template HotAirBalloon::MakeTemplate() {
     return Engine::Template("HotAirBalloon", [](Engine::Object& balloon) {
         using namespace Tweening;
-        Engine::Object& look = balloon.AddChild("Look");
+        // What is tapped bobs with what is seen, so a tap on the top of the envelope finds it.
+        Engine::Object& envelope = balloon.AddChild("Envelope");
         const Engine::Sprite sprite = Engine::Resources::GetSprite("festival/hot_air_balloon");
-        look.Add<Engine::SpriteRenderer>(sprite, SortingOrder);
-        auto& bob = look.Add<Tweener>(TweenerSettings{.playOnStart = true, .loop = true});
-        bob.AddTrack<TransformLocalPositionTweenerTrack>(look, Vector3(), Vector3(0, BobHeight, 0),
+        envelope.Add<Engine::SpriteRenderer>(sprite, SortingOrder);
+        auto& bob = envelope.Add<Tweener>(TweenerSettings{.playOnStart = true, .loop = true});
+        bob.AddTrack<TransformLocalPositionTweenerTrack>(envelope, Vector3(), Vector3(0, BobHeight, 0),
                                                          TrackTiming{.duration = 3, .curve = Curves::ThereAndBack()});
-        balloon.Add<Engine::Collider>(Rect::FromCenter({}, sprite ? sprite.Size() : Vector2{}));
-        auto& clickable = balloon.Add<TALMOEngine::Clickable>();
-        Engine::Object& basket = balloon.AddChild("Basket");
-        basket.SetLocalPosition({0, sprite ? -sprite.Size().y / 2.5f : 0, 0});
+        envelope.Add<Engine::Collider>(sprite ? sprite.Bounds() : Rect());
+        auto& clickable = envelope.Add<TALMOEngine::Clickable>();
+        Engine::Object& basket = envelope.AddChild("Basket");
+        // Just above the bottom of the picture, which the pivot need not be in the middle of.
+        basket.SetLocalPosition({0, sprite ? sprite.Bounds().y + sprite.Size().y / 10 : 0, 0});
         auto& source = basket.Add<KVB::CurrencyAnimationSource>(KVBEnums::CurrencyAnimPositionType::WorldPosition);
         balloon.Add<HotAirBalloon>(clickable, source);
     });

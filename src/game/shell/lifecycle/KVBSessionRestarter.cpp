@@ -24,8 +24,11 @@ void KVBSessionRestarter::RestartNow() {
     // A switch that is under way already leads to a fresh session, and a second request would be refused.
     if (KVB::Loader::IsLoading())
         return;
-    if (PopupManager* popups = PopupManager::InstanceIfAvailable(); popups && popups->IsShowingPopup())
+    if (PopupManager* popups = PopupManager::InstanceIfAvailable(); popups && popups->IsShowingPopup()) {
+        _isClosingPopups = true;
         popups->CloseRecursive(false);
+        _isClosingPopups = false;
+    }
     KVB::Loader::LoadScene(std::make_shared<KVB::WelcomeSceneRequest>());
 }
 

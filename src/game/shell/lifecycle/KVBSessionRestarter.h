@@ -14,6 +14,8 @@ public:
     /// Tells whether it has restarted the session.
     bool ApplicationPause(bool paused);
     void RestartNow();
+    /// While the restart closes the popups, which the player has not answered.
+    bool IsClosingPopups() const { return _isClosingPopups; }
 
     /// A pause that begins while one is registered never ends in a restart. Each registration needs its own removal.
     void RegisterCriticalProcess(const Tracked* process) { _criticalProcesses.push_back(process->Id()); }
@@ -23,4 +25,5 @@ private:
     std::optional<DateTime> _pauseTime;
     std::vector<ObjectId> _criticalProcesses;
     bool _wasCriticalAtPause = false;
+    bool _isClosingPopups = false;
 };

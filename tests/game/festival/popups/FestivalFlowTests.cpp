@@ -3,6 +3,10 @@
 #include "game/ads/VideoAds3Manager.h"
 #include "game/city/commerce/CommercialFestivalBuilding.h"
 #include "game/city/world_map/WorldMapController.h"
+#include "game/economy/KVBGameState.h"
+#include "game/festival/activities/FestivalCharacterMessage.h"
+#include "game/festival/popups/characters/FestivalCharacterMessagePopupState.h"
+#include "game/festival/popups/characters/FestivalCommercialConversionPopupState.h"
 #include "game/festival/popups/delivery/FestivalDeliveryIntroPopupState.h"
 #include "game/festival/popups/main/FestivalPopupRequest.h"
 #include "game/festival/popups/main/FestivalPopupState.h"
@@ -10,6 +14,8 @@
 #include "game/festival/popups/rewards/FestivalVideoRewardPopupState.h"
 #include "game/festival/views/FestivalBuildingIcons.h"
 #include "game/interface/buildings/details/BuildingPopupState.h"
+#include "game/interface/popups/GenericPopupState.h"
+#include "game/shell/lifecycle/KVBSessionRestarter.h"
 #include "game/world/icons/GridTileIconManager.h"
 #include "platform/Services.h"
 
@@ -166,6 +172,19 @@ TEST_F(FestivalSeenFromTheMap, TheIntroWaitsForTheIslandAndOnlyWhileItsDeliveryR
     Settle();
 }
 
+// The game, back after a long absence, begins a new session and closes the intro unanswered: it is kept as on
+// screen, so that the new session shows it.
+TEST_F(FestivalSeenFromTheMap, AnIntroThatANewSessionClosesIsNotCountedAsSeen) {
+    ToggleMap();
+    Settle();
+    ASSERT_TRUE(IsOpen<FestivalDeliveryIntroPopupState>());
+    const auto intro = Manager().GetFirstActivity<FestivalCharacterDeliveryIntroMessage>();
+    ASSERT_NE(intro, nullptr);
+    KVBSessionRestarter::Instance()->RestartNow();
+    EXPECT_FALSE(IsOpen<FestivalDeliveryIntroPopupState>());
+    EXPECT_EQ(intro->CurrentState(), FestivalMessageActivity::State::Showing);
+}
+
 // The deadline passes while the map is open: the end's reward waits for the island, and the delivery that the intro
 // would have told of is gone.
 TEST_F(FestivalSeenFromTheMap, TheEndsRewardThatBeganOnTheMapComesOnTheIsland) {
@@ -178,6 +197,73 @@ TEST_F(FestivalSeenFromTheMap, TheEndsRewardThatBeganOnTheMapComesOnTheIsland) {
     Settle();
     EXPECT_FALSE(IsOpen<FestivalDeliveryIntroPopupState>());
     EXPECT_FALSE(Manager().IsFestivalActive());
+}
+
+/// A bakery that the fair wants, in a town that has not heard the fair's pitch for it yet.
+class FestivalShopOffer : public FestivalScreensTest {
+protected:
+    CommercialFestivalBuilding& Bakery() {
+        if (!_bakery)
+            _bakery = Built("Bakery");
+        return dynamic_cast<CommercialFestivalBuilding&>(*_bakery);
+    }
+    static Decimal Cash() { return KVBGameState::Instance()->Balance().GetValue(Currencies::Cash); }
+    static std::int64_t Tokens() { return Wallet().GetValue(FestivalCurrencyType::Token); }
+
+    /// The offer, after its introduction.
+    void OpenTheOffer() {
+        Bakery().OnFestivalCommercialConversionIconClicked();
+        Settle();
+        ASSERT_TRUE(IsOpen<FestivalCharacterMessagePopupState>());
+        TapOn("ok");
+        Settle();
+        ASSERT_TRUE(IsOpen<FestivalCommercialConversionPopupState>());
+    }
+    /// The end that came meanwhile, claimed once what lay over it is closed; gives the cash it paid.
+    Decimal ClaimTheEnd() {
+        const Decimal cash = Cash();
+        EXPECT_TRUE(WaitUntil([] { return IsOpen<FestivalRewardPopupState>(); }, 5));
+        TapOn("Continue");
+        Wait(2);
+        EXPECT_FALSE(Manager().IsFestivalActive());
+        return Cash() - cash;
+    }
+
+private:
+    Handle<KVBBuilding> _bakery;
+};
+
+// The deadline passes while the player reads the offer: converting afterwards spends nothing and converts nothing,
+// and the end pays the tokens as leftovers, once.
+TEST_F(FestivalShopOffer, TheEndUnderTheOfferConvertsNothing) {
+    Wallet().Earn(FestivalCurrencies::Parse("token,5"));
+    OpenTheOffer();
+    PassTime(2 * 86'400);
+    TapOn("Convert");
+    Settle();
+    EXPECT_FALSE(Bakery().IsConvertedForFestival());
+    EXPECT_EQ(Tokens(), 10);
+    ASSERT_TRUE(IsOpen<FestivalCommercialConversionPopupState>());
+    TapOn("Close");
+    EXPECT_EQ(ClaimTheEnd(), 100);
+    EXPECT_FALSE(Bakery().IsConvertedForFestival());
+}
+
+// The deadline passes while the player is told that the offer costs more tokens than they have: its OK leads nowhere
+// that belongs to the festival, and the end pays what there was.
+TEST_F(FestivalShopOffer, TheEndUnderTheMissingTokensLeadsOnToIt) {
+    OpenTheOffer();
+    TapOn("Convert");
+    Settle();
+    ASSERT_TRUE(IsOpen<GenericPopupState>());
+    EXPECT_THAT(TextOf("GenericPopup"), testing::HasSubstr("Not enough Tokens"));
+    PassTime(2 * 86'400);
+    TapOn("Green");
+    Settle();
+    EXPECT_FALSE(IsOpen<FestivalPopupState>());
+    EXPECT_EQ(Tokens(), 5);
+    EXPECT_EQ(ClaimTheEnd(), 50);
+    EXPECT_FALSE(Bakery().IsConvertedForFestival());
 }
 
 } // namespace
