@@ -5,10 +5,14 @@
 #include "game/city/islands/IslandExtensions.h"
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBIslandState.h"
+#include "game/festival/core/FestivalSystemManager.h"
 #include "game/interface/popups/PopupManager.h"
+#include "game/interface/states/State.h"
 #include "game/shell/loading/Loader.h"
 #include "support/Playing.h"
 #include "support/Sight.h"
+
+#include <cxxabi.h>
 
 void RandomPlayer::Play(int inputs) {
     using namespace Platform::Events;
@@ -40,9 +44,24 @@ void RandomPlayer::Play(int inputs) {
         } else {
             _engine.Wait(Below(30) / 10.0);
         }
+        NoteScreen();
     }
     _engine.window.size = {1280, 720};
     _engine.Wait(1);
+}
+
+void RandomPlayer::NoteScreen() {
+    if (const auto* festivals = KVBFestivalSystem::FestivalSystemManager::InstanceIfAvailable();
+        festivals && festivals->IsFestivalActive())
+        ++_inputsDuringAFestival;
+    const PopupManager* popups = PopupManager::InstanceIfAvailable();
+    const State* screen = popups ? popups->Owner().Require<FiniteStateMachine>().CurrentState() : nullptr;
+    if (!screen)
+        return;
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(*screen).name(), nullptr, nullptr, &status), &std::free);
+    _screensSeen.emplace(status == 0 ? name.get() : typeid(*screen).name());
 }
 
 Vector2 RandomPlayer::AnyPixel() {

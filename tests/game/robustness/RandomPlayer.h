@@ -3,6 +3,7 @@
 #include "support/HeadlessEngine.h"
 
 #include <random>
+#include <set>
 
 /// Plays the game at random through real input: taps anywhere and on whatever can be tapped, drags, the wheel, the
 /// back key, a window that changes its size, absences, and a clock that the player sets forwards and back. Its
@@ -16,12 +17,19 @@ public:
     void LeaveEveryScreen();
     /// Whether what the whole city counts equals what its islands count, and if not, how not.
     static std::string DisagreeingSums();
+    /// The type names of the screens that play has been on.
+    const std::set<std::string>& ScreensSeen() const { return _screensSeen; }
+    /// How many inputs came while a festival ran.
+    int InputsDuringAFestival() const { return _inputsDuringAFestival; }
 
 private:
     int Below(int limit) { return static_cast<int>(_random() % static_cast<unsigned>(limit)); }
     Vector2 AnyPixel();
     void TapSomethingTappable();
+    void NoteScreen();
 
     Support::HeadlessEngine& _engine;
     std::mt19937_64 _random;
+    std::set<std::string> _screensSeen;
+    int _inputsDuringAFestival = 0;
 };
