@@ -58,7 +58,8 @@ TEST(RandomPlay, NoInputLeavesAFaultAStuckScreenOrSumsThatDisagree) {
                 player.LeaveEveryScreen();
                 const PopupManager* popups = PopupManager::InstanceIfAvailable();
                 EXPECT_TRUE(popups && !popups->IsShowingPopup())
-                    << "seed " << seed << ", session " << session << ": a screen could not be left";
+                    << "seed " << seed << ", session " << session
+                    << ": a screen could not be left: " << RandomPlayer::CurrentScreen();
                 EXPECT_EQ(RandomPlayer::DisagreeingSums(), "") << "seed " << seed << ", session " << session;
                 std::ofstream out(seen, std::ios::app);
                 out << player.InputsDuringAFestival() << "\n";

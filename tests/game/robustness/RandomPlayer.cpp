@@ -54,14 +54,19 @@ void RandomPlayer::NoteScreen() {
     if (const auto* festivals = KVBFestivalSystem::FestivalSystemManager::InstanceIfAvailable();
         festivals && festivals->IsFestivalActive())
         ++_inputsDuringAFestival;
+    if (std::string screen = CurrentScreen(); !screen.empty())
+        _screensSeen.insert(std::move(screen));
+}
+
+std::string RandomPlayer::CurrentScreen() {
     const PopupManager* popups = PopupManager::InstanceIfAvailable();
     const State* screen = popups ? popups->Owner().Require<FiniteStateMachine>().CurrentState() : nullptr;
     if (!screen)
-        return;
+        return {};
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(typeid(*screen).name(), nullptr, nullptr, &status), &std::free);
-    _screensSeen.emplace(status == 0 ? name.get() : typeid(*screen).name());
+    return status == 0 ? name.get() : typeid(*screen).name();
 }
 
 Vector2 RandomPlayer::AnyPixel() {

@@ -17,6 +17,8 @@ public:
     void LeaveEveryScreen();
     /// Whether what the whole city counts equals what its islands count, and if not, how not.
     static std::string DisagreeingSums();
+    /// The type name of the screen on top, if any.
+    static std::string CurrentScreen();
     /// The type names of the screens that play has been on.
     const std::set<std::string>& ScreensSeen() const { return _screensSeen; }
     /// How many inputs came while a festival ran.
