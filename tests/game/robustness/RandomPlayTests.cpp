@@ -44,11 +44,11 @@ TEST(RandomPlay, NoInputLeavesAFaultAStuckScreenOrSumsThatDisagree) {
         installation.options.now = DuringTheFestival;
         const Platform::Path seen = installation.options.dataFolder / "seen.txt";
         for (int session = 0; session < Sessions; ++session) {
+            SCOPED_TRACE(fmt::format("seed {}, session {}", seed, session));
             installation.Run([&](Support::HeadlessEngine& engine) {
                 Support::Playing::StartToCity(engine);
                 if (session == 0) {
-                    EXPECT_TRUE(KVBFestivalSystem::FestivalSystemManager::Instance()->IsFestivalActive())
-                        << "seed " << seed;
+                    EXPECT_TRUE(KVBFestivalSystem::FestivalSystemManager::Instance()->IsFestivalActive());
                     // Every other seed finds its own way into the festival.
                     if (seed % 2 == 0)
                         BuildFestivalGrounds(engine);
@@ -58,9 +58,8 @@ TEST(RandomPlay, NoInputLeavesAFaultAStuckScreenOrSumsThatDisagree) {
                 player.LeaveEveryScreen();
                 const PopupManager* popups = PopupManager::InstanceIfAvailable();
                 EXPECT_TRUE(popups && !popups->IsShowingPopup())
-                    << "seed " << seed << ", session " << session
-                    << ": a screen could not be left: " << RandomPlayer::CurrentScreen();
-                EXPECT_EQ(RandomPlayer::DisagreeingSums(), "") << "seed " << seed << ", session " << session;
+                    << "a screen could not be left: " << RandomPlayer::CurrentScreen();
+                EXPECT_EQ(RandomPlayer::DisagreeingSums(), "");
                 std::ofstream out(seen, std::ios::app);
                 out << player.InputsDuringAFestival() << "\n";
                 for (const std::string& screen : player.ScreensSeen())
@@ -69,6 +68,7 @@ TEST(RandomPlay, NoInputLeavesAFaultAStuckScreenOrSumsThatDisagree) {
             });
             if (testing::Test::HasFailure())
                 return;
+            std::printf("seed %d, session %d: %d inputs played\n", seed, session, inputs / Sessions);
         }
         std::ifstream in(seen);
         for (std::string line; std::getline(in, line);)

@@ -6,6 +6,8 @@
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBIslandState.h"
 #include "game/festival/core/FestivalSystemManager.h"
+#include "game/interface/popups/GenericPopupState.h"
+#include "game/interface/popups/GenericPopupView.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/interface/states/State.h"
 #include "game/shell/loading/Loader.h"
@@ -54,8 +56,16 @@ void RandomPlayer::NoteScreen() {
     if (const auto* festivals = KVBFestivalSystem::FestivalSystemManager::InstanceIfAvailable();
         festivals && festivals->IsFestivalActive())
         ++_inputsDuringAFestival;
-    if (std::string screen = CurrentScreen(); !screen.empty())
-        _screensSeen.insert(std::move(screen));
+    const PopupManager* popups = PopupManager::InstanceIfAvailable();
+    if (const State* screen = popups ? popups->Owner().Require<FiniteStateMachine>().CurrentState() : nullptr)
+        _screensSeen.insert(TypeName(*screen));
+}
+
+std::string RandomPlayer::TypeName(const State& screen) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(screen).name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 ? name.get() : typeid(screen).name();
 }
 
 std::string RandomPlayer::CurrentScreen() {
@@ -63,10 +73,11 @@ std::string RandomPlayer::CurrentScreen() {
     const State* screen = popups ? popups->Owner().Require<FiniteStateMachine>().CurrentState() : nullptr;
     if (!screen)
         return {};
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(typeid(*screen).name(), nullptr, nullptr, &status), &std::free);
-    return status == 0 ? name.get() : typeid(*screen).name();
+    std::string texts;
+    for (const Support::Sight::Seen& seen : Support::Sight::All())
+        if (!seen.text.empty() && !Support::Sight::IsCovered(seen))
+            texts += fmt::format(" \"{}\"", seen.text);
+    return TypeName(*screen) + texts;
 }
 
 Vector2 RandomPlayer::AnyPixel() {
@@ -93,10 +104,25 @@ void RandomPlayer::LeaveEveryScreen() {
         // A long absence ends on the title screen, from which the player goes on.
         if (Engine::Scenes::Find("Welcome") && !KVB::Loader::IsLoading())
             Support::Playing::Play(_engine);
-        else
+        else if (!AnswerMessage())
             _engine.Press(Platform::Key::Back);
         _engine.Wait(1.5);
     }
+}
+
+bool RandomPlayer::AnswerMessage() {
+    const PopupManager* popups = PopupManager::InstanceIfAvailable();
+    if (!popups || !popups->IsPopupOpen<GenericPopupState>())
+        return false;
+    // A message that must be answered has no close button, and the back key leaves it be: its button answers it.
+    for (const char* button : {"Green", "Gold"})
+        for (const Support::Sight::Seen& seen : Support::Sight::Find(button))
+            if (const auto* message = seen.element->Owner().GetInParents<GenericPopupView>();
+                message && !message->Dismissable() && !Support::Sight::IsCovered(seen)) {
+                _engine.Tap(seen.area.Center());
+                return true;
+            }
+    return false;
 }
 
 std::string RandomPlayer::DisagreeingSums() {

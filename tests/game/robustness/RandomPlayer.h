@@ -2,6 +2,8 @@
 
 #include "support/HeadlessEngine.h"
 
+class State;
+
 #include <random>
 #include <set>
 
@@ -13,11 +15,12 @@ public:
     RandomPlayer(Support::HeadlessEngine& engine, std::uint64_t seed) : _engine(engine), _random(seed) {}
 
     void Play(int inputs);
-    /// With the back key, and the title screen's button, from wherever play has led back to the city.
+    /// With the back key, the title screen's button, and the button of a message that must be answered, from wherever
+    /// play has led back to the city.
     void LeaveEveryScreen();
     /// Whether what the whole city counts equals what its islands count, and if not, how not.
     static std::string DisagreeingSums();
-    /// The type name of the screen on top, if any.
+    /// The type name of the screen on top, if any, and the texts that can be seen.
     static std::string CurrentScreen();
     /// The type names of the screens that play has been on.
     const std::set<std::string>& ScreensSeen() const { return _screensSeen; }
@@ -29,6 +32,8 @@ private:
     Vector2 AnyPixel();
     void TapSomethingTappable();
     void NoteScreen();
+    bool AnswerMessage();
+    static std::string TypeName(const State& screen);
 
     Support::HeadlessEngine& _engine;
     std::mt19937_64 _random;
