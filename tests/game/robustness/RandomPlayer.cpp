@@ -1,5 +1,6 @@
 #include "RandomPlayer.h"
 
+#include "engine/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "game/city/islands/IslandExtensions.h"
@@ -30,7 +31,7 @@ void RandomPlayer::Play(int inputs) {
             _engine.Post(MouseMoved{AnyPixel()});
             _engine.Wheel(static_cast<float>(Below(7) - 3));
         } else if (choice < 82) {
-            _engine.Press(Platform::Key::Back);
+            Back();
         } else if (choice < 84) {
             const std::array<Platform::PixelSize, 5> sizes{
                 {{1280, 720}, {720, 1280}, {1024, 768}, {1920, 1080}, {800, 600}}};
@@ -105,9 +106,17 @@ void RandomPlayer::LeaveEveryScreen() {
         if (Engine::Scenes::Find("Welcome") && !KVB::Loader::IsLoading())
             Support::Playing::Play(_engine);
         else if (!AnswerMessage())
-            _engine.Press(Platform::Key::Back);
+            Back();
         _engine.Wait(1.5);
     }
+}
+
+void RandomPlayer::Back() {
+    _engine.Press(Platform::Key::Back);
+    // On the city the back key puts the game in the background, and the player comes back to it a little later.
+    _engine.Step();
+    if (Engine::Application::IsPaused())
+        _engine.Away(5);
 }
 
 bool RandomPlayer::AnswerMessage() {

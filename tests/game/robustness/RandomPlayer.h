@@ -32,6 +32,7 @@ private:
     Vector2 AnyPixel();
     void TapSomethingTappable();
     void NoteScreen();
+    void Back();
     bool AnswerMessage();
     static std::string TypeName(const State& screen);
 
