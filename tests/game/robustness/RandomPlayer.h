@@ -2,10 +2,10 @@
 
 #include "support/HeadlessEngine.h"
 
-class State;
-
 #include <random>
 #include <set>
+
+class State;
 
 /// Plays the game at random through real input: taps anywhere and on whatever can be tapped, drags, the wheel, the
 /// back key, a window that changes its size, absences, and a clock that the player sets forwards and back. Its
