@@ -36,9 +36,14 @@ void Serializing::Deserialize() {
     _started = true;
     if (CheckKey("Deserializing")) {
         _isDeserializing = true;
-        // Listeners get a copy, because the entry moves when they add to the root.
-        if (const Save::Value* record = Root().Find(_storageKey))
+        // Every record this component writes is a dictionary: anything else is damage, and the object starts afresh
+        // rather than failing to load. Listeners get a copy, because the entry moves when they add to the root.
+        if (const Save::Value* record = Root().Find(_storageKey); record && !record->Is<Save::DictionaryPtr>()) {
+            Log::Error("The record {} of {} is not a dictionary, and starts afresh.", _storageKey, Owner().Name());
+            Root().Set(_storageKey, Save::NewDictionary());
+        } else if (record) {
             Owner().Send(&ISerializingListener::OnDeserialize, Save::Value(*record));
+        }
         Owner().Send(&ISerializingListener::OnDeserialized);
         _isDeserializing = false;
     }
@@ -74,7 +79,13 @@ std::string Serializing::DictToString(const Save::Dictionary& dictionary) {
 }
 
 void Serializing::OnStart() {
-    if (!_started)
+    if (_started)
+        return;
+    // An object that has no key yet when it starts, such as a building still being placed, is not saved: it has
+    // nothing to read, and is given its key when it is placed.
+    if (_storageKey.empty())
+        _started = true;
+    else
         Deserialize();
 }
 

@@ -102,6 +102,33 @@ TEST_F(SerializingTest, NothingIsWrittenWhenReadOnlyOrWithoutAKey) {
     EXPECT_THAT(log.Take(), ElementsAre("Serializing with empty StorageKey in Old mill."));
 }
 
+TEST_F(SerializingTest, ADamagedRecordIsLoggedAndStartsAfresh) {
+    for (const Save::Value& damaged : {Save::Value(7), Save::Value("sacks"), Save::Value(Save::NewList())}) {
+        root.Set("mill", damaged);
+        Engine::Object& other = Engine::Object::Create("Old mill");
+        Mill& otherMill = other.Add<Mill>();
+        auto& serializing = other.Add<Serializing>("mill");
+        Step();
+        EXPECT_THAT(otherMill.TakeCalls(), ElementsAre("after read")) << damaged.ToString();
+        EXPECT_THAT(log.Take(), ElementsAre("The record mill of Old mill is not a dictionary, and starts afresh."));
+        otherMill.sacks = 2;
+        serializing.Serialize();
+        EXPECT_EQ(root.At("mill").As<Save::DictionaryPtr>()->At("sacks"), 2);
+    }
+}
+
+TEST_F(SerializingTest, AnObjectGivenItsKeyAfterItStartsIsSavedWithoutAWarning) {
+    auto& serializing = object.Add<Serializing>();
+    Step();
+    EXPECT_THAT(mill.TakeCalls(), IsEmpty());
+    serializing.SetStorageKey("mill");
+    mill.sacks = 4;
+    serializing.Serialize();
+    EXPECT_THAT(mill.TakeCalls(), ElementsAre("write", "after write"));
+    EXPECT_EQ(root.At("mill").As<Save::DictionaryPtr>()->At("sacks"), 4);
+    EXPECT_THAT(log.Take(), IsEmpty());
+}
+
 TEST_F(SerializingTest, TheRecordFollowsItsKey) {
     auto& serializing = object.Add<Serializing>("missing");
     serializing.Rename("mill");

@@ -2,6 +2,7 @@
 #include "game/festival/buildings/FestivalBuilding.h"
 #include "game/festival/core/FestivalSystemManager.h"
 #include "game/festival/requirements/FestivalRewardAcceptedRequirement.h"
+#include "game/interface/overlays/OverlayManager.h"
 #include "game/world/buildings/KVBBuilderManager.h"
 #include "support/IslandTest.h"
 
@@ -68,6 +69,21 @@ TEST_F(GroundsTest, StandInTheDeliveryWithTheAttractionItAsksForBroken) {
         EXPECT_EQ(child->IsBrokenDown(), child->Type() == FestivalBuildingChildType::Attraction2);
         EXPECT_EQ(child->SpriteRenderers().front()->IsGreyscale(), child->IsBrokenDown());
     }
+}
+
+// With the icons out of sight behind a popup, grounds that come back into view renew their delivery icon, which
+// starts counting down only once it is shown.
+TEST_F(GroundsTest, TheirDeliveryIconIsRenewedWhileOutOfSight) {
+    FestivalBuilding& grounds = Build();
+    const Tracked* popup = &Manager();
+    OverlayManager::Instance()->DisableInteractionRequest(popup);
+    Wait(1);
+    grounds.Tile().SetHidden(true);
+    grounds.Tile().SetHidden(false);
+    Wait(2);
+    OverlayManager::Instance()->EnableInteractionRequest(popup);
+    Wait(2);
+    EXPECT_TRUE(grounds.HasDeliveryIcon());
 }
 
 // Grounds that wait for their demolition when the island loads keep their stock, and make nothing until it is

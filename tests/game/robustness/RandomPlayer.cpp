@@ -1,14 +1,21 @@
 #include "RandomPlayer.h"
 
+#include "engine/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "game/city/islands/IslandExtensions.h"
 #include "game/economy/KVBGameState.h"
 #include "game/economy/KVBIslandState.h"
+#include "game/festival/core/FestivalSystemManager.h"
+#include "game/interface/popups/GenericPopupState.h"
+#include "game/interface/popups/GenericPopupView.h"
 #include "game/interface/popups/PopupManager.h"
+#include "game/interface/states/State.h"
 #include "game/shell/loading/Loader.h"
 #include "support/Playing.h"
 #include "support/Sight.h"
+
+#include <cxxabi.h>
 
 void RandomPlayer::Play(int inputs) {
     using namespace Platform::Events;
@@ -24,7 +31,7 @@ void RandomPlayer::Play(int inputs) {
             _engine.Post(MouseMoved{AnyPixel()});
             _engine.Wheel(static_cast<float>(Below(7) - 3));
         } else if (choice < 82) {
-            _engine.Press(Platform::Key::Back);
+            Back();
         } else if (choice < 84) {
             const std::array<Platform::PixelSize, 5> sizes{
                 {{1280, 720}, {720, 1280}, {1024, 768}, {1920, 1080}, {800, 600}}};
@@ -40,9 +47,38 @@ void RandomPlayer::Play(int inputs) {
         } else {
             _engine.Wait(Below(30) / 10.0);
         }
+        NoteScreen();
     }
     _engine.window.size = {1280, 720};
     _engine.Wait(1);
+}
+
+void RandomPlayer::NoteScreen() {
+    if (const auto* festivals = KVBFestivalSystem::FestivalSystemManager::InstanceIfAvailable();
+        festivals && festivals->IsFestivalActive())
+        ++_inputsDuringAFestival;
+    const PopupManager* popups = PopupManager::InstanceIfAvailable();
+    if (const State* screen = popups ? popups->Owner().Require<FiniteStateMachine>().CurrentState() : nullptr)
+        _screensSeen.insert(TypeName(*screen));
+}
+
+std::string RandomPlayer::TypeName(const State& screen) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(screen).name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 ? name.get() : typeid(screen).name();
+}
+
+std::string RandomPlayer::CurrentScreen() {
+    const PopupManager* popups = PopupManager::InstanceIfAvailable();
+    const State* screen = popups ? popups->Owner().Require<FiniteStateMachine>().CurrentState() : nullptr;
+    if (!screen)
+        return {};
+    std::string texts;
+    for (const Support::Sight::Seen& seen : Support::Sight::All())
+        if (!seen.text.empty() && !Support::Sight::IsCovered(seen))
+            texts += fmt::format(" \"{}\"", seen.text);
+    return TypeName(*screen) + texts;
 }
 
 Vector2 RandomPlayer::AnyPixel() {
@@ -69,10 +105,33 @@ void RandomPlayer::LeaveEveryScreen() {
         // A long absence ends on the title screen, from which the player goes on.
         if (Engine::Scenes::Find("Welcome") && !KVB::Loader::IsLoading())
             Support::Playing::Play(_engine);
-        else
-            _engine.Press(Platform::Key::Back);
+        else if (!AnswerMessage())
+            Back();
         _engine.Wait(1.5);
     }
+}
+
+void RandomPlayer::Back() {
+    _engine.Press(Platform::Key::Back);
+    // On the city the back key puts the game in the background, and the player comes back to it a little later.
+    _engine.Step();
+    if (Engine::Application::IsPaused())
+        _engine.Away(5);
+}
+
+bool RandomPlayer::AnswerMessage() {
+    const PopupManager* popups = PopupManager::InstanceIfAvailable();
+    if (!popups || !popups->IsPopupOpen<GenericPopupState>())
+        return false;
+    // A message that must be answered has no close button, and the back key leaves it be: its button answers it.
+    for (const char* button : {"Green", "Gold"})
+        for (const Support::Sight::Seen& seen : Support::Sight::Find(button))
+            if (const auto* message = seen.element->Owner().GetInParents<GenericPopupView>();
+                message && !message->Dismissable() && !Support::Sight::IsCovered(seen)) {
+                _engine.Tap(seen.area.Center());
+                return true;
+            }
+    return false;
 }
 
 std::string RandomPlayer::DisagreeingSums() {

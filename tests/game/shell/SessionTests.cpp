@@ -1,3 +1,4 @@
+#include "base/text/Text.h"
 #include "framework/localization/Localization.h"
 #include "framework/storage/Storage.h"
 #include "game/shell/KVBSettings.h"
@@ -64,6 +65,29 @@ TEST(WelcomeScreen, ShowsTheFriendCodeAndOnlyTheLinksThatHaveAnAddress) {
         EXPECT_EQ(Engine::Object::Find("Links")->ChildCount(), 1);
         Playing::Tap(engine, "\"Privacy policy\"");
         EXPECT_THAT(engine.window.openedAddresses, testing::ElementsAre("https://example.org/privacy"));
+    });
+}
+
+TEST(DamagedSave, ATutorialOrDailyRewardsRecordThatIsNoDictionaryStartsAfreshAndTheCityLoads) {
+    Installation installation;
+    installation.Run([](HeadlessEngine& engine) {
+        Playing::StartToCity(engine);
+        engine.Wait(2);
+    });
+    installation.Run([](HeadlessEngine& engine) {
+        engine.log.Allow("is not a dictionary, and starts afresh.");
+        Playing::StartToWelcome(engine);
+        Storage::Get(Game)->Root().Set("TutorialManager", 7);
+        Storage::Get(Game)->Root().Set("DailyRewardsManager", Save::NewList({1, 2}));
+        Playing::Play(engine);
+        const auto damaged = [&](std::string_view key) {
+            return std::ranges::count_if(engine.log.Lines(), [&](const LogCapture::Line& line) {
+                return line.level == Log::Level::Error && Text::Contains(line.text, std::string(key));
+            });
+        };
+        EXPECT_EQ(damaged("TutorialManager"), 1);
+        EXPECT_EQ(damaged("DailyRewardsManager"), 1);
+        EXPECT_TRUE(Storage::Get(Game)->GetDictionary("TutorialManager"));
     });
 }
 

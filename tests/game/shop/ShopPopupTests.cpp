@@ -74,6 +74,19 @@ TEST_F(ShopPopupTest, ACardOpensItsBuildingOverTheShopUnlessItsSurfaceIsLacking)
     EXPECT_THAT(BuildingShelf::ObstacleFor(Water).Translate(), HasSubstr("Buy a piece of land"));
 }
 
+TEST_F(ShopPopupTest, ABuildingIsBoughtAndPlacedWithoutAWarning) {
+    Own(100000, 0);
+    log.Take();
+    Open(ShopPopupRequest(Tab::Residential));
+    TapOn("CottageCard");
+    TapOn("CashButton");
+    TapOn("Confirm");
+    Wait(1);
+    EXPECT_LT(Cash(), 100000);
+    for (const Support::LogCapture::Line& line : log.Lines())
+        EXPECT_NE(line.level, Log::Level::Warning) << line.text;
+}
+
 TEST_F(ShopPopupTest, ReopensOnItsLastTabAndEachTabWhereItWasLeft) {
     Open(ShopPopupRequest(Tab::Residential, true));
     EXPECT_THAT(TextOf("gold_pack_1"), "50 $ 1.99");

@@ -58,7 +58,9 @@ void FestivalDeliveryGridTileIcon::Init(std::shared_ptr<Festival> festival,
     UpdateTime();
     const Action update = Bind(this, &FestivalDeliveryGridTileIcon::UpdateTime);
     Invoker::CancelInvoke(*this, update);
-    Invoker::InvokeRepeating(*this, update, 1, 1);
+    // The count runs only while the icon is shown: one out of sight starts it when it is shown again.
+    if (Owner().IsActiveInHierarchy())
+        Invoker::InvokeRepeating(*this, update, 1, 1);
 }
 
 void FestivalDeliveryGridTileIcon::UpdateMarks() {
