@@ -1,5 +1,7 @@
 #include "game/interface/layout/RecyclerGridLayoutGroup.h"
 
+#include "framework/localization/Cultures.h"
+
 namespace KVB {
 
 using namespace Engine::UI;
@@ -40,7 +42,7 @@ void RecyclerGridLayoutGroup::PushInstances() {
 
 void RecyclerGridLayoutGroup::SetPosition(float position) {
     Vector2 place = Transform().AnchoredPosition();
-    Along(place, ScrollAxis()) = ScrollAxis() == Axis::Y ? position : -position;
+    Along(place, ScrollAxis()) = ScrollAxis() == Axis::Y || RunsRightToLeft() ? position : -position;
     Transform().SetAnchoredPosition(place);
 }
 
@@ -57,14 +59,17 @@ void RecyclerGridLayoutGroup::Arrange(Axis axis) {
         const int item = slot != _slots.end() && slot->item >= 0 ? slot->item : position;
         const auto [line, inLine] = std::div(item, CellsAlong(_startAxis));
         const Vector2 cell(static_cast<float>(inLine), static_cast<float>(line));
-        PlaceInCell(*child, axis, origin, _startAxis == Axis::X ? cell : Vector2(cell.y, cell.x));
+        Vector2 place = _startAxis == Axis::X ? cell : Vector2(cell.y, cell.x);
+        if (RunsRightToLeft())
+            place.x = static_cast<float>(CellsAlong(Axis::X) - 1) - place.x;
+        PlaceInCell(*child, axis, origin, place);
         ++position;
     }
 }
 
 void RecyclerGridLayoutGroup::OnLateUpdate() {
     const Vector2 place = Transform().AnchoredPosition();
-    const float position = ScrollAxis() == Axis::Y ? place.y : -place.x;
+    const float position = ScrollAxis() == Axis::Y ? place.y : RunsRightToLeft() ? place.x : -place.x;
     if (_maxChildren == _recyclerChildCount || Math::Approximately(position, _lastPosition))
         return;
     _lastPosition = position;
@@ -77,11 +82,20 @@ void RecyclerGridLayoutGroup::OnLateUpdate() {
         UpdateInstances();
 }
 
+bool RecyclerGridLayoutGroup::RunsRightToLeft() const {
+    return ScrollAxis() == Axis::X && Translation::Localization::CurrentCultureInfo().IsRightToLeft();
+}
+
 Axis RecyclerGridLayoutGroup::ScrollAxis() const {
     return Constraint() == GridConstraint::FixedColumnCount ? Axis::Y : Axis::X;
 }
 
 void RecyclerGridLayoutGroup::Begin(int maxChildren, InitCallback initCallback) {
+    // A sideways list starts at the edge that its language reads from.
+    if (ScrollAxis() == Axis::X) {
+        const float start = RunsRightToLeft() ? 1 : 0;
+        Transform().SetAnchors({start, 0}, {start, 1}).SetPivot({start, 0.5f});
+    }
     SetMaxChildren(maxChildren);
     _initCallback = std::move(initCallback);
     _lastPosition = 0;

@@ -9,7 +9,7 @@ namespace KVB {
 /// and as it scrolls, binds the instances to the items that are in view and moves them to their cells.
 ///
 /// With fixed columns it scrolls vertically and hangs from its viewport's top; with fixed rows it scrolls horizontally
-/// and starts at the left.
+/// and starts at the left, or at the right in a language that reads from right to left.
 class RecyclerGridLayoutGroup final : public CellGridLayoutGroup {
 public:
     using RecyclerConstraint = GridConstraint;
@@ -55,6 +55,8 @@ private:
     int CellCount() const override { return _maxChildren; }
 
     Engine::UI::Axis ScrollAxis() const;
+    /// Sideways, in a language that reads from right to left: the first item is on the right.
+    bool RunsRightToLeft() const;
     void Begin(int maxChildren, InitCallback initCallback);
     void ReportShortage(Log::Level level, int found) const;
     void UpdateInstances();

@@ -1,5 +1,6 @@
 #include "game/shop/popups/ShopPopupView.h"
 
+#include "framework/localization/Cultures.h"
 #include "framework/localization/Localization.h"
 #include "game/city/buildings/KVBBuilding.h"
 #include "game/economy/KVBGameState.h"
@@ -26,6 +27,12 @@ constexpr int GridRows = 2;
 constexpr int LiveBuildingCards = 8 * GridRows;
 /// Its picture follows those of the most packs that there can be.
 constexpr int GoldCraneIndex = 4;
+
+/// A scroll position counted from where the language reads from, which is the right end in some; turns either way.
+float FromReadingStart(float normalizedPosition) {
+    return KVB::Translation::Localization::CurrentCultureInfo().IsRightToLeft() ? 1 - normalizedPosition
+                                                                                : normalizedPosition;
+}
 
 /// 0 for a pack with nothing in it.
 Decimal PricePerUnit(const KVB::WEXAStoreProduct& pack) {
@@ -215,7 +222,8 @@ bool ShopPopupView::InitBuildingItem(Engine::Object& instance, int index) {
 }
 
 void ShopPopupView::RememberScrollPosition(int tabIndex) {
-    _lastScrollPositionsPerTab[tabIndex] = {_scrollView->Content().Size().x, _scrollView->NormalizedPosition()};
+    _lastScrollPositionsPerTab[tabIndex] = {_scrollView->Content().Size().x,
+                                            FromReadingStart(_scrollView->NormalizedPosition())};
 }
 
 void ShopPopupView::RestoreScrollPosition(int tabIndex) {
@@ -223,5 +231,5 @@ void ShopPopupView::RestoreScrollPosition(int tabIndex) {
     // The list may have grown or shrunk since.
     const auto [oldWidth, position] = _lastScrollPositionsPerTab[tabIndex];
     const float width = _scrollView->Content().Size().x;
-    _scrollView->SetNormalizedPosition(width > 0 ? Math::Clamp01(position * oldWidth / width) : 0);
+    _scrollView->SetNormalizedPosition(FromReadingStart(width > 0 ? Math::Clamp01(position * oldWidth / width) : 0));
 }

@@ -12,6 +12,7 @@
 #include "game/festival/popups/rewards/FestivalRewardInfoPopupView.h"
 #include "game/festival/properties/ActivityProperties.h"
 #include "game/festival/requirements/FestivalDeliveryRequirement.h"
+#include "support/Sight.h"
 
 using namespace KVBFestivalSystem;
 
@@ -58,6 +59,18 @@ TEST_F(CharacterPopup, AnIntroRunsOneOfItsActionsOnceHoweverItIsTapped) {
     EXPECT_EQ(next, 1);
     EXPECT_EQ(skip + closed, 0);
     EXPECT_FALSE(IsOpen<FestivalBuildingIntroPopupState>());
+}
+
+TEST_F(CharacterPopup, AShortMessageLinesUpWithTheNameAboveIt) {
+    // The picture of the grounds makes the popup wider than the words. Which building it asks for does not matter.
+    log.Allow("Missing Required Building");
+    Open(FestivalBuildingPopupRequest(FestivalCharacterType::FestivalManager, Localization::Key("pick_a_nice_spot"),
+                                      nullptr));
+    const std::vector<Support::Sight::Seen> name = Support::Sight::Find("CharacterName");
+    const std::vector<Support::Sight::Seen> message = Support::Sight::Find("Message");
+    ASSERT_FALSE(name.empty());
+    ASSERT_FALSE(message.empty());
+    EXPECT_NEAR(message.front().area.x, name.front().area.x, 1);
 }
 
 TEST_F(CharacterPopup, TheDeliveryIntroHurriesOneBubbleATapThenSendsThemAway) {

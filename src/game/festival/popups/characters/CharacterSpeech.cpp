@@ -10,7 +10,7 @@ using namespace Kit;
 Node CharacterSpeech::Describe(const Node& below) {
     return Row(Picture().Named("Character").Size(164, 200).As(&characterIcon),
                Column(Line().Named("CharacterName").As(&characterNameLabel).Align(Anchor::MiddleLeft).Grow(),
-                      Body().Named("Message").As(&messageLabel).Align(Anchor::UpperLeft), below)
+                      Body().Named("Message").As(&messageLabel).Align(Anchor::UpperLeft).Grow(), below)
                    .Spacing(8)
                    .Grow())
         .Spacing(18);
