@@ -2,7 +2,7 @@
 
 #include "app/stand_ins/SystemScreen.h"
 #include "base/Errors.h"
-#include "base/TimeSpan.h"
+#include "base/time/TimeSpan.h"
 #include "engine/Time.h"
 #include "framework/localization/Localization.h"
 #include "game/interface/kit/Kit.h"

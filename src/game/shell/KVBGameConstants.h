@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/DateTime.h"
 #include "base/Decimal.h"
+#include "base/time/DateTime.h"
 #include "framework/services/SingletonComponent.h"
 #include "platform/AppVersion.h"
 

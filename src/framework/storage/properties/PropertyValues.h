@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/DateTime.h"
 #include "base/Errors.h"
 #include "base/text/ParsingUtils.h"
+#include "base/time/DateTime.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/TimeSpan.h"
+#include "base/time/TimeSpan.h"
 #include "framework/localization/LocalizedString.h"
 #include "game/festival/currencies/FestivalCurrencies.h"
 #include "game/festival/properties/FestivalEnums.h"

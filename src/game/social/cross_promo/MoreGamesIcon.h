@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Rect.h"
+#include "base/geometry/Rect.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Element.h"
 #include "engine/ui/graphics/Image.h"

@@ -1,4 +1,4 @@
-#include "base/TimeSpan.h"
+#include "base/time/TimeSpan.h"
 
 #include "base/Errors.h"
 
