@@ -26,7 +26,7 @@ SoftwareCanvas::QuadLook::QuadLook(const Quad& quad)
       tint(quad.tint), clip(quad.clip) {}
 
 std::vector<PixelRect> SoftwareCanvas::Draw(const Frame& frame) {
-    const std::vector<PixelRect> damage = _damage.Compare(frame);
+    std::vector<PixelRect> damage = _damage.Compare(frame);
     if (_pixels.Size() != frame.size)
         _pixels = Bitmap(frame.size);
     const std::size_t ground = UpdateGround(frame);
