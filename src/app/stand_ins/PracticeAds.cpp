@@ -12,8 +12,6 @@
 
 namespace App {
 
-using Platform::AdNetwork;
-
 /// One card, which shows once.
 class PracticeAds::PracticeAd final : public AdNetwork::Ad, public std::enable_shared_from_this<PracticeAd> {
 public:
