@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 /// An exact decimal number, for money: a sign, a 96-bit coefficient, and a scale of 0 to 28 digits after the point.
 ///
@@ -26,7 +27,9 @@ public:
     constexpr Decimal(Int value) {
         if constexpr (std::signed_integral<Int>)
             _isNegative = value < 0;
-        const auto bits = static_cast<std::uint64_t>(value);
+        // Widened with its sign, so that `0 - bits` is the magnitude of a negative value.
+        using Wide = std::conditional_t<std::signed_integral<Int>, std::int64_t, std::uint64_t>;
+        const auto bits = static_cast<std::uint64_t>(static_cast<Wide>(value));
         _low = _isNegative ? 0 - bits : bits;
     }
     /// Keeps 7 significant digits.

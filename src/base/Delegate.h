@@ -25,7 +25,7 @@ template <class Function>
 CallKey KeyOf(ObjectId owner, Function function) {
     CallKey key{owner, &TypeTag<Function>};
     static_assert(sizeof function <= sizeof key.function);
-    std::memcpy(key.function.data(), &function, sizeof function);
+    std::memcpy(key.function.data(), static_cast<const void*>(&function), sizeof function);
     return key;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Affine.h"
+#include "base/geometry/Affine.h"
 
 /// The window as the game sees it: in pixels, from the bottom left corner, with y up.
 namespace Engine::Screen {

@@ -2,7 +2,7 @@
 
 #include "app/stand_ins/SystemScreen.h"
 #include "base/Errors.h"
-#include "base/TimeSpan.h"
+#include "base/time/TimeSpan.h"
 #include "engine/Time.h"
 #include "framework/localization/Localization.h"
 #include "game/interface/kit/Kit.h"
@@ -11,8 +11,6 @@
 #include <cmath>
 
 namespace App {
-
-using Platform::AdNetwork;
 
 /// One card, which shows once.
 class PracticeAds::PracticeAd final : public AdNetwork::Ad, public std::enable_shared_from_this<PracticeAd> {

@@ -36,7 +36,7 @@ bool ChangeLedger(const Delegate<void(Transactions&)>& change) {
         change(open);
         std::string text;
         for (const auto& [identifier, product] : open)
-            text += identifier + ' ' + product + '\n';
+            text.append(identifier).append(1, ' ').append(product).append(1, '\n');
         Platform::Get<Platform::Files>().Replace(LedgerFile(), LedgerFile() += ".new", text);
         return true;
     } catch (const Platform::FileError& error) {

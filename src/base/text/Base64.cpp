@@ -34,8 +34,11 @@ std::string Decode(std::string_view text) {
         const std::size_t value = Alphabet.find(c);
         if (value != std::string_view::npos && padding == 0) {
             bits = bits << 6 | static_cast<unsigned>(value);
-            if ((count += 6) >= 8)
-                bytes += static_cast<char>(bits >> (count -= 8));
+            count += 6;
+            if (count >= 8) {
+                count -= 8;
+                bytes += static_cast<char>(bits >> count);
+            }
         } else if (Text::IsBlank({&c, 1})) {
             continue;
         } else if (c != '=' || ++padding > 2) {

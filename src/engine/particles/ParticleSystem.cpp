@@ -35,7 +35,8 @@ void ParticleSystem::Simulate(float seconds) {
     _owed += _settings.rate * (_settings.loops ? seconds : std::min(seconds, _settings.duration - _time));
     Emit(Math::FloorToInt(_owed));
     _owed -= std::floor(_owed);
-    if ((_time += seconds) >= _settings.duration)
+    _time += seconds;
+    if (_time >= _settings.duration)
         _settings.loops ? Play() : Stop();
 }
 

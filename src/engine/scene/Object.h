@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Affine.h"
+#include "base/geometry/Affine.h"
 #include "engine/scene/Component.h"
 
 #include <memory>

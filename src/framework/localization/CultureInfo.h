@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/DateTime.h"
 #include "base/text/Format.h"
+#include "base/time/DateTime.h"
 
 namespace KVB::Translation {
 

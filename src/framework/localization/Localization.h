@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Color.h"
-#include "base/DateTime.h"
 #include "base/Decimal.h"
+#include "base/time/DateTime.h"
 #include "framework/localization/LocalizedString.h"
 
 #include <vector>

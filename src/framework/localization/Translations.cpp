@@ -48,7 +48,7 @@ Translations Translations::Load(const std::string& name) {
         const Platform::Path folder = files.ContentFolder() / name;
         if (const std::vector<std::string> parts = files.List(folder); !parts.empty()) {
             for (const std::string& part : parts)
-                translations.Read(files.Read(folder / part), name + "/" + part);
+                translations.Read(files.Read(folder / part), std::string(name).append("/").append(part));
         } else if (const std::optional<std::string> text = Engine::Resources::LoadText(name)) {
             translations.Read(*text, name);
         } else {

@@ -20,7 +20,9 @@ T Convert(const Save::Dictionary& record, std::string_view key, T fallback, T (S
 
 Save::Value Get(const Save::Dictionary& record, std::string_view key, Save::Value fallback) {
     const Save::Value* value = record.Find(key);
-    return value ? *value : std::move(fallback);
+    if (value)
+        return *value;
+    return fallback;
 }
 
 std::string GetString(const Save::Dictionary& record, std::string_view key, std::string fallback) {

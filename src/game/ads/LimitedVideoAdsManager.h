@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/DateTime.h"
-#include "base/TimeSpan.h"
+#include "base/time/DateTime.h"
+#include "base/time/TimeSpan.h"
 #include "framework/services/SingletonComponent.h"
 #include "framework/storage/Serializing.h"
 #include "game/ads/AdWaterfall.h"

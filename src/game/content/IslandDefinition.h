@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Rect.h"
+#include "base/geometry/Rect.h"
 #include "game/content/CellMap.h"
 #include "game/content/Island.h"
 #include "game/content/TomlValue.h"

@@ -2,7 +2,7 @@
 
 #include "base/Color.h"
 #include "base/Errors.h"
-#include "base/Vector.h"
+#include "base/geometry/Vector.h"
 
 #include <functional>
 #include <initializer_list>

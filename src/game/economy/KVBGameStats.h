@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "framework/storage/DailyAbstractState.h"
 #include "framework/storage/Serializing.h"
 #include "game/content/Island.h"

@@ -36,7 +36,9 @@ void KVBRewardBuildingInventory::Change(std::string_view name, int by) {
     // Reading the record afterwards would undo the change.
     if (!_hasDeserialized)
         record.Deserialize();
-    if ((_inventory[name] += by) <= 0)
+    int& count = _inventory[name];
+    count += by;
+    if (count <= 0)
         _inventory.Remove(name);
     record.Serialize();
 }

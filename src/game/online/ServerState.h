@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "framework/storage/properties/PropertiesParser.h"
 #include "game/economy/Currencies.h"
 #include "game/economy/Multipliers.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/DateTime.h"
 #include "base/Decimal.h"
+#include "base/time/DateTime.h"
 #include "framework/services/SingletonComponent.h"
 #include "platform/AppVersion.h"
 
@@ -18,6 +18,8 @@ public:
     static constexpr KVBEnums::PlatformType CurrentPlatformType = KVBEnums::PlatformType::Playstore;
     static inline const DateTime UnixOriginTimestamp = DateTime::UnixEpoch();
 
+    // The factors keep the names that the balance sheets give them.
+    // NOLINTBEGIN(readability-identifier-naming)
     // The prices of land.
     static inline const Decimal baseRoiExpansion = 0.75_m;
     static inline const Decimal extraRoiExpansion = 0.22_m;
@@ -29,6 +31,7 @@ public:
     static constexpr Decimal minimumSpeedupCostCash = 750;
     static constexpr Decimal speedupCashCostFactor = 10;
     static constexpr Decimal factorForSpeedupCostCash = 1;
+    // NOLINTEND(readability-identifier-naming)
 
     /// As "2.9.2 (Build 113127)".
     static std::string VersionString();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/DateTime.h"
 #include "base/Event.h"
+#include "base/time/DateTime.h"
 #include "framework/services/SingletonComponent.h"
 
 /// Knows which goods the game server has put on sale, and until when. A sale lasts through restarts. It changes no

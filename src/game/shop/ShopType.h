@@ -2,7 +2,8 @@
 
 namespace KVBEnums {
 
-/// The lists that the shop can show.
+/// The lists that the shop can show, under the names that the shop's lists have always gone by.
+// NOLINTBEGIN(readability-identifier-naming)
 enum class ShopType {
     Shop_gold,
     Shop_goldSale,
@@ -15,6 +16,7 @@ enum class ShopType {
     Shop_cranes,
     Custom_list
 };
+// NOLINTEND(readability-identifier-naming)
 
 constexpr bool ListsGold(ShopType type) {
     return type == ShopType::Shop_gold || type == ShopType::Shop_goldSale;

@@ -78,9 +78,11 @@ std::shared_ptr<Ad> AdBucket::GetRandomFromList(const AdList& list, float totalW
     if (list.size() == 1)
         return list.front();
     float draw = Engine::Random::Value() * totalWeight;
-    for (const auto& ad : list)
-        if ((draw -= ad->Weight) <= 0)
+    for (const auto& ad : list) {
+        draw -= ad->Weight;
+        if (draw <= 0)
             return ad;
+    }
     return nullptr;
 }
 

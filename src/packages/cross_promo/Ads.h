@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "packages/cross_promo/CrossPromoConfig.h"
 
 #include <memory>

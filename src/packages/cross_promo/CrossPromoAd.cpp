@@ -35,6 +35,7 @@ bool CrossPromoAd::TryLoadSprite(Engine::Sprite& sprite) {
             pixels = Platform::Get<Platform::Images>().Decode(Platform::Get<Platform::Files>().Read(_ad->AssetFile()));
         } catch (const Platform::FileError&) {
             // A picture that has gone is one that cannot be shown.
+            return false;
         }
         if (!pixels)
             return false;

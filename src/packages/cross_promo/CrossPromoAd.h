@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Rect.h"
+#include "base/geometry/Rect.h"
 #include "engine/render/Sprite.h"
 #include "packages/cross_promo/Ads.h"
 

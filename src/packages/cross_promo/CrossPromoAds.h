@@ -37,7 +37,7 @@ public:
 
     CrossPromoAds(const CrossPromoAds&) = delete;
     CrossPromoAds& operator=(const CrossPromoAds&) = delete;
-    ~CrossPromoAds() { Release(); }
+    ~CrossPromoAds() override { Release(); }
 
     Event<const std::vector<AdType>&> DownloadRoutineCompletedEvent;
 

@@ -13,7 +13,7 @@ namespace CrossPromo {
 enum class AdType { Interstitial = 0, Banner = 1, Icon = 2 };
 inline constexpr std::array AdTypes{AdType::Interstitial, AdType::Banner, AdType::Icon};
 
-enum class PlatformType { GooglePlay = 0, iOS = 1, Windows = 2, OSX = 3, Amazon = 4 };
+enum class PlatformType { GooglePlay = 0, IOS = 1, Windows = 2, OSX = 3, Amazon = 4 };
 
 /// As analytics and the rules name it.
 std::string_view NameOf(AdType type);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "packages/routine_runner/RoutineRunner.h"
 
 namespace FerrowAnalyticsPackage::Internal {

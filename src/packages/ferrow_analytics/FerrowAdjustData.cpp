@@ -6,16 +6,16 @@ namespace {
 void ForEachField(auto& data, auto visit) {
     visit(data.SdkVersion, "SdkVersion", "sdk_version", "adjust_sdk_version");
     visit(data.Adid, "Adid", "adid", "adjust_adid");
-    visit(data.Network, "Network", "network", "adjust_network");
-    visit(data.Adgroup, "Adgroup", "adgroup", "adjust_adgroup");
-    visit(data.Campaign, "Campaign", "campaign", "adjust_campaign");
-    visit(data.Creative, "Creative", "creative", "adjust_creative");
-    visit(data.ClickLabel, "ClickLabel", "click_label", "adjust_clickLabel");
-    visit(data.TrackerName, "TrackerName", "tracker_name", "adjust_trackerName");
-    visit(data.TrackerToken, "TrackerToken", "tracker_token", "adjust_trackerToken");
-    visit(data.CostType, "CostType", "cost_type", "adjust_costType");
-    visit(data.CostAmount, "CostAmount", "cost_amount", "adjust_costAmount");
-    visit(data.CostCurrency, "CostCurrency", "cost_currency", "adjust_costCurrency");
+    visit(data.Origin.Network, "Network", "network", "adjust_network");
+    visit(data.Origin.Adgroup, "Adgroup", "adgroup", "adjust_adgroup");
+    visit(data.Origin.Campaign, "Campaign", "campaign", "adjust_campaign");
+    visit(data.Origin.Creative, "Creative", "creative", "adjust_creative");
+    visit(data.Origin.ClickLabel, "ClickLabel", "click_label", "adjust_clickLabel");
+    visit(data.Origin.TrackerName, "TrackerName", "tracker_name", "adjust_trackerName");
+    visit(data.Origin.TrackerToken, "TrackerToken", "tracker_token", "adjust_trackerToken");
+    visit(data.Origin.CostType, "CostType", "cost_type", "adjust_costType");
+    visit(data.Origin.CostAmount, "CostAmount", "cost_amount", "adjust_costAmount");
+    visit(data.Origin.CostCurrency, "CostCurrency", "cost_currency", "adjust_costCurrency");
 }
 
 } // namespace

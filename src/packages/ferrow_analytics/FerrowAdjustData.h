@@ -1,6 +1,7 @@
 #pragma once
 
 #include "packages/save_game/SaveObject.h"
+#include "platform/services/Attribution.h"
 
 namespace FerrowAnalyticsPackage::Adjust {
 
@@ -25,16 +26,7 @@ struct FerrowAdjustData {
 
     Text SdkVersion;
     Text Adid;
-    Text Network;
-    Text Adgroup;
-    Text Campaign;
-    Text Creative;
-    Text ClickLabel;
-    Text TrackerName;
-    Text TrackerToken;
-    Text CostType;
-    std::optional<double> CostAmount;
-    Text CostCurrency;
+    Platform::Attribution::Origin Origin;
 };
 
 } // namespace FerrowAnalyticsPackage::Adjust

@@ -35,39 +35,39 @@ bool GooglePlayReviewBinding::Evaluate(StoreReview::Result result, std::string_v
 }
 
 void GooglePlayReviewBinding::PrepareForReview(PrepareForReviewDelegate callback) {
-    if (playReviewInfo)
+    if (_playReviewInfo)
         return callback(true);
-    if (reviewRoutineActive)
+    if (_reviewRoutineActive)
         return;
     try {
-        reviewRoutineActive = true;
+        _reviewRoutineActive = true;
         Service().RequestReviewFlow([this, callback](StoreReview::Result result, StoreReview::Ticket ticket) {
-            reviewRoutineActive = false;
+            _reviewRoutineActive = false;
             const bool success = Evaluate(result, "Request review flow failed");
             if (success)
-                playReviewInfo = ticket;
+                _playReviewInfo = ticket;
             callback(success);
         });
     } catch (const std::exception& error) {
-        reviewRoutineActive = false;
+        _reviewRoutineActive = false;
         InAppReview::DebugUtility.LogError(fmt::format("Failed to {}:\n{}", "RequestReviewFlow", error.what()));
         callback(false);
     }
 }
 
 void GooglePlayReviewBinding::OpenAppReview(OpenReviewDelegate callback) {
-    if (!playReviewInfo)
+    if (!_playReviewInfo)
         return callback(false);
     try {
-        reviewRoutineActive = true;
-        Service().LaunchReviewFlow(*playReviewInfo, [this, callback](StoreReview::Result result) {
-            reviewRoutineActive = false;
+        _reviewRoutineActive = true;
+        Service().LaunchReviewFlow(*_playReviewInfo, [this, callback](StoreReview::Result result) {
+            _reviewRoutineActive = false;
             // A ticket serves one review.
-            playReviewInfo.reset();
+            _playReviewInfo.reset();
             callback(Evaluate(result, "Launch review flow failed"));
         });
     } catch (const std::exception& error) {
-        reviewRoutineActive = false;
+        _reviewRoutineActive = false;
         InAppReview::DebugUtility.LogError(fmt::format("Failed to {}:\n{}", "LaunchReviewFlow", error.what()));
         callback(false);
     }

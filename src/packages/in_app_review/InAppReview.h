@@ -30,8 +30,8 @@ private:
     /// Whether the result is a success, having logged it otherwise.
     static bool Evaluate(Platform::StoreReview::Result result, std::string_view message);
 
-    std::optional<Platform::StoreReview::Ticket> playReviewInfo;
-    bool reviewRoutineActive = false;
+    std::optional<Platform::StoreReview::Ticket> _playReviewInfo;
+    bool _reviewRoutineActive = false;
 };
 
 namespace InAppReview {

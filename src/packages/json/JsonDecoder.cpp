@@ -58,7 +58,7 @@ private:
     }
 
     std::optional<Save::Value> ReadObject(int depth) {
-        const Save::DictionaryPtr object = Save::NewDictionary();
+        Save::DictionaryPtr object = Save::NewDictionary();
         while (!TakeEnd("}")) {
             const std::optional<std::string> name = ReadString();
             std::optional<Save::Value> value = name && Take(":") ? ReadValue(depth + 1) : std::nullopt;
@@ -70,7 +70,7 @@ private:
     }
 
     std::optional<Save::Value> ReadArray(int depth) {
-        const Save::ListPtr list = Save::NewList();
+        Save::ListPtr list = Save::NewList();
         while (!TakeEnd("]")) {
             std::optional<Save::Value> value = ReadValue(depth + 1);
             if (!value)

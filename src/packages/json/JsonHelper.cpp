@@ -95,7 +95,9 @@ std::string JsonHelper::GetString(std::string_view path, std::string defaultValu
     const Save::Value& value = Find(path);
     if (const double* number = value.If<double>())
         return JsonTool::NumberText(*number);
-    return value.Is<std::string>() ? value.As<std::string>() : std::move(defaultValue);
+    if (value.Is<std::string>())
+        return value.As<std::string>();
+    return defaultValue;
 }
 
 int JsonHelper::GetInt(std::string_view path, int defaultValue) const {

@@ -33,6 +33,7 @@ std::string StoredIdentifier(std::string_view key, std::initializer_list<std::st
             id = isUsable() ? id : (Get<Installation>().*source)();
         } catch (const std::exception&) {
             // A source that fails is one that has no identifier.
+            continue;
         }
     }
     if (!isUsable())

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/DateTime.h"
 #include "base/Enum.h"
+#include "base/time/DateTime.h"
 
 /// The platform's preferences, with one stored form for each further kind of value. What is missing, or cannot be read,
 /// gives the default.

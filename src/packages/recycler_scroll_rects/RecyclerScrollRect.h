@@ -22,6 +22,7 @@ public:
         Deinitialize();
         _elements = std::move(elements);
         std::vector<Vector2> sizes;
+        sizes.reserve(_elements.size());
         for (const TElement& element : _elements)
             sizes.push_back(element.Size());
         ShowElements(std::move(sizes));

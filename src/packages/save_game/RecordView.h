@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/DateTime.h"
 #include "base/save/SaveValue.h"
+#include "base/time/DateTime.h"
 
 #include <optional>
 #include <ranges>

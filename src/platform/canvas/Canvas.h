@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Affine.h"
 #include "base/Handle.h"
+#include "base/geometry/Affine.h"
 #include "platform/canvas/Bitmap.h"
 
 namespace Platform {

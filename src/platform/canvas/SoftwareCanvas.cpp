@@ -69,7 +69,7 @@ SoftwareCanvas::Run SoftwareCanvas::SharedRun(std::span<const QuadLook> before, 
 }
 
 std::vector<PixelRect> SoftwareCanvas::Draw(const Frame& frame) {
-    const std::vector<PixelRect> damage = _damage.Compare(frame);
+    std::vector<PixelRect> damage = _damage.Compare(frame);
     if (_pixels.Size() != frame.size)
         _pixels = Bitmap(frame.size);
     const std::size_t ground = UpdateGround(frame);

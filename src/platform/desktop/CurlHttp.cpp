@@ -39,7 +39,8 @@ public:
         _headers.reset(curl_slist_append(nullptr, "Expect:"));
         for (const auto& [name, value] : _request.headers) {
             // A line break would start a header of its own.
-            const std::string line = name + ": " + value;
+            std::string line = name;
+            line.append(": ").append(value);
             _headers.reset(curl_slist_append(_headers.release(), line.substr(0, line.find_first_of("\r\n")).c_str()));
         }
         Set(CURLOPT_HTTPHEADER, _headers.get());

@@ -50,11 +50,11 @@ public:
         DBusMessageIter actions;
         DBusMessageIter hints;
         dbus_message_iter_init_append(message, &arguments);
-        bool built = dbus_message_iter_append_basic(&arguments, DBUS_TYPE_STRING, &name) &&
+        bool built = dbus_message_iter_append_basic(&arguments, DBUS_TYPE_STRING, static_cast<const void*>(&name)) &&
                      dbus_message_iter_append_basic(&arguments, DBUS_TYPE_UINT32, &replaces) &&
-                     dbus_message_iter_append_basic(&arguments, DBUS_TYPE_STRING, &icon) &&
-                     dbus_message_iter_append_basic(&arguments, DBUS_TYPE_STRING, &summary) &&
-                     dbus_message_iter_append_basic(&arguments, DBUS_TYPE_STRING, &text) &&
+                     dbus_message_iter_append_basic(&arguments, DBUS_TYPE_STRING, static_cast<const void*>(&icon)) &&
+                     dbus_message_iter_append_basic(&arguments, DBUS_TYPE_STRING, static_cast<const void*>(&summary)) &&
+                     dbus_message_iter_append_basic(&arguments, DBUS_TYPE_STRING, static_cast<const void*>(&text)) &&
                      dbus_message_iter_open_container(&arguments, DBUS_TYPE_ARRAY, "s", &actions) &&
                      dbus_message_iter_close_container(&arguments, &actions) &&
                      dbus_message_iter_open_container(&arguments, DBUS_TYPE_ARRAY, "{sv}", &hints) &&

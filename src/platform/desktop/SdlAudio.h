@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-struct Mix_Chunk;
+struct Mix_Chunk; // NOLINT(readability-identifier-naming): SDL_mixer's own name
 
 namespace Platform {
 

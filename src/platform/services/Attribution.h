@@ -37,6 +37,8 @@ public:
         Text CostType;
         std::optional<double> CostAmount;
         Text CostCurrency;
+
+        friend bool operator==(const Origin&, const Origin&) = default;
     };
 
     virtual ~Attribution() = default;

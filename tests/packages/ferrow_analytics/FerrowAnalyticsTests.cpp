@@ -145,7 +145,7 @@ TEST_F(FerrowAnalyticsTest, QueuedEventsTheTuningAndWhatWasSentOnceSurviveAResta
     const auto sendSpecials = [] {
         TrySendFirstOpen();
         TrySendConsent(true, DateTime::UnixEpoch());
-        SetAdjustCampaignUserProperties({.Adid = "id", .CostAmount = 0.5});
+        SetAdjustCampaignUserProperties({.Adid = "id", .Origin = {.CostAmount = 0.5}});
     };
     Initialize();
     LogProbes(3);

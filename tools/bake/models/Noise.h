@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Math.h"
-#include "base/Vector.h"
+#include "base/geometry/Vector.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 
 #include "bake/core/Image.h"
 #include "base/Color.h"
-#include "base/Vector.h"
+#include "base/geometry/Vector.h"
 
 namespace Bake::Paint {
 

@@ -3,7 +3,7 @@
 // A picture of an island with its scenery and a sample town, for looking at without playing.
 
 #include "bake/pipeline/Bundle.h"
-#include "base/Vector.h"
+#include "base/geometry/Vector.h"
 
 #include <optional>
 

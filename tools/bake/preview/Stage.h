@@ -2,7 +2,7 @@
 
 #include "bake/core/Surface.h"
 #include "bake/pipeline/Bundle.h"
-#include "base/Rect.h"
+#include "base/geometry/Rect.h"
 
 namespace Bake::Preview {
 

@@ -2,7 +2,7 @@
 
 #include "bake/core/Job.h"
 #include "base/Color.h"
-#include "base/Vector.h"
+#include "base/geometry/Vector.h"
 
 namespace Bake::Roads {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bake/core/Job.h"
-#include "base/Vector.h"
+#include "base/geometry/Vector.h"
 
 namespace Bake::Worldmap {
 

@@ -81,6 +81,8 @@ const Sprite& Image::CutSector(float pixelsPerUnit) {
     KeepSector(pixels, Vector2(center.x - version->area.x, version->area.YMax() - center.y) * version->PixelsPerUnit(),
                static_cast<float>(degrees));
     const auto texture = std::make_shared<const Texture>(std::move(pixels));
+    // The texture is asked for again whenever it is drawn, so each call hands out a copy.
+    // NOLINTNEXTLINE(performance-no-automatic-move)
     const Sprite::Version cut{[texture] { return texture; }, texture->Pixels().Bounds(), version->area};
     _sector = {_sprite, version, degrees, Sprite({.size = _sprite.Size(), .versions = {cut}})};
     return _sector.cut;

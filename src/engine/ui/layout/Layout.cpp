@@ -88,7 +88,7 @@ SizeRequest Measure(const Object& object, Axis axis) {
 
 void MarkDirty(Object& object) {
     // What the pass itself changes within its own tree is no news to it.
-    if (object.IsActiveInHierarchy() && !(state.current && state.current == &RootOf(object)))
+    if (object.IsActiveInHierarchy() && (!state.current || state.current != &RootOf(object)))
         state.dirty.emplace_back(object);
 }
 

@@ -51,7 +51,11 @@ void PropertiesDictionary::RenameKey(const std::string& oldFullKey, const std::s
 
 void PropertiesDictionary::Count(std::string_view fullKey, int change) {
     const std::string_view baseKey = fullKey.substr(0, fullKey.find(BaseKeySeparator));
-    if (baseKey != fullKey && (_keyCounts[baseKey] += change) == 0)
+    if (baseKey == fullKey)
+        return;
+    int& count = _keyCounts[baseKey];
+    count += change;
+    if (count == 0)
         _keyCounts.Remove(baseKey);
 }
 

@@ -14,6 +14,10 @@ public:
     static constexpr char BaseKeySeparator = '.';
 
     explicit PropertiesDictionary(PropertyMap data = {});
+    PropertiesDictionary(const PropertiesDictionary&) = default;
+    PropertiesDictionary(PropertiesDictionary&&) = default;
+    PropertiesDictionary& operator=(const PropertiesDictionary&) = default;
+    PropertiesDictionary& operator=(PropertiesDictionary&&) = default;
     virtual ~PropertiesDictionary() = default;
 
     static std::string CombineKeys(std::string_view baseKey, std::string_view key);

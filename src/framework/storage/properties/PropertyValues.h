@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/DateTime.h"
 #include "base/Errors.h"
 #include "base/text/ParsingUtils.h"
+#include "base/time/DateTime.h"
 
 #include <vector>
 
@@ -34,6 +34,7 @@ namespace Detail {
 template <class Item, class Parser>
 auto ParseEach(const std::vector<Item>& items, const Parser& parse) {
     std::vector<std::invoke_result_t<Parser, Item>> values;
+    values.reserve(items.size());
     for (const Item& item : items)
         values.push_back(parse(item));
     return values;

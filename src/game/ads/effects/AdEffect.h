@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/DateTime.h"
 #include "base/Event.h"
 #include "base/save/SaveValue.h"
+#include "base/time/DateTime.h"
 #include "engine/routines/Routine.h"
 
 #include <memory>

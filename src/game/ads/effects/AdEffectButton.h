@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 

@@ -54,11 +54,7 @@ Routine SetAdjustUserPropertiesRoutine() {
     for (int frames = 1; !answers.version || !answers.attribution; frames = Doubled(frames))
         co_yield WaitForFrames(frames);
 
-    const AdjustAttributionWrapper& origin = *answers.attribution;
-    const FerrowAnalyticsPackage::Adjust::FerrowAdjustData data{
-        answers.version,     answers.id,      origin.Network,    origin.Adgroup,
-        origin.Campaign,     origin.Creative, origin.ClickLabel, origin.TrackerName,
-        origin.TrackerToken, origin.CostType, origin.CostAmount, origin.CostCurrency};
+    const FerrowAnalyticsPackage::Adjust::FerrowAdjustData data{answers.version, answers.id, *answers.attribution};
     FerrowAnalyticsPackage::FerrowAnalytics::SetAdjustCampaignUserProperties(data);
 }
 

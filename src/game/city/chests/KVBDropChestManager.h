@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/DateTime.h"
 #include "base/Event.h"
+#include "base/time/DateTime.h"
 #include "engine/scene/Template.h"
 #include "framework/storage/Serializing.h"
 #include "game/world/grid/GridIndex.h"

@@ -32,7 +32,10 @@ public:
     virtual int ProfitTime() const = 0;
     bool HasTimeLeft() const { return static_cast<bool>(_profitEnumerator); }
     double RawProfitTimeLeft() const;
-    virtual int ProfitTimeLeft() const { return static_cast<int>(RawProfitTimeLeft() + 0.5); }
+    /// Rounded half up; a time that has just run out counts as none left.
+    virtual int ProfitTimeLeft() const {
+        return static_cast<int>(RawProfitTimeLeft() + 0.5); // NOLINT(bugprone-incorrect-roundings)
+    }
     virtual double InfoRefreshRate() const { return 1; }
 
     /// Collects if there is something to collect, and otherwise raises `IconClickedEvent`.

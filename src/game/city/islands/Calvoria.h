@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "engine/scene/Template.h"
 #include "game/content/Island.h"
 #include "game/economy/Currencies.h"

@@ -13,7 +13,7 @@ class FestivalFindHotAirBalloons;
 class HotAirBalloonManager final : public Engine::Component {
 public:
     /// The install's identifier that the game hands the activity: one for every device.
-    static constexpr std::string_view VisitingIslandUuid = "";
+    static constexpr std::string_view VisitingIslandUuid{};
 
     /// Readies a balloon that has just been made: what a tap does, and what its reward flies from.
     using InitBalloon = Delegate<void(Engine::Object& balloon, Action tap, const Tracked* earnSource)>;

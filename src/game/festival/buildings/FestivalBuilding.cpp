@@ -228,20 +228,17 @@ void FestivalBuilding::OnDeserialized() {
     if (!IsConstructed())
         return;
     ShowChildren();
-    FestivalSystemManager* manager = Manager();
-    if (!manager)
-        return;
-    if (manager->HasDeserialized())
-        OnFestivalManagerHasDeserialized();
-    else
-        _managerSubscription =
-            manager->HasDeserializedEvent.Subscribe(Bind(this, &FestivalBuilding::OnFestivalManagerHasDeserialized));
+    AwaitFestivalManager();
 }
 
 // A construction that ends while the game loads comes before the festival state is read, so the rest waits for it.
 void FestivalBuilding::OnConstructionCompleted() {
     KVBBuilding::OnConstructionCompleted();
     _constructionAnimationRoutine.Stop();
+    AwaitFestivalManager();
+}
+
+void FestivalBuilding::AwaitFestivalManager() {
     FestivalSystemManager* manager = Manager();
     if (!manager)
         return;

@@ -75,6 +75,8 @@ private:
     void UpdateFestivalDeliveryIcon();
 
     void ListenToDirector(FestivalDirector& director);
+    /// Goes on once the festival state has been read, at once if it has.
+    void AwaitFestivalManager();
     void OnFestivalManagerHasDeserialized();
     void OnFestivalStopped(Festival& festival);
     void OnFestivalPhaseChanged(Festival& festival, FestivalPhase* oldPhase, FestivalPhase* newPhase);

@@ -9,17 +9,6 @@ using KVB::PropertiesDictionary;
 using TextList = std::vector<std::string>;
 namespace Localization = KVB::Translation::Localization;
 
-constexpr std::size_t MaxEventNameLength = 40;
-
-std::string CheckedEventName(std::string name) {
-    if (name.size() > MaxEventNameLength) {
-        Log::Error("Event name '{}' is too long (expected {}, found {}). - Clearing name to avoid conflicts.", name,
-                   MaxEventNameLength, name.size());
-        name.clear();
-    }
-    return name;
-}
-
 /// The currency under `key`, and whether the file has it.
 std::pair<FestivalCurrency, bool> ReadCurrency(const KVB::BaseProperties& properties, std::string_view key,
                                                bool optional = false) {

@@ -10,8 +10,9 @@ namespace Localization = KVB::Translation::Localization;
 
 constexpr std::size_t MaxEventNameLength = 40;
 
-/// Analytics services refuse longer names, and a cut one could be taken for another event.
-std::string CheckedEventName(std::string name) {
+} // namespace
+
+std::string FestivalObjectProperties::CheckedEventName(std::string name) {
     if (name.size() > MaxEventNameLength) {
         Log::Error("Event name '{}' is too long (expected {}, found {}). - Clearing name to avoid conflicts.", name,
                    MaxEventNameLength, name.size());
@@ -19,8 +20,6 @@ std::string CheckedEventName(std::string name) {
     }
     return name;
 }
-
-} // namespace
 
 void FestivalObjectProperties::RequireValue(bool present, std::string_view key,
                                             std::vector<std::string>& problems) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/TimeSpan.h"
+#include "base/time/TimeSpan.h"
 #include "framework/localization/LocalizedString.h"
 #include "game/festival/currencies/FestivalCurrencies.h"
 #include "game/festival/properties/FestivalEnums.h"
@@ -22,6 +22,9 @@ public:
 protected:
     /// A required reference or value that the file lacks.
     void RequireValue(bool present, std::string_view key, std::vector<std::string>& problems) const;
+    /// The name of an analytics event, or none if it is too long: analytics services refuse longer names, and a cut
+    /// one could be taken for another event.
+    static std::string CheckedEventName(std::string name);
 };
 
 /// Base of the conditions of a transition.

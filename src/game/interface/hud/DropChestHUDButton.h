@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/TimeSpan.h"
+#include "base/time/TimeSpan.h"
 #include "engine/scene/Object.h"
 
 class KVBDropChestManager;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
-#include "base/TimeSpan.h"
+#include "base/time/TimeSpan.h"
 #include "framework/localization/LocalizedString.h"
 #include "game/interface/states/State.h"
 

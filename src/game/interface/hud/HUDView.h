@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/DateTime.h"
 #include "base/Event.h"
+#include "base/time/DateTime.h"
 #include "game/interface/hud/HUDViewState.h"
 #include "game/interface/states/GUIView.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/DateTime.h"
 #include "base/Delegate.h"
+#include "base/time/DateTime.h"
 #include "engine/scene/Component.h"
 
 class LocalizedText;

@@ -8,6 +8,7 @@ namespace {
 
 std::vector<IslandIconAssetCollection::SerializableDictionary> Icons() {
     std::vector<IslandIconAssetCollection::SerializableDictionary> icons;
+    icons.reserve(IslandNames.size());
     for (std::size_t i = 0; i < IslandNames.size(); ++i)
         icons.emplace_back(static_cast<Island>(i), GetSprite(fmt::format("map/{}", IslandNames[i])));
     return icons;

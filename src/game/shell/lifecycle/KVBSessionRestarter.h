@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "engine/Application.h"
 #include "framework/services/SingletonComponent.h"
 

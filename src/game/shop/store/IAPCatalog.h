@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Delegate.h"
-#include "base/TimeSpan.h"
+#include "base/time/TimeSpan.h"
 #include "engine/routines/Routine.h"
 #include "game/shop/store/WEXAStoreProduct.h"
 #include "platform/services/Store.h"

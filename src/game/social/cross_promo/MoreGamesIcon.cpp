@@ -15,8 +15,8 @@ constexpr std::string_view NotInstalledBadge = "glyphs/play";
 Engine::Template MoreGamesIcon::Template() {
     return Engine::Template("MoreGamesIcon", [](Engine::Object& object) {
         MoreGamesIcon& icon = object.Add<MoreGamesIcon>();
-        Tappable(Stack(Picture().Named("Icon").Size(96, 96).As(&icon.adIcon),
-                       Picture().Named("Badge").Size(36, 36).As(&icon.badge).At(Anchor::LowerRight, {-6, 6})),
+        Tappable(Stack(Picture().Named("Icon").Size(96, 96).As(&icon._adIcon),
+                       Picture().Named("Badge").Size(36, 36).As(&icon._badge).At(Anchor::LowerRight, {-6, 6})),
                  Bind(&icon, &MoreGamesIcon::OnIconClicked))
             .Size(104, 104)
             .Furnish(object);
@@ -25,12 +25,12 @@ Engine::Template MoreGamesIcon::Template() {
 
 void MoreGamesIcon::Init(std::shared_ptr<CrossPromo::CrossPromoAd> ad, const Engine::Sprite& sprite) {
     _ad = std::move(ad);
-    adIcon->SetSprite(sprite);
-    adIcon->SetPreservesAspect(true);
+    _adIcon->SetSprite(sprite);
+    _adIcon->SetPreservesAspect(true);
     const bool installed = _ad->IsInstalled();
-    adIcon->SetColor(installed ? Color{0.5f, 0.5f, 0.5f, 1} : Color::White);
-    badge->SetSprite(Art(std::string(installed ? InstalledBadge : NotInstalledBadge)).sprite);
-    badge->SetColor(installed ? Colors::Ink : Color::White);
+    _adIcon->SetColor(installed ? Color{0.5f, 0.5f, 0.5f, 1} : Color::White);
+    _badge->SetSprite(Art(std::string(installed ? InstalledBadge : NotInstalledBadge)).sprite);
+    _badge->SetColor(installed ? Colors::Ink : Color::White);
     _ad->AddView();
 }
 
@@ -45,6 +45,6 @@ void MoreGamesIcon::OnIconClicked() {
 }
 
 void MoreGamesIcon::OnDestroy() {
-    if (adIcon)
-        adIcon->SetSprite({});
+    if (_adIcon)
+        _adIcon->SetSprite({});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Rect.h"
+#include "base/geometry/Rect.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Element.h"
 #include "engine/ui/graphics/Image.h"
@@ -21,7 +21,7 @@ public:
 private:
     void OnDestroy() override;
 
-    Handle<Engine::UI::Image> adIcon;
-    Handle<Engine::UI::Image> badge;
+    Handle<Engine::UI::Image> _adIcon;
+    Handle<Engine::UI::Image> _badge;
     std::shared_ptr<CrossPromo::CrossPromoAd> _ad;
 };

@@ -2,7 +2,7 @@
 
 #include "base/Color.h"
 #include "base/Handle.h"
-#include "base/Vector.h"
+#include "base/geometry/Vector.h"
 #include "game/content/SurfaceType.h"
 #include "game/world/grid/GridIndex.h"
 

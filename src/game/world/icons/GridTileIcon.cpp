@@ -10,28 +10,28 @@ GridTileIcon::GridTileIcon(Settings settings) : _settings(settings) {
 }
 
 void GridTileIcon::OnStart() {
-    if (_onFinished != &GridTileIcon::OnIconRemoved && OverlayManager::Instance()->InteractionDisabled())
+    if (_ending != Ending::Removed && OverlayManager::Instance()->InteractionDisabled())
         OnIconHidden();
 }
 
 void GridTileIcon::Show() {
     Owner().SetActive(true);
-    Animate(false, &GridTileIcon::OnIconShown);
+    Animate(false, Ending::Shown);
 }
 
 void GridTileIcon::Hide() {
-    Animate(true, &GridTileIcon::OnIconHidden);
+    Animate(true, Ending::Hidden);
 }
 
 void GridTileIcon::Remove() {
-    Animate(true, &GridTileIcon::OnIconRemoved);
+    Animate(true, Ending::Removed);
 }
 
-void GridTileIcon::Animate(bool reversed, Hook onFinished) {
+void GridTileIcon::Animate(bool reversed, Ending ending) {
     Tweening::Tweener& tweener = *_settings.tweener;
     if (tweener.IsPlaying())
         tweener.Stop();
-    _onFinished = onFinished;
+    _ending = ending;
     // An inactive icon is out of sight already, and its animation would never end.
     if (!Owner().IsActive())
         OnFinishedPlaying();
@@ -39,6 +39,14 @@ void GridTileIcon::Animate(bool reversed, Hook onFinished) {
         tweener.PlayReverse();
     else
         tweener.Play();
+}
+
+void GridTileIcon::OnFinishedPlaying() {
+    switch (_ending) {
+    case Ending::Shown: return OnIconShown();
+    case Ending::Hidden: return OnIconHidden();
+    case Ending::Removed: return OnIconRemoved();
+    }
 }
 
 } // namespace TALMOEngine

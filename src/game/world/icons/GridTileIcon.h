@@ -39,13 +39,14 @@ protected:
     virtual void OnIconRemoved() { Owner().Destroy(); }
 
 private:
-    using Hook = void (GridTileIcon::*)();
+    /// What the running animation ends in.
+    enum class Ending { Shown, Hidden, Removed };
 
-    void Animate(bool reversed, Hook onFinished);
-    void OnFinishedPlaying() { (this->*_onFinished)(); }
+    void Animate(bool reversed, Ending ending);
+    void OnFinishedPlaying();
 
     Settings _settings;
-    Hook _onFinished = &GridTileIcon::OnIconShown;
+    Ending _ending = Ending::Shown;
 };
 
 } // namespace TALMOEngine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Handle.h"
-#include "base/Rect.h"
+#include "base/geometry/Rect.h"
 
 namespace Engine {
 class Camera;

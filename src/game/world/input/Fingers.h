@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Vector.h"
+#include "base/geometry/Vector.h"
 #include "engine/input/Input.h"
 
 #include <array>

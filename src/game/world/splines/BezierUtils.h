@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Math.h"
-#include "base/Vector.h"
+#include "base/geometry/Vector.h"
 
 /// Points and tangents of quadratic and cubic Bezier curves, for `t` from 0 to 1.
 namespace Splines::BezierUtils {

@@ -3,7 +3,7 @@
 // Snaps numbers and vectors down to a count of decimal digits, or to the power of ten that stands for it.
 
 #include "base/Delegate.h"
-#include "base/Vector.h"
+#include "base/geometry/Vector.h"
 #include "packages/query/RandomSelection.h"
 
 namespace Splines::MathUtils {

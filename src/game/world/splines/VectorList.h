@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Log.h"
-#include "base/Vector.h"
+#include "base/geometry/Vector.h"
 #include "engine/scene/Component.h"
 #include "packages/query/Searches.h"
 

@@ -25,6 +25,7 @@ Sprite SpriteNamed(const std::string& name) {
 
 Template MakeRoad(const Content::RoadDefinition& definition, const Content::WorldPieces& pieces) {
     std::vector<Road::BridgeTemplate> bridges;
+    bridges.reserve(definition.bridges.size());
     for (const auto& [over, name] : definition.bridges)
         bridges.push_back(
             {over, MakeRoad(*std::ranges::find(pieces.roads, name, &Content::RoadDefinition::name), pieces)});

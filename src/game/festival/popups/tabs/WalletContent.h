@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
-#include "base/TimeSpan.h"
+#include "base/time/TimeSpan.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/localization/LocalizedText.h"
 #include "game/festival/currencies/FestivalCurrencyType.h"

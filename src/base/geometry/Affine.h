@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Math.h"
-#include "base/Rect.h"
+#include "base/geometry/Rect.h"
 
 /// A map of the plane that scales, turns and moves: where the two axes and the origin end up.
 struct Affine {

@@ -1,4 +1,4 @@
-#include "base/TimeSpan.h"
+#include "base/time/TimeSpan.h"
 
 #include "base/Errors.h"
 
@@ -17,8 +17,9 @@ void RequireFit(bool fits) {
 } // namespace
 
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
-    RequireFit(std::abs(milliseconds) <
-               static_cast<double>(std::numeric_limits<std::int64_t>::max() / TicksPerMillisecond));
+    // Whole milliseconds, so that the rounded value times the ticks cannot overflow.
+    const std::int64_t limit = std::numeric_limits<std::int64_t>::max() / TicksPerMillisecond;
+    RequireFit(std::abs(milliseconds) < static_cast<double>(limit));
     return TimeSpan(std::llround(milliseconds) * TicksPerMillisecond);
 }
 
