@@ -58,11 +58,11 @@ struct GameRun {
     bool wasKilled = false;
 };
 
-void Read(GameRun& run, std::string& pending, int report, bool isBlocking) {
+/// Reads what the game tells until `isEnough` holds, or until it has no more to tell.
+template <class Predicate>
+void Read(GameRun& run, std::string& pending, int report, Predicate isEnough) {
     std::array<char, 4096> buffer{};
-    while (true) {
-        if (!isBlocking && run.loaded >= 0)
-            return;
+    while (!isEnough(run)) {
         const ssize_t count = ::read(report, buffer.data(), buffer.size());
         if (count <= 0)
             return;
@@ -81,8 +81,9 @@ void Read(GameRun& run, std::string& pending, int report, bool isBlocking) {
     }
 }
 
-/// Starts the game, waits for the city, lets it save for a random moment, and kills it.
-GameRun RunAndKill(const Support::EngineOptions& options, std::mt19937& random) {
+/// Starts the game, waits for the city (and, if asked, for its first save to end), lets it save for a random moment,
+/// and kills it.
+GameRun RunAndKill(const Support::EngineOptions& options, std::mt19937& random, bool afterASave) {
     std::array<int, 2> pipe{};
     if (::pipe(pipe.data()) != 0)
         throw std::runtime_error("No pipe.");
@@ -95,13 +96,14 @@ GameRun RunAndKill(const Support::EngineOptions& options, std::mt19937& random) 
     ::close(pipe[1]);
     GameRun run;
     std::string pending;
-    Read(run, pending, pipe[0], false);
+    Read(run, pending, pipe[0],
+         [afterASave](const GameRun& told) { return told.loaded >= 0 && (!afterASave || told.done > told.loaded); });
     // Up to a few saves' time, so that the kills fall before, within and after them.
     ::usleep(std::uniform_int_distribution<useconds_t>(0, 150'000)(random));
     ::kill(game, SIGKILL);
     int status = 0;
     ::waitpid(game, &status, 0);
-    Read(run, pending, pipe[0], true);
+    Read(run, pending, pipe[0], [](const GameRun&) { return false; });
     ::close(pipe[0]);
     run.wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     return run;
@@ -122,7 +124,8 @@ TEST(Kills, EveryRestartLoadsTheLastSaveOrTheOneThatWasUnderWay) {
     int interrupted = 0;
     int completed = 0;
     for (int kill = 0; kill < kills; ++kill) {
-        const GameRun run = RunAndKill(options, random);
+        // On a busy machine a save can outlast the random moment, so every fourth run waits for one to end first.
+        const GameRun run = RunAndKill(options, random, kill % 4 == 0);
         ASSERT_TRUE(run.wasKilled && run.loaded >= 0) << "the game failed after kill " << kill;
         if (last.begun > last.done)
             EXPECT_THAT(run.loaded, testing::AnyOf(last.done, last.begun)) << "after kill " << kill;
@@ -133,7 +136,6 @@ TEST(Kills, EveryRestartLoadsTheLastSaveOrTheOneThatWasUnderWay) {
         last = run;
         options.now = options.now.AddMinutes(7);
     }
-    // On a busy machine any one run may be killed before its first save ends, so only the series must finish one.
     EXPECT_GT(completed, 0) << "no save was ever completed";
     EXPECT_GT(interrupted, 0) << "no kill fell within a save";
 }
