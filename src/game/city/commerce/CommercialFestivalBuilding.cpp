@@ -13,7 +13,6 @@
 
 namespace KVBFestivalSystem {
 
-using TALMOEngine::BuildingState;
 using TALMOEngine::Currencies;
 
 CommercialFestivalBuilding::~CommercialFestivalBuilding() = default;

@@ -16,8 +16,6 @@
 
 namespace KVBFestivalSystem {
 
-using TALMOEngine::BuildingState;
-
 namespace {
 
 FestivalSystemManager* Manager() {

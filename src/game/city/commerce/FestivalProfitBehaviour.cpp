@@ -97,7 +97,7 @@ int FestivalProfitBehaviour::ProfitTime() const {
 int FestivalProfitBehaviour::ProfitTimeLeft() const {
     if (!_productionBoosted)
         return ProfitBehaviourBase::ProfitTimeLeft();
-    return static_cast<int>(RawProfitTimeLeft() * _currentProductionBoostMultiplier + 0.5);
+    return RoundedSeconds(RawProfitTimeLeft() * _currentProductionBoostMultiplier);
 }
 
 void FestivalProfitBehaviour::ProfitStarted() {

@@ -33,9 +33,7 @@ public:
     bool HasTimeLeft() const { return static_cast<bool>(_profitEnumerator); }
     double RawProfitTimeLeft() const;
     /// Rounded half up; a time that has just run out counts as none left.
-    virtual int ProfitTimeLeft() const {
-        return static_cast<int>(RawProfitTimeLeft() + 0.5); // NOLINT(bugprone-incorrect-roundings)
-    }
+    virtual int ProfitTimeLeft() const { return RoundedSeconds(RawProfitTimeLeft()); }
     virtual double InfoRefreshRate() const { return 1; }
 
     /// Collects if there is something to collect, and otherwise raises `IconClickedEvent`.
@@ -50,6 +48,11 @@ public:
     Event<> IconClickedEvent;
 
 protected:
+    /// Half up; the cast toward zero makes a time that has just run out none, where rounding would make it minus one.
+    static int RoundedSeconds(double seconds) {
+        return static_cast<int>(seconds + 0.5); // NOLINT(bugprone-incorrect-roundings)
+    }
+
     /// Takes up the round that `storage` has under that key, if any.
     ProfitBehaviourBase(Dependencies dependencies, const KVB::StorageDictionary& storage,
                         std::string_view timestampKey);
