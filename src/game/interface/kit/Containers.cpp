@@ -153,7 +153,7 @@ Node ScrollFrame(Axis axis, const Node& content, Bar bar, Delegate<void(Object&,
                                       rect.SetAnchors({0, 0}, {0, 1}).SetPivot({0, 0.5f});
                                   addView(object, rect);
                               });
-    const Node frame = Node("Scroll").Grow().GrowTall().Holding(viewport);
+    Node frame = Node("Scroll").Grow().GrowTall().Holding(viewport);
     if (bar == Bar::None)
         return frame;
     return frame.Holding(Scrollbar(axis)).With([bar](Object& object) {
