@@ -15,11 +15,6 @@ using Engine::Object;
 
 constexpr float ButtonHeight = 60;
 
-KVB::InteractableButton::Look LookOf(std::string_view shape, Tone tone) {
-    const bool isCream = tone == Tone::Cream;
-    return {SpriteOf(shape, tone), isCream ? Colors::Ink : Color::White, isCream ? Color::Clear : EdgeOf(tone)};
-}
-
 /// Puts the art of a shape behind a face, and turns it grey while the button cannot be used.
 Node Glossy(std::string_view shape, Tone tone, const Node& face, Action onClick) {
     const auto usable = LookOf(shape, tone);
@@ -41,6 +36,11 @@ class FocusRing final : public Engine::Component {
 };
 
 } // namespace
+
+KVB::InteractableButton::Look LookOf(std::string_view shape, Tone tone) {
+    const bool isCream = tone == Tone::Cream;
+    return {SpriteOf(shape, tone), isCream ? Colors::Ink : Color::White, isCream ? Color::Clear : EdgeOf(tone)};
+}
 
 Node Tappable(const Node& face, Action onClick) {
     return Stack(face).Named("Button").Add<KVB::GraphicRaycastTarget>().With(

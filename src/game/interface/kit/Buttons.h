@@ -11,6 +11,9 @@
 
 namespace Kit {
 
+/// The face of that shape ("button" or "round") and tone, with the text colours that suit it.
+KVB::InteractableButton::Look LookOf(std::string_view shape, Tone tone);
+
 /// Makes a button of any piece, such as a card.
 Node Tappable(const Node& face, Action onClick = {});
 /// Changes a button's click, or takes it away for one whose handler has a sound of its own.

@@ -22,8 +22,8 @@ namespace {
 
 /// The state plays a switch's sound.
 Node Toggle(std::string name, Art icon, Action onClick) {
-    const ToggleButton::Look on{SpriteOf("button", Tone::Green), Color::White, EdgeOf(Tone::Green)};
-    const ToggleButton::Look off{SpriteOf("button", Tone::Cream), Colors::Ink, Color::Clear};
+    const ToggleButton::Look on = LookOf("button", Tone::Green);
+    const ToggleButton::Look off = LookOf("button", Tone::Cream);
     return Sounding(std::nullopt, TextButton(Tone::Green, std::move(icon), {}, std::move(onClick)))
         .Named(std::move(name))
         .With([on, off](Engine::Object& object) {

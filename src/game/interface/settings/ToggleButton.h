@@ -1,17 +1,11 @@
 #pragma once
 
-#include "engine/ui/graphics/Image.h"
-#include "framework/localization/LocalizedText.h"
+#include "game/interface/widgets/InteractableButton.h"
 
 /// Gives a button one look while its switch is on and another while it is off. It can be tapped in both.
 class ToggleButton final : public Engine::Component {
 public:
-    struct Look {
-        Engine::Sprite buttonSprite;
-        Color textColor;
-        /// Of the text's outline too.
-        Color shadowColor;
-    };
+    using Look = KVB::InteractableButton::Look;
 
     ToggleButton(Engine::UI::Image& buttonImage, LocalizedText& text, Look enabled, Look disabled)
         : _buttonImage(buttonImage), _text(text), _enabled(std::move(enabled)), _disabled(std::move(disabled)) {}

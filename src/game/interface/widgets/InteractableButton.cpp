@@ -2,19 +2,22 @@
 
 namespace KVB {
 
+void InteractableButton::Look::ApplyTo(Engine::UI::Image* image, LocalizedText* text) const {
+    if (image)
+        image->SetSprite(buttonSprite);
+    if (!text)
+        return;
+    Engine::UI::Label& label = text->TextField();
+    Engine::UI::LabelStyle style = label.Style();
+    style.effects.outlineColor = style.effects.shadowColor = textOutlineColor;
+    label.SetStyle(style);
+    label.SetColor(textColor);
+}
+
 void InteractableButton::SetInteractable(bool interactable) {
     _interactable = interactable;
     _button->SetInteractable(interactable);
-    const Look& look = interactable ? _interactableLook : _nonInteractableLook;
-    if (_image)
-        _image->SetSprite(look.buttonSprite);
-    if (!_text)
-        return;
-    Engine::UI::Label& label = _text->TextField();
-    Engine::UI::LabelStyle style = label.Style();
-    style.effects.outlineColor = style.effects.shadowColor = look.textOutlineColor;
-    label.SetStyle(style);
-    label.SetColor(look.textColor);
+    (interactable ? _interactableLook : _nonInteractableLook).ApplyTo(_image.Get(), _text.Get());
 }
 
 } // namespace KVB

@@ -9,10 +9,15 @@ namespace KVB {
 /// A button that shows whether it can be used.
 class InteractableButton final : public Engine::Component {
 public:
+    /// How the face and its text look in one state.
     struct Look {
         Engine::Sprite buttonSprite;
         Color textColor;
+        /// Of the text's outline and shadow.
         Color textOutlineColor;
+
+        /// Either may be missing.
+        void ApplyTo(Engine::UI::Image* image, LocalizedText* text) const;
     };
 
     /// The image and the text may be missing. They start out in the interactable look.
