@@ -1,6 +1,7 @@
 #include "support/HeadlessEngine.h"
 
 #include "engine/Application.h"
+#include "engine/resources/Resources.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
@@ -111,7 +112,15 @@ const Bitmap& HeadlessEngine::Draw() {
 }
 
 void HeadlessEngine::SaveScreenshot(const Path& file) {
-    files.Write(file, Get<Images>().EncodePng(Draw()));
+    // A window draws every frame, so what a covered screen waits for has come in by the time anybody looks at it.
+    // Without one nothing is drawn until now, and it all comes in at once.
+    Draw();
+    while (Engine::Resources::IsAnythingAwaited()) {
+        while (Engine::Resources::LoadAhead()) {
+        }
+        Draw();
+    }
+    files.Write(file, Get<Images>().EncodePng(window.Pixels()));
 }
 
 } // namespace Support

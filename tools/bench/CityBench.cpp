@@ -179,8 +179,10 @@ double ReloadIsland(Support::HeadlessEngine& engine, ::Island other) {
 }
 
 double MedianReload(Support::HeadlessEngine& engine) {
+    constexpr int Reloads = 5;
     std::vector<double> times;
-    for (int i = 0; i < 5; ++i)
+    times.reserve(Reloads);
+    for (int i = 0; i < Reloads; ++i)
         times.push_back(ReloadIsland(engine, Island::BountyBreeze));
     std::ranges::sort(times);
     return times[times.size() / 2];
@@ -354,8 +356,10 @@ void Measure(Support::HeadlessEngine& engine) {
         root.Remove(key);
     StorageController::SaveAll();
 
+    constexpr int Starts = 7;
     std::vector<double> starts;
-    for (int i = 0; i < 7; ++i)
+    starts.reserve(Starts);
+    for (int i = 0; i < Starts; ++i)
         starts.push_back(Bench::FirstFrame::Measure(engine.files.DataFolder()));
     Bench::Report("start.first_frame", Bench::Timings(std::move(starts)).Median(), "ms");
 }

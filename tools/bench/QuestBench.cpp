@@ -2,7 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "game/content/GameContent.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/progression/tree/DependencyTree.h"
 #include "support/Playing.h"
 

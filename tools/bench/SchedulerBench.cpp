@@ -13,8 +13,10 @@ Routine WaitUntil(double time) {
 
 void Measure(Support::HeadlessEngine&) {
     Scheduler& scheduler = Engine::Object::Create("Scheduler").Add<Scheduler>();
+    constexpr int Count = 10'000;
     std::vector<Routine> routines;
-    for (int i = 0; i < 10'000; ++i)
+    routines.reserve(Count);
+    for (int i = 0; i < Count; ++i)
         routines.push_back(scheduler.StartRoutine(WaitUntil(Timing::GameTime() + 1000 + i), scheduler.Owner()));
 
     const auto stopOne = [&] {

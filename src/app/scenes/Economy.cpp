@@ -2,8 +2,8 @@
 
 #include "game/content/GameContent.h"
 #include "game/economy/KVBGameState.h"
-#include "game/economy/KVBGameStats.h"
 #include "game/economy/KVBRewardBuildingInventory.h"
+#include "game/economy/stats/KVBGameStats.h"
 
 namespace App {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/routines/Waits.h"
 #include "game/ads/network/AdMobAdsProvider.h"
 #include "game/analytics/consent/AdConsentManager.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/shell/audio/KVBAudioManager.h"
 #include "game/shell/lifecycle/KVBSessionRestarter.h"
 

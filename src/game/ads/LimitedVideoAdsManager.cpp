@@ -5,7 +5,7 @@
 #include "game/ads/AdProviderPool.h"
 #include "game/ads/ServerProperties.h"
 #include "game/ads/VideoAdsManagers.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/online/KVBWebService.h"
 #include "platform/Clocks.h"
 #include "platform/Services.h"

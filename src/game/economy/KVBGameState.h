@@ -2,9 +2,9 @@
 
 #include "game/content/Island.h"
 #include "game/economy/CitySum.h"
-#include "game/economy/Currencies.h"
 #include "game/economy/ExperienceCurve.h"
 #include "game/economy/GameState.h"
+#include "game/economy/currencies/Currencies.h"
 
 /// The player's balance and level, the sums over all islands, and which islands are open. `KVBGameStats` must have been
 /// created before it.

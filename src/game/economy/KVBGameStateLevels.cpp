@@ -6,7 +6,7 @@
 #include "engine/Random.h"
 #include "game/analytics/Analytics.h"
 #include "game/economy/InterestingRatingTriggerEvent.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/progression/rewards/LevelUpPopupRequest.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/content/Island.h"
 #include "game/economy/CitySum.h"
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 #include "game/world/IslandState.h"
 
 /// An island's happiness, homes and jobs. Its buildings add and remove their shares, and it passes each change on to

@@ -1,7 +1,7 @@
 #include "game/economy/KVBRewardBuildingInventory.h"
 
 #include "framework/storage/StorageDictionary.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "packages/query/Dictionaries.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/economy/PlayTime.h"
 
 #include "game/analytics/Analytics.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 
 namespace {
 

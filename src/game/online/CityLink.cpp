@@ -1,7 +1,7 @@
 #include "game/online/CityLink.h"
 
 #include "game/economy/KVBGameState.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/world/buildings/KVBBuilderManager.h"
 
 namespace CityLink {

@@ -2,8 +2,8 @@
 
 #include "base/time/DateTime.h"
 #include "framework/storage/properties/PropertiesParser.h"
-#include "game/economy/Currencies.h"
-#include "game/economy/Multipliers.h"
+#include "game/economy/currencies/Currencies.h"
+#include "game/economy/currencies/Multipliers.h"
 
 #include <set>
 

@@ -7,8 +7,8 @@
 #include "game/city/islands/Calvoria.h"
 #include "game/city/islands/IslandExtensions.h"
 #include "game/economy/KVBGameState.h"
-#include "game/economy/KVBGameStats.h"
 #include "game/economy/KVBRewardBuildingInventory.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/grid/IsometricGrid.h"
 

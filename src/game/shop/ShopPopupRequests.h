@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Delegate.h"
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 #include "game/interface/popups/PopupRequest.h"
 
 namespace KVBEnums {

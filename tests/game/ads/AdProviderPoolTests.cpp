@@ -3,7 +3,7 @@
 #include "game/ads/network/AdMobAdsProvider.h"
 #include "game/ads/network/AdMobManager.h"
 #include "game/analytics/consent/AdConsentManager.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "platform/services/AdConsentForms.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "game/ads/ServedAdsTest.h"
 #include "game/ads/VideoAds3Manager.h"
 #include "game/ads/VideoAdsManagers.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/online/KVBWebService.h"
 #include "game/shell/cloud/StorageController.h"
 #include "support/CityRuns.h"

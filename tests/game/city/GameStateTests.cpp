@@ -1,5 +1,5 @@
 #include "TownTest.h"
-#include "game/economy/GoldCostUtility.h"
+#include "game/economy/currencies/GoldCostUtility.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "CityTest.h"
 #include "engine/Application.h"
 #include "framework/localization/Localization.h"
+#include "game/city/buildings/KVBBuilding.h"
+#include "game/economy/KVBGameStats.h"
 #include "game/interface/popups/GenericPopupRequest.h"
 
 using Localization::Literal;
@@ -68,6 +70,33 @@ TEST_F(GenericPopupTest, ABadFormatCostsItsOwnLabelAndNothingElse) {
     EXPECT_TRUE(Sees("\"Well?\""));
     TapOn("\"OK\"");
     EXPECT_THAT(answers, ElementsAre("ok"));
+}
+
+TEST_F(GenericPopupTest, ABuildingFillsTheWellBesideTheTextHoweverMuchEmptyCanvasItsPictureHas) {
+    // The sprites with the most and the least of their canvas drawn.
+    const auto drawnShare = [](const Handle<KVBBuilding>& building) {
+        const Engine::Sprite sprite = building->PopupIconSprite();
+        const Rect drawn = sprite.VersionFor(1)->area;
+        return drawn.width * drawn.height / (sprite.Size().x * sprite.Size().y);
+    };
+    const auto [least, most] = std::ranges::minmax(KVBGameStats::Instance()->AllBuildings(), {}, drawnShare);
+    for (const Handle<KVBBuilding>& building : {least, most}) {
+        SCOPED_TRACE(building->CachedName());
+        const Engine::Sprite sprite = building->PopupIconSprite();
+        Open(GenericPopupRequest::GetOkPopup(Literal("Pull down?"), Literal("Well?"), sprite, {}, true, false));
+        const Rect well = Support::Sight::Find("Inset").at(0).area;
+        const Rect picture = Support::Sight::Find("Inset/Icon/Picture").at(0).area;
+        // Where the drawn part of the sprite lands in the window, which counts from the top.
+        const Rect area = sprite.VersionFor(1)->area;
+        const float scale = picture.width / sprite.Size().x;
+        const Rect drawn{picture.x + area.x * scale, picture.YMax() - area.YMax() * scale, area.width * scale,
+                         area.height * scale};
+        EXPECT_TRUE(well.Expanded(1).Contains(drawn.Min()) && well.Expanded(1).Contains(drawn.Max()));
+        EXPECT_NEAR(drawn.Center().x, well.Center().x, 1);
+        EXPECT_NEAR(drawn.Center().y, well.Center().y, 1);
+        EXPECT_GT(std::max(drawn.width / well.width, drawn.height / well.height), 0.8f);
+        TapOn("\"OK\"");
+    }
 }
 
 TEST_F(GenericPopupTest, EachPressOfTheBackKeyGoesBackOneScreen) {

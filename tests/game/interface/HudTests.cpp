@@ -129,4 +129,27 @@ TEST_F(HudTest, ATimerHiddenWithItsGroupTakesUpCountingAgain) {
     EXPECT_FALSE(Sees("GoldSale"));
 }
 
+TEST_F(HudTest, ARunOutTimeLeavesNoEmptyPlateUnderTheFestivalButton) {
+    const auto plateShows = [] {
+        return std::ranges::any_of(Support::Sight::Find("Festival/Time"), [](const Support::Sight::Seen& seen) {
+            return dynamic_cast<const Engine::UI::Image*>(seen.element) != nullptr;
+        });
+    };
+    double secondsLeft = 90;
+    Hud().SetViewState(HUDViewState::Island);
+    Hud().SetFestivalButton(
+        true, [&] { return TimeSpan::FromSeconds(secondsLeft); }, false);
+    Wait(1.1);
+    ASSERT_FALSE(Support::Sight::Find("Festival/Time/Text").empty());
+    EXPECT_EQ(Support::Sight::Find("Festival/Time/Text").front().text, "1m 30s");
+    EXPECT_TRUE(plateShows());
+    secondsLeft = 0;
+    Wait(1.1);
+    EXPECT_TRUE(Sees("Festival"));
+    EXPECT_FALSE(plateShows());
+    secondsLeft = 30;
+    Wait(1.1);
+    EXPECT_TRUE(plateShows());
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 #include "CityTest.h"
 #include "engine/render/Camera.h"
 #include "game/economy/KVBGameState.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/interface/placement/PlacementPopupRequests.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Builder.h"

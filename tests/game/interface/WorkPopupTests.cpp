@@ -1,6 +1,6 @@
 #include "BuildingsTest.h"
 #include "engine/ui/controls/ScrollView.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/interface/buildings/WorkPopupRequests.h"
 #include "game/world/buildings/Destroyer.h"
 #include "game/world/buildings/KVBBuilderManager.h"

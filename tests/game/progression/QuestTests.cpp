@@ -5,7 +5,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "framework/storage/Storage.h"
 #include "game/economy/KVBGameState.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/progression/quests/KVBDailyQuestManager.h"
 #include "game/progression/tree/DependencyTree.h"
 #include "game/progression/tree/GameStateDependencies.h"

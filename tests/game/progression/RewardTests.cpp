@@ -1,7 +1,7 @@
 #include "../interface/CityTest.h"
 #include "game/city/world_map/WorldMapController.h"
 #include "game/economy/KVBGameState.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/progression/advisor/Advice.h"
 #include "game/progression/rewards/DailyReward.h"
 #include "game/progression/rewards/popups/DailyRewardPopupState.h"

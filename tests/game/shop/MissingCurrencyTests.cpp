@@ -1,4 +1,4 @@
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/shop/ShopTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/shop/ShopTest.h"
 #include "game/shop/store/KVBStoreManager.h"
 #include "game/world/buildings/KVBBuilderManager.h"

@@ -1,7 +1,7 @@
 #include "base/text/Text.h"
 #include "game/city/buildings/KVBBuilding.h"
-#include "game/economy/KVBGameStats.h"
 #include "game/economy/KVBRewardBuildingInventory.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/shop/BuildingShelf.h"
 #include "game/shop/ShopTest.h"
 #include "game/shop/popups/ShopPopupView.h"

@@ -1,4 +1,5 @@
 #include "platform/desktop/PosixFiles.h"
+#include "platform/desktop/SdlImages.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -47,6 +48,15 @@ TEST_F(DriveTest, TheSameScriptGivesTheSamePictureAndTheSameSave) {
 
     EXPECT_TRUE(Read("first.png") == Read("second.png"));
     EXPECT_TRUE(Read("first/Storage/Player/Game/Data1") == Read("second/Storage/Player/Game/Data1"));
+}
+
+TEST_F(DriveTest, AShotShowsWhatAWindowWouldWhileTheLoadingScreenIsUp) {
+    // The consent dialog comes while the first loading screen still covers the game, and asks for its pictures then.
+    ASSERT_TRUE(Drive("until Accept\nwait 1\nshot consent.png", "--size 1280x720 --data data")) << Read("output");
+    const std::optional<Platform::Bitmap> shot = Platform::SdlImages().Decode(Read("consent.png"));
+    ASSERT_TRUE(shot);
+    const Platform::Pixel panel = shot->At(400, 455);
+    EXPECT_GT(panel >> 16 & 0xFF, 0xF0u) << "the cream panel under the dialog's text";
 }
 
 } // namespace

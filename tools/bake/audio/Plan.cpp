@@ -6,6 +6,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Bake::Audio {
 namespace {
@@ -38,7 +39,7 @@ public:
     double Number(std::string_view key, double fallback, double least, double most) const {
         const toml::node* node = _table->get(key);
         const double value = node ? node->value_or<double>(NAN) : fallback;
-        if (!(value >= least && value <= most))
+        if (std::isnan(value) || value < least || value > most)
             Fail(_table->source(), fmt::format("'{}' must be a number from {} to {}", key, least, most));
         return value;
     }

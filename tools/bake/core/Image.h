@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Math.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -12,6 +14,11 @@ struct Pixel {
 
     bool operator==(const Pixel&) const = default;
 };
+
+/// A channel from 0 to 1 as the nearest byte; what lies beyond is clamped.
+constexpr std::uint8_t ChannelByte(float channel) {
+    return Math::Truncate<std::uint8_t>(Math::Clamp01(channel) * 255 + 0.5f);
+}
 
 /// A rectangle of whole pixels, given by its top left corner.
 struct Area {

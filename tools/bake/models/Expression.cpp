@@ -60,7 +60,7 @@ private:
     }
 
     Value Comparison() {
-        const Value left = Sum();
+        Value left = Sum();
         if (Take('<'))
             return As<float>(left) < As<float>(Sum()) ? 1.0f : 0.0f;
         if (Take('>'))
@@ -128,12 +128,12 @@ private:
 
     Value Atom() {
         if (Take('(')) {
-            const Value value = Comparison();
+            Value value = Comparison();
             Expect(')');
             return value;
         }
         if (Take('"')) {
-            const std::string text(_rest.substr(0, _rest.find('"')));
+            std::string text(_rest.substr(0, _rest.find('"')));
             _rest.remove_prefix(text.size());
             Expect('"');
             return text;

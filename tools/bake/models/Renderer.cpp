@@ -79,7 +79,7 @@ private:
                       [&](int column, int row, float nearness) {
                           // Of two surfaces in one plane the later wins, instead of both flickering through.
                           Sample& sample = _samples[static_cast<std::size_t>(row) * _columns + column];
-                          if (nearness > sample.nearness - 0.002f && !(dips && At(column, row, nearness).z < floor))
+                          if (nearness > sample.nearness - 0.002f && (!dips || At(column, row, nearness).z >= floor))
                               sample = {nearness, index};
                       });
             ++index;
@@ -108,8 +108,8 @@ private:
         if (weight <= 0)
             return;
         const Vector3 color = (sum + ShadowColor * shadow) / weight;
-        const auto byte = [](float channel) { return static_cast<std::uint8_t>(Math::Clamp01(channel) * 255 + 0.5f); };
-        _picture.image.At(x, y) = {byte(color.x), byte(color.y), byte(color.z), byte(weight / SamplesPerPixel)};
+        _picture.image.At(x, y) = {ChannelByte(color.x), ChannelByte(color.y), ChannelByte(color.z),
+                                   ChannelByte(weight / SamplesPerPixel)};
     }
 
     /// Shadows change slowly, so the samples of a pixel that lie on one surface share one look-up.

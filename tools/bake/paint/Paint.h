@@ -40,8 +40,7 @@ inline Color Lit(Color color, float light) {
 }
 
 inline Pixel ToPixel(Color color) {
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Math::Clamp01(channel) * 255 + 0.5f); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    return {ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), ChannelByte(color.a)};
 }
 
 /// From 0 to 1, unrelated between neighbouring arguments.

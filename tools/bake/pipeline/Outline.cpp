@@ -59,6 +59,7 @@ std::vector<Point> TraceOutline(const Sprite& sprite) {
     spans.push_back({spans.back().y + 1, spans.back().left, spans.back().right});
 
     std::vector<Point> polygon;
+    polygon.reserve(2 * spans.size());
     for (const Span& span : spans)
         polygon.push_back({static_cast<float>(span.left), static_cast<float>(span.y)});
     for (auto span = spans.rbegin(); span != spans.rend(); ++span)

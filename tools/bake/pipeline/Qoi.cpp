@@ -21,10 +21,15 @@ void Put(std::string& bytes, auto... values) {
     (bytes.push_back(static_cast<char>(values)), ...);
 }
 
+/// The step from one channel to the next, wrapped into -128 to 127 as the format counts it.
+int Step(std::uint8_t from, std::uint8_t to) {
+    return static_cast<std::int8_t>(to - from); // NOLINT(bugprone-signed-char-misuse): the wrap is the point.
+}
+
 void PutChange(std::string& bytes, Pixel from, Pixel to) {
-    const int red = static_cast<std::int8_t>(to.r - from.r);
-    const int green = static_cast<std::int8_t>(to.g - from.g);
-    const int blue = static_cast<std::int8_t>(to.b - from.b);
+    const int red = Step(from.r, to.r);
+    const int green = Step(from.g, to.g);
+    const int blue = Step(from.b, to.b);
     if (to.a != from.a)
         Put(bytes, Rgba, to.r, to.g, to.b, to.a);
     else if (Within(red, 2) && Within(green, 2) && Within(blue, 2))

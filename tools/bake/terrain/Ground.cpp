@@ -9,8 +9,8 @@ using enum KVBEnums::SurfaceType;
 
 namespace {
 
-constexpr int Width = static_cast<int>(Ground::Period.x / GroundPixel + 0.5f);
-constexpr int Height = static_cast<int>(Ground::Period.y / GroundPixel + 0.5f);
+constexpr int Width = Math::Truncate(Ground::Period.x / GroundPixel + 0.5f);
+constexpr int Height = Math::Truncate(Ground::Period.y / GroundPixel + 0.5f);
 
 } // namespace
 

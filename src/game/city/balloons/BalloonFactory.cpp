@@ -1,6 +1,6 @@
 #include "game/city/balloons/BalloonFactory.h"
 
-#include "game/festival/currencies/DateTimeWrapper.h"
+#include "game/festival/core/DateTimeWrapper.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // The balloons that pay a little: more for every ten levels that the player has.
 
 #include "game/city/balloons/BalloonFactory.h"
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 
 class RewardBalloon : public Balloon {
 public:

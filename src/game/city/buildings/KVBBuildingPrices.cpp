@@ -2,9 +2,9 @@
 
 #include "game/city/buildings/KVBBuilding.h"
 
-#include "game/economy/GoldCostUtility.h"
 #include "game/economy/KVBGameState.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/currencies/GoldCostUtility.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/online/KVBWebService.h"

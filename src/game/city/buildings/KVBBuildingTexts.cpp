@@ -4,8 +4,8 @@
 
 #include "base/text/Text.h"
 #include "game/city/buildings/InfoLines.h"
-#include "game/economy/KVBGameStats.h"
-#include "game/economy/KVBUtilities.h"
+#include "game/economy/currencies/KVBUtilities.h"
+#include "game/economy/stats/KVBGameStats.h"
 
 using namespace InfoLines;
 using Localization::Format;

@@ -3,7 +3,7 @@
 #include "framework/localization/Localization.h"
 #include "game/city/commerce/FestivalProfitBehaviour.h"
 #include "game/economy/KVBGameState.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/festival/activities/FestivalCommercialConversion.h"
 #include "game/festival/core/FestivalSystemManager.h"
 #include "game/interface/buildings/BuildingPopupRequest.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/city/commerce/ProfitBehaviourBase.h"
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 
 namespace KVBFestivalSystem {
 

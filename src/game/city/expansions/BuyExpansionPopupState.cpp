@@ -5,7 +5,7 @@
 #include "game/city/expansions/BuyExpansionPopupView.h"
 #include "game/city/expansions/KVBExpansions.h"
 #include "game/economy/KVBGameState.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 
 using TALMOEngine::Currencies;
 

@@ -2,7 +2,7 @@
 
 #include "base/save/SaveValue.h"
 #include "game/content/IslandDefinition.h"
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 #include "game/world/grid/GridTile.h"
 
 class KVBExpansions;

@@ -5,7 +5,7 @@
 #include "base/Errors.h"
 #include "engine/routines/Waits.h"
 #include "framework/scheduling/Scheduler.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/shell/audio/KVBAudioManager.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Destroyer.h"

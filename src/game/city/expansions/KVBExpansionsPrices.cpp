@@ -5,7 +5,7 @@
 #include "framework/storage/Storage.h"
 #include "framework/storage/StorageDictionary.h"
 #include "game/city/expansions/ExpansionPrices.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/shell/KVBGameConstants.h"
 
 using namespace TALMOEngine;

@@ -3,7 +3,7 @@
 #include "base/time/DateTime.h"
 #include "engine/scene/Template.h"
 #include "game/content/Island.h"
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 #include "game/world/grid/IsometricGrid.h"
 #include "packages/local_notifications/NotificationData.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/city/buildings/KVBBuilding.h"
 #include "game/city/islands/Calvoria.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Builder.h"
 #include "game/world/buildings/Destroyer.h"

@@ -1,8 +1,8 @@
 #include "game/festival/activities/FestivalFindHotAirBalloons.h"
 
 #include "engine/Random.h"
+#include "game/festival/core/DateTimeWrapper.h"
 #include "game/festival/core/Festival.h"
-#include "game/festival/currencies/DateTimeWrapper.h"
 
 namespace KVBFestivalSystem {
 

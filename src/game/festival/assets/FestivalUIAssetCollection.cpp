@@ -26,6 +26,7 @@ std::vector<Entry> Entries() {
 
 std::vector<Engine::Sprite> Sprites(const std::vector<Entry>& entries) {
     std::vector<Engine::Sprite> sprites;
+    sprites.reserve(entries.size());
     for (const auto& [kind, sprite] : entries)
         sprites.push_back(sprite);
     return sprites;

@@ -19,7 +19,6 @@
 namespace KVBFestivalSystem {
 namespace {
 
-using TALMOEngine::BuildingState;
 using TALMOEngine::GridTile;
 
 /// The share of the construction after which each attraction shows, and its sprite.

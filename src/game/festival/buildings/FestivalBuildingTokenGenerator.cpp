@@ -98,7 +98,8 @@ int FestivalBuildingTokenGenerator::ProfitTimeLeft() const {
     if (!_profitEnumerator)
         return 0;
     const std::optional<double> wake = _profitEnumerator.WakeTime();
-    return wake ? static_cast<int>(*wake - GameTime() + 0.5) : ProfitTime();
+    // Rounded as the commercial buildings round theirs: a wait that is already over is never below half a second.
+    return wake ? static_cast<int>(*wake - GameTime() + 0.5) : ProfitTime(); // NOLINT(bugprone-incorrect-roundings)
 }
 
 void FestivalBuildingTokenGenerator::StartProfitRoutine() {

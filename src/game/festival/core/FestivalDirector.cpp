@@ -1,6 +1,6 @@
 #include "game/festival/core/FestivalDirector.h"
 
-#include "game/festival/currencies/DateTimeWrapper.h"
+#include "game/festival/core/DateTimeWrapper.h"
 
 namespace KVBFestivalSystem {
 

@@ -1,7 +1,7 @@
 #include "game/festival/core/FestivalPhase.h"
 
+#include "game/festival/core/DateTimeWrapper.h"
 #include "game/festival/core/Festival.h"
-#include "game/festival/currencies/DateTimeWrapper.h"
 #include "game/festival/properties/RequirementProperties.h"
 #include "game/festival/requirements/FestivalTimeRequirement.h"
 

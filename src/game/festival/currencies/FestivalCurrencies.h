@@ -29,9 +29,6 @@ public:
     /// Kinds and amounts that alternate; a pair with 0 is left out. Throws `ArgumentError` for anything else.
     static FestivalCurrencies FromArguments(std::vector<Argument> arguments);
 
-    FestivalCurrencies(const FestivalCurrencies&) = default;
-    FestivalCurrencies& operator=(const FestivalCurrencies&) = default;
-
     /// Reads "token,5,crate,3". Empty text gives an empty set; any other form throws `FormatError`.
     static FestivalCurrencies Parse(std::string_view text);
     static bool TryParse(std::string_view text, std::optional<FestivalCurrencies>& currencies);

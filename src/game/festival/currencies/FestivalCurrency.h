@@ -27,9 +27,6 @@ public:
     /// Reads "Name" and "Amount", and writes them back there.
     explicit FestivalCurrency(KVB::StorageDictionary storage);
 
-    FestivalCurrency(const FestivalCurrency&) = default;
-    FestivalCurrency& operator=(const FestivalCurrency&) = default;
-
     static FestivalCurrency Empty(std::string name) { return {std::move(name), 0}; }
     static FestivalCurrency Empty(FestivalCurrencyType kind) { return {kind, 0}; }
     static FestivalCurrency Empty(const FestivalCurrency& currency) { return {currency._name, 0}; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 #include "game/festival/properties/FestivalProperties.h"
 
 // What a player can do in a phase, as the balance file describes it.

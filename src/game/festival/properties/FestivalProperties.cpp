@@ -35,6 +35,7 @@ FestivalMessageProperties::FestivalMessageProperties(const KVB::PropertiesDictio
 
 KVB::Translation::LocalizedString FestivalMessageProperties::FormattedMessage() const {
     std::vector<KVB::Translation::LocalizedString> arguments;
+    arguments.reserve(_parameters.size());
     for (const std::string& parameter : _parameters)
         arguments.push_back(Localization::Key(parameter));
     return Localization::Format(Localization::Key(_stringReference), std::move(arguments));

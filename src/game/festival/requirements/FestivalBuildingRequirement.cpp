@@ -1,6 +1,6 @@
 #include "game/festival/requirements/FestivalBuildingRequirement.h"
 
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/festival/core/FestivalPhase.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Building.h"

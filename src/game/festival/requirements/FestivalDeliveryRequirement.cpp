@@ -1,6 +1,6 @@
 #include "game/festival/requirements/FestivalDeliveryRequirement.h"
 
-#include "game/festival/requirements/FestivalInsufficientCurrencyPopupRequest.h"
+#include "game/festival/wallet/FestivalInsufficientCurrencyPopupRequest.h"
 #include "game/festival/wallet/FestivalWallet.h"
 #include "game/interface/popups/PopupManager.h"
 

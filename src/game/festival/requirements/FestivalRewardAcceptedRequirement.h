@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 #include "game/festival/core/FestivalPhaseTransitionRequirement.h"
 #include "game/festival/properties/RequirementProperties.h"
 

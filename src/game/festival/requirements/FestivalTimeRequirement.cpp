@@ -1,7 +1,7 @@
 #include "game/festival/requirements/FestivalTimeRequirement.h"
 
+#include "game/festival/core/DateTimeWrapper.h"
 #include "game/festival/core/FestivalPhase.h"
-#include "game/festival/currencies/DateTimeWrapper.h"
 
 namespace KVBFestivalSystem {
 namespace {

@@ -125,7 +125,7 @@ std::optional<FestivalCurrency> FestivalWallet::ExchangeIgnoreHardCap(const Fest
     const Handle<KVBGameState> state = KVBGameState::Instance();
     if (!state || !state->SpendCurrencies(exchange.GoldCost()))
         return std::nullopt;
-    const FestivalCurrency leftover = EarnIgnoreHardCap(exchange.Tokens());
+    FestivalCurrency leftover = EarnIgnoreHardCap(exchange.Tokens());
     if (leftover.IsEmpty() && !exchange.AnalyticsEventName().empty())
         KVB::Analytics::LogEvent(exchange.AnalyticsEventName());
     return leftover;

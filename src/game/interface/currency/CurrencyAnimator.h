@@ -3,7 +3,7 @@
 #include "base/Event.h"
 #include "engine/scene/Template.h"
 #include "framework/services/SingletonComponent.h"
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 
 #include <map>
 

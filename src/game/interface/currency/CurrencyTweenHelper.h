@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/tweening/TweenHelper.h"
-#include "game/economy/CurrencyValue.h"
+#include "game/economy/currencies/CurrencyValue.h"
 
 namespace Tweening {
 class Tweener;

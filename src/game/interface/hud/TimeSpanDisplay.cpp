@@ -1,6 +1,7 @@
 #include "game/interface/hud/TimeSpanDisplay.h"
 
 #include "engine/routines/Waits.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedText.h"
 #include "platform/Clocks.h"
@@ -24,8 +25,13 @@ void TimeSpanDisplay::UpdateState(bool visible) {
 
 Routine TimeSpanDisplay::Tick() {
     for (;;) {
-        if (_timeSpanGetter)
-            _timerLabel->SetLocalizedString(Localization::TimeSpan(_timeSpanGetter(), true));
+        if (_timeSpanGetter) {
+            LocalizedString text = Localization::TimeSpan(_timeSpanGetter(), true);
+            // Time that has run out shows nothing, and then neither does the plate behind it.
+            if (auto* plate = Owner().Get<Engine::UI::Image>())
+                plate->SetEnabled(!text.Translate().empty());
+            _timerLabel->SetLocalizedString(std::move(text));
+        }
         co_yield Seconds(1);
     }
 }

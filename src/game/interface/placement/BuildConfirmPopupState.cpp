@@ -6,7 +6,7 @@
 #include "game/city/islands/KVBIslandsManager.h"
 #include "game/city/world_map/WorldMapController.h"
 #include "game/economy/KVBGameState.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/interface/placement/BuildConfirmPopupView.h"
 #include "game/interface/placement/PlacementPopupRequests.h"
 #include "game/interface/popups/GenericPopupRequest.h"

@@ -1,7 +1,7 @@
 #include "game/interface/popups/GenericPopupRequest.h"
 
 #include "framework/localization/Localization.h"
-#include "game/economy/KVBUtilities.h"
+#include "game/economy/currencies/KVBUtilities.h"
 #include "game/interface/popups/GenericPopupState.h"
 #include "game/shell/assets/UISpriteAssetCollection.h"
 #include "game/world/buildings/KVBBuilderManager.h"

@@ -1,10 +1,19 @@
 #include "game/interface/popups/GenericPopupView.h"
 
+#include "game/interface/buildings/BuildingPicture.h"
 #include "game/interface/kit/Kit.h"
 #include "game/interface/kit/ReadingOrder.h"
 #include "game/interface/popups/GenericPopupState.h"
 
 using namespace Kit;
+
+namespace {
+
+/// Where the icon stands, and the room that its drawn part fills. A building fills it as well as an icon does.
+constexpr Vector2 IconFrame{150, 124};
+constexpr Vector2 IconRoom{144, 116};
+
+} // namespace
 
 void GenericPopupView::Build() {
     const auto optional = [](const Node& node, Optional& part) { return node.As(&part.object).As(&part.text); };
@@ -12,7 +21,11 @@ void GenericPopupView::Build() {
     const Node green = GreenButton({}, Bind(this, &GenericPopupView::OnGreenButtonClicked)).Named("Green");
     const Node gold = TextButton(Tone::Gold, {}, Bind(this, &GenericPopupView::OnGreenButtonClicked)).Named("Gold");
     Dialog(*this, {.width = 640}, Title().As(&_title),
-           Row(Inset(Icon({}, 112).As(&_icon)).Grow(0).As(&_iconBackground), optional(Body().EqualWidth(), _body))
+           Row(Inset(Node("Icon").Size(IconFrame.x, IconFrame.y).Holding(Picture().As(&_icon)))
+                   .Padding(6, 6)
+                   .Grow(0)
+                   .As(&_iconBackground),
+               optional(Body().EqualWidth(), _body))
                .Spacing(22)
                .MinHeight(84),
            Row(optional(red, _redButton), optional(green, _greenButton), optional(gold, _goldButton)).Spacing(20))
@@ -32,7 +45,7 @@ void GenericPopupView::UpdateInfo(LocalizedString title, LocalizedString body, L
     (greenPaysGold ? _goldButton : _greenButton).Show(std::move(greenText));
     _redButton.Show(std::move(redText));
     _iconBackground->SetActive(static_cast<bool>(icon));
-    _icon->SetSprite(icon);
+    ShowCentred(*_icon, icon, IconRoom);
     _closeButton->SetActive(dismissable);
 }
 

@@ -1,6 +1,6 @@
 #include "game/progression/advisor/Advice.h"
 
-#include "game/economy/KVBUtilities.h"
+#include "game/economy/currencies/KVBUtilities.h"
 
 using enum KVBEnums::AdviceType;
 

@@ -7,7 +7,7 @@
 #include "framework/storage/Storage.h"
 #include "framework/utilities/ExtensionMethods.h"
 #include "game/analytics/Analytics.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/progression/tree/DependencyTree.h"
 #include "packages/query/RandomSelection.h"
 

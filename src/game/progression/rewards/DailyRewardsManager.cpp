@@ -4,7 +4,7 @@
 #include "framework/scheduling/Scheduler.h"
 #include "framework/utilities/IDictionaryExtensions.h"
 #include "game/economy/KVBGameState.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/progression/rewards/DailyRewardPopupRequest.h"
 #include "game/progression/tutorial/KVBTutorialManager.h"

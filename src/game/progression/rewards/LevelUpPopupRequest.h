@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 #include "game/interface/popups/PopupRequest.h"
 
 /// Asks for the celebration of a new level. It shows this reward, and on closing grants whatever is pending.

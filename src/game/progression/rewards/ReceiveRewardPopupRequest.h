@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 #include "game/interface/popups/PopupRequest.h"
 
 /// Asks for a gift of cash and gold to be shown. It is granted when the popup opens.

@@ -73,6 +73,7 @@ int Dependency::ChildIndex() const {
 
 std::vector<Dependency*> Dependency::Children() const {
     std::vector<Dependency*> children;
+    children.reserve(_children.size());
     for (const auto& child : _children)
         children.push_back(child.get());
     return children;

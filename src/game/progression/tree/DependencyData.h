@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/save/SaveValue.h"
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/economy/KVBGameState.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/progression/tree/StateDependency.h"
 
 /// The conditions that quests are made of.

@@ -2,9 +2,9 @@
 
 #include "framework/localization/Localization.h"
 #include "game/analytics/Analytics.h"
-#include "game/economy/GoldCostUtility.h"
 #include "game/economy/KVBGameState.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/currencies/GoldCostUtility.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/shop/KVBSaleManager.h"
 #include "game/shop/popups/MoreCashGoldPopupView.h"

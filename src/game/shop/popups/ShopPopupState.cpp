@@ -5,7 +5,7 @@
 #include "game/analytics/Analytics.h"
 #include "game/city/buildings/KVBBuilding.h"
 #include "game/economy/KVBGameState.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/interface/buildings/BuildingPopupRequest.h"
 #include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"

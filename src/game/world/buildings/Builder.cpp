@@ -2,7 +2,7 @@
 
 #include "game/world/buildings/Builder.h"
 
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/interface/overlays/OverlayManager.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Destroyer.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/Template.h"
 #include "framework/localization/LocalizedString.h"
 #include "framework/storage/Serializing.h"
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 #include "game/world/buildings/BuildingProperty.h"
 #include "game/world/buildings/BuildingState.h"
 #include "game/world/buildings/IBuildingListener.h"

@@ -2,7 +2,7 @@
 
 #include "base/Immortal.h"
 #include "framework/time/Timing.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/world/buildings/Building.h"
 
 namespace TALMOEngine {

@@ -1,6 +1,6 @@
 #include "game/world/roads/RoadBuilder.h"
 
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/interface/overlays/OverlayManager.h"
 #include "game/shell/audio/KVBAudioManager.h"
 #include "game/world/IsometricIsland.h"

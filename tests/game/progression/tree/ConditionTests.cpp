@@ -1,5 +1,5 @@
 #include "../../interface/CityTest.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/progression/tree/DependencyTree.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/festival/popups/characters/FestivalCharacterPopupRequests.h"
 
 #include "framework/localization/Localization.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/festival/core/FestivalSystemManager.h"
 #include "game/festival/popups/characters/FestivalBuildingIntroPopupState.h"
 #include "game/festival/popups/characters/FestivalBuildingPopupState.h"

@@ -4,7 +4,7 @@
 #include "game/festival/popups/characters/FestivalCommercialConversionPopupRequest.h"
 #include "game/festival/popups/characters/FestivalCommercialConversionPopupView.h"
 #include "game/festival/popups/main/FestivalPopupRequest.h"
-#include "game/festival/requirements/FestivalInsufficientCurrencyPopupRequest.h"
+#include "game/festival/wallet/FestivalInsufficientCurrencyPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
 
 namespace KVBFestivalSystem {

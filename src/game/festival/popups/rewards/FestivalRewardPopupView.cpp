@@ -9,6 +9,7 @@
 #include "game/festival/popups/rewards/FestivalRewardPopupState.h"
 #include "game/festival/properties/FestivalProperties.h"
 #include "game/festival/wallet/FestivalWallet.h"
+#include "game/interface/buildings/BuildingPicture.h"
 #include "game/interface/currency/CurrencyAnimationSource.h"
 #include "game/interface/kit/Kit.h"
 #include "game/shell/lifecycle/KVBSessionRestarter.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr int StarCount = 3;
 constexpr float RewardPictureSize = 150;
+/// The prize stands larger than the gift it came in.
+constexpr Vector2 RareBuildingRoom{200, 140};
 
 } // namespace
 
@@ -58,18 +61,18 @@ void FestivalRewardPopupView::Build() {
                             .Size(72, 72));
     const Node title = Stack(Ribbon(Tone::Green, "festival.success_title").As(&_success),
                              Ribbon(Tone::Red, "festival.failure_title").As(&_failure));
-    const Node gift = Stack(Icon("festival/gift_closed", RewardPictureSize)
-                                .Named("Gift")
-                                .As(&_giftboxImage)
-                                .With([this](Engine::Object& object) {
-                                    _giftboxStump = Motions::Bump(object);
-                                    _giftboxHint = Motions::Bump(object);
-                                }),
-                            Icon({}, RewardPictureSize)
-                                .Named("RareBuilding")
-                                .As(&_buildingRewardImage)
-                                .With([this](Engine::Object& object) { _giftboxOpen = Motions::PopIn(object); }))
-                          .Size(RewardPictureSize, RewardPictureSize);
+    const Node gift =
+        Stack(Icon("festival/gift_closed", RewardPictureSize)
+                  .Named("Gift")
+                  .As(&_giftboxImage)
+                  .With([this](Engine::Object& object) {
+                      _giftboxStump = Motions::Bump(object);
+                      _giftboxHint = Motions::Bump(object);
+                  }),
+              Node("RareBuilding").Holding(Picture().As(&_buildingRewardImage).With([this](Engine::Object& object) {
+                  _giftboxOpen = Motions::PopIn(object);
+              })))
+            .Size(RewardPictureSize, RewardPictureSize);
     const Node prize = Column(gift, Line().Named("BuildingName").As(&_buildingRewardLabel)).Spacing(4).Width(220);
     const Node speech = Row(Picture("portraits/festival_manager").Size(100, 122),
                             Column(Line().As(&_characterNameLabel).Align(Anchor::MiddleLeft),
@@ -150,7 +153,7 @@ void FestivalRewardPopupView::Init(const FestivalWallet* wallet, const FestivalP
                                                             L::Format(L::Key("convert_refund"), name, L::Key("cash"))));
     }
     if (building)
-        _buildingRewardImage->SetSprite(building->PopupIconSprite());
+        ShowCentred(*_buildingRewardImage, building->PopupIconSprite(), RareBuildingRoom);
     _buildingRewardImage->Owner().SetActive(false);
     _giftboxImage->Owner().SetActive(true);
     _success->SetActive(isFestivalSuccess);

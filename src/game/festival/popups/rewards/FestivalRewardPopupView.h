@@ -3,7 +3,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "framework/localization/LocalizedText.h"
 #include "framework/tweening/Tweener.h"
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 #include "game/festival/currencies/FestivalCurrencies.h"
 #include "game/interface/kit/Node.h"
 #include "game/interface/popups/PopupBaseView.h"

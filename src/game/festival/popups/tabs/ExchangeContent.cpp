@@ -1,7 +1,7 @@
 #include "game/festival/popups/tabs/ExchangeContent.h"
 
 #include "framework/localization/Localization.h"
-#include "game/economy/KVBUtilities.h"
+#include "game/economy/currencies/KVBUtilities.h"
 #include "game/festival/activities/PropertyActivities.h"
 #include "game/festival/core/FestivalSystemManager.h"
 #include "game/festival/popups/main/FestivalPopupRequest.h"

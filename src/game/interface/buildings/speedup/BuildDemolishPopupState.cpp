@@ -2,10 +2,10 @@
 
 #include "framework/localization/Localization.h"
 #include "game/city/buildings/KVBBuilding.h"
-#include "game/economy/GoldCostUtility.h"
 #include "game/economy/KVBGameState.h"
-#include "game/economy/KVBGameStats.h"
-#include "game/economy/KVBUtilities.h"
+#include "game/economy/currencies/GoldCostUtility.h"
+#include "game/economy/currencies/KVBUtilities.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/interface/buildings/speedup/BuildDemolishPopupView.h"
 #include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 #include "game/interface/buildings/WorkPopupRequests.h"
 #include "game/interface/popups/PopupBaseState.h"
 #include "game/world/buildings/KVBBuilderManager.h"

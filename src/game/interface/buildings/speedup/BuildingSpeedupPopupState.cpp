@@ -3,7 +3,7 @@
 #include "framework/routines/CustomWaits.h"
 #include "game/city/buildings/KVBBuilding.h"
 #include "game/economy/KVBGameState.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/interface/buildings/WorkPopupRequests.h"
 #include "game/interface/buildings/speedup/BuildingSpeedupPopupView.h"
 #include "game/interface/states/FiniteStateMachine.h"

@@ -8,7 +8,7 @@
 #include "game/analytics/Analytics.h"
 #include "game/economy/InterestingRatingTriggerEvent.h"
 #include "game/economy/KVBGameState.h"
-#include "game/economy/KVBUtilities.h"
+#include "game/economy/currencies/KVBUtilities.h"
 #include "game/interface/currency/CurrencyAnimationSource.h"
 #include "game/interface/kit/Kit.h"
 #include "game/progression/Confetti.h"

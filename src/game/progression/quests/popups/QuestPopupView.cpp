@@ -61,6 +61,7 @@ void QuestPopupView::ShowDailyQuests() {
         _timerRoutine = StartRoutine(ShowTimeLeft());
     const Handle<KVBDailyQuestManager> daily = KVBDailyQuestManager::Instance();
     std::vector<Handle<Dependency>> quests;
+    quests.reserve(daily->ActiveQuestsAmount());
     for (int i = 0; i < daily->ActiveQuestsAmount(); ++i)
         quests.emplace_back(daily->GetActiveQuestAt(i));
     ShowTab(DailyTab, DailyQuestsWidth, std::move(quests));

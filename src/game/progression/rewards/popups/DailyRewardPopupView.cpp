@@ -2,7 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "framework/localization/Localization.h"
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 #include "game/interface/kit/Kit.h"
 #include "game/progression/rewards/popups/DailyRewardPopupState.h"
 

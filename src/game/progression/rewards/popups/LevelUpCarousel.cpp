@@ -1,7 +1,10 @@
 #include "game/progression/rewards/popups/LevelUpCarousel.h"
 
 #include "engine/routines/Waits.h"
+#include "engine/ui/Element.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "framework/localization/Cultures.h"
+#include "game/interface/buildings/BuildingPicture.h"
 #include "game/interface/kit/Kit.h"
 
 namespace {
@@ -9,7 +12,12 @@ namespace {
 using namespace Kit;
 
 constexpr Vector2 CardSize{200, 230};
+constexpr Vector2 PictureRoom{168, 150};
 constexpr float ViewWidth = 680;
+/// A card fades out from where it stands beside the middle one to where the view's edge cuts it in half, so that no
+/// sliver of one is left at the edge.
+constexpr float FadeStart = CardSize.x;
+constexpr float FadeEnd = ViewWidth / 2;
 constexpr float SlideInSnapSeconds = 0.3f;
 constexpr float DragSnapSeconds = 0.2f;
 constexpr float BackToCenterSeconds = 0.4f;
@@ -18,9 +26,8 @@ constexpr float DelayBetweenCards = 0.35f;
 } // namespace
 
 Node LevelUpCarousel::Make() {
-    // The padding lets the first and the last card reach the middle.
-    const Node row =
-        FixedRow().Spacing(0).Padding((ViewWidth - CardSize.x) / 2, 0).Add<Engine::UI::SizeFitter>(true, false);
+    // The padding lets the first and the last card reach the middle. The first stands where the language reads from.
+    const Node row = Row().Spacing(0).Padding((ViewWidth - CardSize.x) / 2, 0).Add<Engine::UI::SizeFitter>(true, false);
     return ScrollFrame(Axis::X, row, Bar::None,
                        [](Engine::Object& viewport, Engine::UI::RectTransform& content) {
                            auto& scroll = viewport.Add<Engine::UI::ScrollView>(content, Axis::X);
@@ -37,17 +44,21 @@ void LevelUpCarousel::SetBuildings(const std::vector<LevelUpBuilding>& buildings
     }
     for (const LevelUpBuilding& building : buildings) {
         Card& card = _cards.emplace_back();
-        Node picture = Stack(Picture(building.picture)).Size(180, 180);
+        Handle<Engine::UI::Image> image;
+        Node picture = Node("Picture").Size(180, 180).Holding(Picture().As(&image));
         if (building.isNew)
             picture = picture.Holding(SaleBadge("new_building", 60).At(Anchor::UpperRight, {-24, -32}));
         const Node face = Column(picture.As(&card.picture), Line(building.name).Width(CardSize.x - 12)).Spacing(4);
         card.object = Stack(face.With([&](Engine::Object& object) { card.slideIn = Motions::PopIn(object); }))
                           .Size(CardSize.x, CardSize.y)
+                          .Add<Engine::UI::CanvasGroup>()
                           .AddTo(_scroll->Content().Owner());
+        card.fade = card.object->Get<Engine::UI::CanvasGroup>();
+        ShowCentred(*image, building.picture, PictureRoom);
         card.slideIn->Reset();
     }
     _scroll->SetInteractable(false);
-    _scroll->SetNormalizedPosition(0);
+    _scroll->SetNormalizedPosition(KVB::Translation::Localization::CurrentCultureInfo().IsRightToLeft() ? 1 : 0);
 }
 
 Routine LevelUpCarousel::Reveal() {
@@ -70,8 +81,10 @@ void LevelUpCarousel::Finish() {
 
 void LevelUpCarousel::OnLateUpdate() {
     for (const Card& card : _cards) {
-        const float scale = Math::SmoothStep(1, 0.72f, std::abs(OffsetOf(card)) / CardSize.x);
+        const float distance = std::abs(OffsetOf(card));
+        const float scale = Math::SmoothStep(1, 0.72f, distance / CardSize.x);
         card.picture->SetLocalScale({scale, scale});
+        card.fade->SetAlpha(Math::SmoothStep(1, 0, (distance - FadeStart) / (FadeEnd - FadeStart)));
     }
 }
 

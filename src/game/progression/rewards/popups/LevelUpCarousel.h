@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/AnimationCurve.h"
+#include "engine/ui/Element.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "framework/localization/LocalizedString.h"
 #include "framework/tweening/Tweener.h"
@@ -31,6 +32,7 @@ private:
     struct Card {
         Handle<Engine::Object> object;
         Handle<Engine::Object> picture;
+        Handle<Engine::UI::CanvasGroup> fade;
         Handle<Tweening::Tweener> slideIn;
     };
 

@@ -4,7 +4,7 @@
 #include "game/analytics/Analytics.h"
 #include "game/city/buildings/KVBBuilding.h"
 #include "game/economy/KVBGameState.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/progression/rewards/LevelUpPopupRequest.h"
 #include "game/progression/rewards/popups/LevelUpPopupView.h"
 #include "game/shell/audio/KVBAudioManager.h"

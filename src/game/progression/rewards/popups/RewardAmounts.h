@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/localization/Localization.h"
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 #include "game/interface/kit/Kit.h"
 
 /// The cash and the gold of a reward side by side, each only if there is some.

@@ -1,11 +1,8 @@
+#include "game/festival/core/FestivalPhaseTransitionRequirement.h"
+
 #include "game/festival/core/FestivalPhase.h"
 
 namespace KVBFestivalSystem {
-
-KVB::StorageDictionary FestivalActivity::Serialize() {
-    _storage.Set(BaseKeyKey, PropertiesBaseKey());
-    return _storage;
-}
 
 FestivalPhaseTransitionRequirement::FestivalPhaseTransitionRequirement(
     std::shared_ptr<FestivalPhaseTransitionRequirementProperties> properties, FestivalPhase& phase)

@@ -1,4 +1,4 @@
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 
 #include "base/Log.h"
 #include "base/save/StorableRegistry.h"

@@ -1,6 +1,6 @@
 // What the statistics hear from the loaded island, and keep for each.
 
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 
 #include "game/city/buildings/KVBDecoration.h"
 #include "game/world/grid/IsometricGrid.h"

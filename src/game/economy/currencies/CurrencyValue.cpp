@@ -1,4 +1,4 @@
-#include "game/economy/CurrencyValue.h"
+#include "game/economy/currencies/CurrencyValue.h"
 
 #include "base/text/ParsingUtils.h"
 

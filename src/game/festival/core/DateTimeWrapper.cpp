@@ -1,4 +1,4 @@
-#include "game/festival/currencies/DateTimeWrapper.h"
+#include "game/festival/core/DateTimeWrapper.h"
 
 #include "platform/Clocks.h"
 #include "platform/Services.h"

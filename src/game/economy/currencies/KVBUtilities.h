@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/localization/LocalizedString.h"
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 
 namespace KVBFestivalSystem {
 class FestivalCurrency;

@@ -1,4 +1,4 @@
-#include "game/economy/GoldCostUtility.h"
+#include "game/economy/currencies/GoldCostUtility.h"
 
 #include "base/Math.h"
 

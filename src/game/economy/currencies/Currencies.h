@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/save/SaveValue.h"
-#include "game/economy/CurrencyValue.h"
+#include "game/economy/currencies/CurrencyValue.h"
 
 namespace TALMOEngine {
 

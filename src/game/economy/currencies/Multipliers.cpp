@@ -1,4 +1,4 @@
-#include "game/economy/Multipliers.h"
+#include "game/economy/currencies/Multipliers.h"
 
 #include "base/text/ParsingUtils.h"
 

@@ -1,4 +1,4 @@
-#include "game/economy/KVBIslandStats.h"
+#include "game/economy/stats/KVBIslandStats.h"
 
 #include "game/city/buildings/KVBDecoration.h"
 #include "game/world/IsometricIsland.h"

@@ -4,9 +4,9 @@
 #include "framework/storage/DailyAbstractState.h"
 #include "framework/storage/Serializing.h"
 #include "game/content/Island.h"
-#include "game/economy/Currencies.h"
-#include "game/economy/KVBIslandStats.h"
-#include "game/economy/StatKeys.h"
+#include "game/economy/currencies/Currencies.h"
+#include "game/economy/stats/KVBIslandStats.h"
+#include "game/economy/stats/StatKeys.h"
 #include "game/world/grid/GridTile.h"
 
 class KVBBuilding;

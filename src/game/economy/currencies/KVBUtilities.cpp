@@ -1,4 +1,4 @@
-#include "game/economy/KVBUtilities.h"
+#include "game/economy/currencies/KVBUtilities.h"
 
 #include "base/Math.h"
 #include "framework/localization/Localization.h"

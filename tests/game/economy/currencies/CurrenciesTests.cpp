@@ -1,4 +1,4 @@
-#include "game/economy/Currencies.h"
+#include "game/economy/currencies/Currencies.h"
 
 #include "base/save/SaveCodec.h"
 #include "support/Errors.h"

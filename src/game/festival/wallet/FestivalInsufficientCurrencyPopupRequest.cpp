@@ -1,4 +1,4 @@
-#include "game/festival/requirements/FestivalInsufficientCurrencyPopupRequest.h"
+#include "game/festival/wallet/FestivalInsufficientCurrencyPopupRequest.h"
 
 #include "framework/localization/Localization.h"
 #include "game/festival/assets/FestivalCurrencyAssetCollection.h"

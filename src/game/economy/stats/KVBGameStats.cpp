@@ -1,6 +1,6 @@
 // The statistics' counters and sessions. What they hear from the islands is in KVBGameStatsIslands.cpp.
 
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 
 #include "game/analytics/Analytics.h"
 #include "game/economy/KVBGameState.h"
