@@ -2,7 +2,7 @@
 #include "engine/Application.h"
 #include "framework/localization/Localization.h"
 #include "game/city/buildings/KVBBuilding.h"
-#include "game/economy/KVBGameStats.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/interface/popups/GenericPopupRequest.h"
 
 using Localization::Literal;
