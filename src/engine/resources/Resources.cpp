@@ -64,6 +64,24 @@ Cover::~Cover() {
     Index().SetCovered(--covers > 0);
 }
 
+bool IsCovered() {
+    return covers > 0;
+}
+
+int unsettled = 0;
+
+Unsettled::Unsettled() {
+    ++unsettled;
+}
+
+Unsettled::~Unsettled() {
+    --unsettled;
+}
+
+bool IsAnythingUnsettled() {
+    return unsettled > 0;
+}
+
 bool LoadAhead() {
     return Index().HasAwaited() && Index().LoadAwaited(PixelsLoadedAheadPerFrame);
 }
