@@ -68,7 +68,11 @@ bool IsCovered() {
     return covers > 0;
 }
 
+namespace {
+
 int unsettled = 0;
+
+} // namespace
 
 Unsettled::Unsettled() {
     ++unsettled;

@@ -134,7 +134,7 @@ public:
     static constexpr int EntriesPerFrame = 100;
 
 private:
-    /// What stays the same while an island is loaded over several frames.
+    /// What a read spread over frames keeps until it has ended.
     struct Loading {
         Loading();
 

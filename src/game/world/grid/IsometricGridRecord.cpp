@@ -156,8 +156,9 @@ bool IsometricGrid::Advance() {
         loading.isWhole = true;
         if (auto* serializing = Owner().Get<Serializing>(); serializing && std::exchange(loading.isWriteAwaited, false))
             serializing->Serialize();
+        // As in the scheduler's own update: a routine's failure is no failure of the island's loading.
         if (loading.hold)
-            loading.hold->Release();
+            Log::Guard([&] { loading.hold->Release(); });
         return true;
     }
     _loading.reset();
