@@ -46,6 +46,8 @@ struct Frame {
     /// Where the world's origin lies on the window. When it moves, everything drawn of the world moves by as much, so
     /// that a picture of it may be moved along rather than drawn again.
     PixelPoint worldOrigin;
+    /// How many of the leading quads are drawn of the world. Those after them lie on the screen, which does not move.
+    std::size_t worldQuads = 0;
 };
 
 } // namespace Platform
