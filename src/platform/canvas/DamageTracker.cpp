@@ -16,19 +16,19 @@ int CellOf(int pixels) {
     return pixels >= 0 ? pixels / CellSize : -((CellSize - 1 - pixels) / CellSize);
 }
 
-/// An upright quad is drawn on whole pixels, so a move of less than one changes nothing. One that is drawn the same
-/// wherever it lies counts where it lies from the origin; any other changes with the origin too.
+/// A stamped quad is drawn on whole pixels, so a move of less than one changes nothing. A movable one counts as it lies
+/// from the origin; any other changes with the origin too.
 std::uint64_t HashOf(const Quad& quad, const PixelRect& bounds, const PixelRect& visible, const PixelRect& window,
                      PixelPoint origin) {
     const ObjectId texture = quad.texture ? quad.texture->Id() : ObjectId();
+    const std::uint64_t look = Hash::Of(texture, quad.source, quad.tint);
     const Affine& placement = quad.placement;
-    if (!placement.IsUpright())
-        return Hash::Of(texture, quad.source, quad.tint, bounds, visible, placement, origin);
-    const bool flipX = placement.xAxis.x < 0;
-    const bool flipY = placement.yAxis.y < 0;
-    if (IsMovable(quad, bounds, window))
-        return Hash::Of(texture, quad.source, quad.tint, bounds.Moved(-origin), flipX, flipY);
-    return Hash::Of(texture, quad.source, quad.tint, bounds, visible, flipX, flipY, origin);
+    const std::uint64_t shape = IsStamped(quad, bounds, window.Size())
+                                    ? Hash::Of(placement.xAxis.x < 0, placement.yAxis.y < 0)
+                                    : Hash::Of(quad.PlacementFrom(origin));
+    if (IsMovable(quad, window))
+        return Hash::Of(look, shape, bounds.Moved(-origin));
+    return Hash::Of(look, shape, bounds, visible, origin);
 }
 
 /// Joins a run of cells to the area right above it where they are equally wide.
@@ -44,9 +44,12 @@ void AddRun(std::vector<PixelRect>& areas, const PixelRect& run) {
 
 } // namespace
 
-bool IsMovable(const Quad& quad, const PixelRect& bounds, const PixelRect& window) {
-    return quad.placement.IsUpright() && (!quad.texture || StampCache::Fits(bounds, window.Size())) &&
-           quad.clip.Intersection(window) == window;
+bool IsStamped(const Quad& quad, const PixelRect& bounds, PixelSize window) {
+    return quad.placement.IsUpright() && (!quad.texture || StampCache::Fits(bounds, window));
+}
+
+bool IsMovable(const Quad& quad, const PixelRect& window) {
+    return quad.clip.Intersection(window) == window;
 }
 
 DamageTracker::Grid::Grid(const PixelRect& window, PixelPoint origin)

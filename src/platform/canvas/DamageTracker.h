@@ -4,9 +4,12 @@
 
 namespace Platform {
 
-/// Whether a quad is drawn the same wherever its bounds lie in the window, so that a picture of it may be moved by
-/// whole pixels: upright, filled or drawn from a stamp rather than sampled, and clipped by nothing within the window.
-bool IsMovable(const Quad& quad, const PixelRect& bounds, const PixelRect& window);
+/// Whether a quad is filled or drawn from a stamp, so that its pixels depend on its bounds alone, rather than sampled
+/// through its placement.
+bool IsStamped(const Quad& quad, const PixelRect& bounds, PixelSize window);
+/// Whether a quad is clipped by nothing within the window. Its pixels are then the same wherever it lies as seen from
+/// the point that it is drawn from, so that a picture of it may be moved by whole pixels.
+bool IsMovable(const Quad& quad, const PixelRect& window);
 
 /// Finds where a frame differs from the one before it.
 ///

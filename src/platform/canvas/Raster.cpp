@@ -90,7 +90,7 @@ void Blend(Bitmap& target, const PixelRect& area, const Bitmap& source, int x, i
                              area.height);
 }
 
-void Warp(Bitmap& target, const PixelRect& area, const Quad& quad, PixelPoint corner) {
+void Warp(Bitmap& target, const PixelRect& area, const Quad& quad, PixelPoint reference) {
     // A plain colour is drawn as a white picture of about its own size, whose sampled edges come out smooth.
     const auto sideOf = [](Vector2 axis) { return std::clamp(Math::CeilToInt(axis.Length()), 1, 512); };
     const Bitmap white =
@@ -100,13 +100,13 @@ void Warp(Bitmap& target, const PixelRect& area, const Quad& quad, PixelPoint co
     if (quad.placement.IsUpright())
         pixman_image_set_repeat(image.get(), PIXMAN_REPEAT_PAD);
 
-    // Fixed point rounds the map differently for each place that it starts from, so it always starts from the corner.
-    const Affine toSource = Affine::From({}, 0, source.Size().ToVector()) * quad.placement.Inverse() *
-                            Affine::From(PixelSize{corner.x, corner.y}.ToVector(), 0, {1, 1});
+    // Fixed point rounds the map differently for each place that it starts from, so it always starts from the
+    // reference.
+    const Affine toSource = Affine::From({}, 0, source.Size().ToVector()) * quad.PlacementFrom(reference).Inverse();
     if (!SampleThrough(image, toSource, quad.texture ? quad.texture->Filtering() : Filter::Smooth))
         return;
-    const int x = area.x - corner.x;
-    const int y = area.y - corner.y;
+    const int x = area.x - reference.x;
+    const int y = area.y - reference.y;
 
     const bool isFadeOnly = quad.tint == (quad.tint >> 24) * 0x01010101;
     const Image mask = quad.tint == 0xFFFFFFFF ? nullptr : Solid(quad.tint);

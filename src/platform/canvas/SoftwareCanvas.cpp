@@ -44,19 +44,26 @@ PixelRect Scroll(Bitmap& pixels, PixelPoint offset) {
 
 } // namespace
 
-SoftwareCanvas::QuadLook::QuadLook(const Quad& quad, const PixelRect& window)
+SoftwareCanvas::QuadLook::QuadLook(const Quad& quad, const PixelRect& window, PixelPoint reference)
     : texture(quad.texture ? quad.texture->Id() : ObjectId()), source(quad.source), placement(quad.placement),
       tint(quad.tint), clip(quad.clip), bounds(quad.Bounds()), visible(bounds.Intersection(clip).Intersection(window)),
-      isMovable(IsMovable(quad, bounds, window)) {}
+      reference(reference), isStamped(IsStamped(quad, bounds, window.Size())), isMovable(IsMovable(quad, window)) {}
 
 bool SoftwareCanvas::QuadLook::IsMatchedBy(const QuadLook& later, PixelPoint offset) const {
     if (texture != later.texture || source != later.source || tint != later.tint || clip != later.clip)
         return false;
     if (offset == PixelPoint{} && placement == later.placement)
         return true;
+    if (!isMovable || !later.isMovable || isStamped != later.isStamped || later.bounds != bounds.Moved(offset))
+        return false;
+    if (!isStamped) {
+        const auto fromReference = [](const QuadLook& look) {
+            return Quad{.placement = look.placement}.PlacementFrom(look.reference);
+        };
+        return fromReference(*this) == fromReference(later);
+    }
     const auto flips = [](const Affine& placement) { return std::pair(placement.xAxis.x < 0, placement.yAxis.y < 0); };
-    return isMovable && later.isMovable && flips(placement) == flips(later.placement) &&
-           later.bounds == bounds.Moved(offset);
+    return flips(placement) == flips(later.placement);
 }
 
 SoftwareCanvas::Run SoftwareCanvas::SharedRun(std::span<const QuadLook> before, std::span<const QuadLook> after,
@@ -135,8 +142,11 @@ void SoftwareCanvas::DrawWorld(const Frame& frame, std::span<const PixelRect> ar
 std::size_t SoftwareCanvas::UpdateGround(const Frame& frame, std::size_t worldQuads) {
     _window = PixelRect::Of(frame.size);
     _looks.clear();
-    for (const Quad& quad : frame.quads)
-        _looks.emplace_back(quad, _window);
+    for (const Quad& quad : frame.quads) {
+        const bool isWorld = _looks.size() < worldQuads;
+        const PixelRect visible = quad.Bounds().Intersection(quad.clip).Intersection(_window);
+        _looks.emplace_back(quad, _window, isWorld ? frame.worldOrigin : PixelPoint{visible.x, visible.y});
+    }
     const std::span<const QuadLook> world = std::span(_looks).first(worldQuads);
 
     _sharedRuns.push_back(
@@ -195,13 +205,12 @@ void SoftwareCanvas::Draw(Bitmap& target, const Quad& quad, const QuadLook& look
     const PixelRect& bounds = look.bounds;
     if (quad.placement.IsUpright() && !quad.texture) {
         Raster::Fill(target, area, quad.tint);
-    } else if (quad.placement.IsUpright() && StampCache::Fits(bounds, target.Size())) {
+    } else if (look.isStamped) {
         const StampCache::Stamp& stamp = _stamps.Get(quad, bounds.Size());
         Raster::Blend(target, area, stamp.pixels, bounds.x, bounds.y, static_cast<std::uint8_t>(quad.tint >> 24),
                       stamp.isOpaque);
     } else {
-        // From the corner of all that it shows, so that it comes out the same in however many parts it is drawn.
-        Raster::Warp(target, area, quad, {look.visible.x, look.visible.y});
+        Raster::Warp(target, area, quad, look.reference);
     }
 }
 

@@ -36,10 +36,12 @@ private:
         PixelRect bounds;
         /// What it covers of the window.
         PixelRect visible;
-        /// Drawn the same wherever its bounds are, so that a picture of it may be moved by whole pixels.
+        /// Where it is drawn from: the world's origin for the world's quads.
+        PixelPoint reference;
+        bool isStamped;
         bool isMovable;
 
-        QuadLook(const Quad& quad, const PixelRect& window);
+        QuadLook(const Quad& quad, const PixelRect& window, PixelPoint reference);
         /// Whether `later` draws the same pixels as this, moved by `offset`.
         bool IsMatchedBy(const QuadLook& later, PixelPoint offset) const;
         bool Touches(const PixelRect& area, PixelPoint offset) const {
