@@ -31,6 +31,8 @@ public:
     void SetWorldOrigin(Vector2 origin) {
         _frame.worldOrigin = {Math::RoundToInt(origin.x), Math::RoundToInt(origin.y)};
     }
+    /// Ends what is drawn of the world: the quads added after this lie on the screen.
+    void EndWorld() { _frame.worldQuads = _frame.quads.size(); }
     const Platform::Frame& Frame() const { return _frame; }
 
     void AddFill(const Rect& target, const Brush& brush);

@@ -43,10 +43,16 @@ DrawList ComposeFrame() {
     if (camera)
         list.SetBackground(camera->Background());
     list.SetWorldOrigin(world.toWindow.origin);
-    for (Renderer* renderer : visible | std::views::values) {
-        const Brush& brush = renderer->DrawSpace() == Space::World ? world : screen;
-        Log::Guard([&] { renderer->Draw(list, brush.Within(renderer->Owner().LocalToWorld())); });
-    }
+    const auto draw = [&](const auto& renderers, const Brush& brush) {
+        for (Renderer* renderer : renderers | std::views::values)
+            Log::Guard([&] { renderer->Draw(list, brush.Within(renderer->Owner().LocalToWorld())); });
+    };
+    // The world is sorted before the screen.
+    const auto onScreen = std::ranges::partition_point(
+        visible, [](const auto& entry) { return entry.second->DrawSpace() == Space::World; });
+    draw(std::ranges::subrange(visible.begin(), onScreen), world);
+    list.EndWorld();
+    draw(std::ranges::subrange(onScreen, visible.end()), screen);
     lastQuadCount = list.Frame().quads.size();
     return list;
 }

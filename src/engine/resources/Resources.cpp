@@ -64,6 +64,28 @@ Cover::~Cover() {
     Index().SetCovered(--covers > 0);
 }
 
+bool IsCovered() {
+    return covers > 0;
+}
+
+namespace {
+
+int unsettled = 0;
+
+} // namespace
+
+Unsettled::Unsettled() {
+    ++unsettled;
+}
+
+Unsettled::~Unsettled() {
+    --unsettled;
+}
+
+bool IsAnythingUnsettled() {
+    return unsettled > 0;
+}
+
 bool LoadAhead() {
     return Index().HasAwaited() && Index().LoadAwaited(PixelsLoadedAheadPerFrame);
 }

@@ -31,6 +31,22 @@ public:
     Cover& operator=(const Cover&) = delete;
 };
 
+/// Whether a loading screen hides everything.
+bool IsCovered();
+
+/// While one lives, a loading screen stays up: for a scene that spreads its setup over the frames that the screen
+/// hides.
+class Unsettled {
+public:
+    Unsettled();
+    ~Unsettled();
+    Unsettled(const Unsettled&) = delete;
+    Unsettled& operator=(const Unsettled&) = delete;
+};
+
+/// Whether a scene is still setting itself up behind the loading screen.
+bool IsAnythingUnsettled();
+
 /// Loads a frame's share of the pixels that covered frames have asked for; tells whether more wait.
 bool LoadAhead();
 /// Whether covered frames have asked for pixels that are not loaded yet.

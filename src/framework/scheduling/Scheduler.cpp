@@ -86,6 +86,27 @@ Routine Scheduler::ExecuteDelayed(Action action, float delaySeconds) {
     return StartRoutine(CallAfter(Timing::GameTime() + static_cast<double>(delaySeconds), std::move(action)));
 }
 
+void Scheduler::OnUpdate() {
+    _isPassHeld = _holds > 0;
+    if (!_isPassHeld)
+        RunPass();
+}
+
+Scheduler::Hold::Hold(Scheduler& scheduler) : _scheduler(scheduler) {
+    ++scheduler._holds;
+}
+
+Scheduler::Hold::~Hold() {
+    if (Scheduler* scheduler = std::exchange(_scheduler, nullptr).Get())
+        --scheduler->_holds;
+}
+
+void Scheduler::Hold::Release() {
+    Scheduler* scheduler = std::exchange(_scheduler, nullptr).Get();
+    if (scheduler && --scheduler->_holds == 0 && std::exchange(scheduler->_isPassHeld, false))
+        scheduler->RunPass();
+}
+
 void Scheduler::RunPass() {
     // The clock is read only when somebody waits for it, since its first reading starts it.
     const bool isClockAwaited = !_routines.empty() && _routines.rbegin()->first.awaited == Awaited::Time;

@@ -50,6 +50,23 @@ public:
     /// What the engine has it do once a frame.
     void RunPass();
 
+    /// While one lives, no pass runs: for work spread over frames that no routine may see half done. The passes held
+    /// back are one pass, which `Release` runs.
+    class Hold {
+    public:
+        explicit Hold(Scheduler& scheduler);
+        /// Lets passes run again without running the one held back, which the next frame then runs.
+        ~Hold();
+        Hold(Hold&& other) noexcept : _scheduler(std::exchange(other._scheduler, nullptr)) {}
+        Hold& operator=(Hold&&) = delete;
+
+        /// Runs the pass held back, once no other hold is left.
+        void Release();
+
+    private:
+        Handle<Scheduler> _scheduler;
+    };
+
 private:
     enum class Awaited { Nothing, Object, Time };
 
@@ -80,7 +97,7 @@ private:
     };
 
     void OnCreate() override;
-    void OnUpdate() override { RunPass(); }
+    void OnUpdate() override;
 
     Record* RecordOf(const Routine& routine);
     Record& Admit(const Routine& routine, Origin origin);
@@ -96,6 +113,8 @@ private:
     /// By owner, and then by number.
     std::map<std::pair<ObjectId, std::uint64_t>, Routine> _owned;
     std::uint64_t _nextNumber = 0;
+    int _holds = 0;
+    bool _isPassHeld = false;
 };
 
 } // namespace TALMO::Scheduling

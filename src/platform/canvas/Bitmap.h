@@ -23,6 +23,7 @@ struct PixelPoint {
     int y = 0;
 
     friend PixelPoint operator-(PixelPoint a, PixelPoint b) { return {a.x - b.x, a.y - b.y}; }
+    friend PixelPoint operator-(PixelPoint a) { return {-a.x, -a.y}; }
     friend bool operator==(PixelPoint, PixelPoint) = default;
 };
 

@@ -31,6 +31,12 @@ struct Quad {
     Pixel tint = 0xFFFFFFFF;
     PixelRect clip;
 
+    /// Its placement as seen from a point on the window, such as the world's origin.
+    Affine PlacementFrom(PixelPoint point) const {
+        Affine from = placement;
+        from.origin -= Vector2(static_cast<float>(point.x), static_cast<float>(point.y));
+        return from;
+    }
     /// The pixels that it covers when upright; otherwise a rectangle around them.
     PixelRect Bounds() const {
         const Rect bounds = placement.MapBounds({0, 0, 1, 1});
@@ -46,6 +52,8 @@ struct Frame {
     /// Where the world's origin lies on the window. When it moves, everything drawn of the world moves by as much, so
     /// that a picture of it may be moved along rather than drawn again.
     PixelPoint worldOrigin;
+    /// How many of the leading quads are drawn of the world. Those after them lie on the screen, which does not move.
+    std::size_t worldQuads = 0;
 };
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #include "platform/canvas/DamageTracker.h"
 
 #include "base/Hash.h"
+#include "platform/canvas/StampCache.h"
 
 #include <utility>
 
@@ -10,17 +11,24 @@ namespace {
 /// Small enough that a car on its way redraws little more than itself.
 constexpr int CellSize = 16;
 
-int CellsFor(int pixels) {
-    return (pixels + CellSize - 1) / CellSize;
+/// The cell that holds a pixel this far from the origin.
+int CellOf(int pixels) {
+    return pixels >= 0 ? pixels / CellSize : -((CellSize - 1 - pixels) / CellSize);
 }
 
-/// An upright quad is drawn on whole pixels, so a move of less than one changes nothing.
-std::uint64_t HashOf(const Quad& quad, const PixelRect& bounds, const PixelRect& visible) {
-    const std::uint64_t look =
-        Hash::Of(quad.texture ? quad.texture->Id() : ObjectId(), quad.source, quad.tint, bounds, visible);
+/// A stamped quad is drawn on whole pixels, so a move of less than one changes nothing. A movable one counts as it lies
+/// from the origin; any other changes with the origin too.
+std::uint64_t HashOf(const Quad& quad, const PixelRect& bounds, const PixelRect& visible, const PixelRect& window,
+                     PixelPoint origin) {
+    const ObjectId texture = quad.texture ? quad.texture->Id() : ObjectId();
+    const std::uint64_t look = Hash::Of(texture, quad.source, quad.tint);
     const Affine& placement = quad.placement;
-    return placement.IsUpright() ? Hash::Of(look, placement.xAxis.x < 0, placement.yAxis.y < 0)
-                                 : Hash::Of(look, placement);
+    const std::uint64_t shape = IsStamped(quad, bounds, window.Size())
+                                    ? Hash::Of(placement.xAxis.x < 0, placement.yAxis.y < 0)
+                                    : Hash::Of(quad.PlacementFrom(origin));
+    if (IsMovable(quad, window))
+        return Hash::Of(look, shape, bounds.Moved(-origin));
+    return Hash::Of(look, shape, bounds, visible, origin);
 }
 
 /// Joins a run of cells to the area right above it where they are equally wide.
@@ -36,56 +44,104 @@ void AddRun(std::vector<PixelRect>& areas, const PixelRect& run) {
 
 } // namespace
 
-std::vector<PixelRect> DamageTracker::Compare(const Frame& frame) {
-    const PixelRect window = PixelRect::Of(frame.size);
-    const int columns = CellsFor(window.width);
-    const int rows = CellsFor(window.height);
-    const auto cellAt = [&](int column, int row) { return static_cast<std::size_t>(row * columns + column); };
+bool IsStamped(const Quad& quad, const PixelRect& bounds, PixelSize window) {
+    return quad.placement.IsUpright() && (!quad.texture || StampCache::Fits(bounds, window));
+}
 
-    std::vector<std::uint64_t> hashes(cellAt(0, rows), frame.background);
-    for (const Quad& quad : frame.quads) {
+bool IsMovable(const Quad& quad, const PixelRect& window) {
+    return quad.clip.Intersection(window) == window;
+}
+
+DamageTracker::Grid::Grid(const PixelRect& window, PixelPoint origin)
+    : firstColumn(CellOf(window.x - origin.x)), firstRow(CellOf(window.y - origin.y)),
+      columns(window.IsEmpty() ? 0 : CellOf(window.Right() - 1 - origin.x) + 1 - firstColumn),
+      rows(window.IsEmpty() ? 0 : CellOf(window.Bottom() - 1 - origin.y) + 1 - firstRow) {}
+
+PixelRect DamageTracker::CellArea(int column, int row) const {
+    return PixelRect::Of(_size).Intersection(
+        {_origin.x + column * CellSize, _origin.y + row * CellSize, CellSize, CellSize});
+}
+
+std::array<int, 4> DamageTracker::CellsOf(const PixelRect& area) const {
+    return {std::max(CellOf(area.x - _origin.x), _grid.firstColumn),
+            std::max(CellOf(area.y - _origin.y), _grid.firstRow),
+            std::min(CellOf(area.Right() - 1 - _origin.x) + 1, _grid.firstColumn + _grid.columns),
+            std::min(CellOf(area.Bottom() - 1 - _origin.y) + 1, _grid.firstRow + _grid.rows)};
+}
+
+std::vector<PixelRect> DamageTracker::Compare(const Frame& frame, std::span<const Quad> quads, PixelPoint origin,
+                                              std::span<const PixelRect> alsoChanged) {
+    const PixelRect window = PixelRect::Of(frame.size);
+    const bool isResized = std::exchange(_size, frame.size) != frame.size;
+    const PixelPoint moved = origin - std::exchange(_origin, origin);
+    const Grid before = std::exchange(_grid, Grid(window, origin));
+
+    std::vector<std::uint64_t> hashes(_grid.Count(), frame.background);
+    for (const Quad& quad : quads) {
         const PixelRect bounds = quad.Bounds();
         const PixelRect visible = bounds.Intersection(quad.clip).Intersection(window);
         if (visible.IsEmpty())
             continue;
-        const std::uint64_t hash = HashOf(quad, bounds, visible);
-        for (int row = visible.y / CellSize; row < CellsFor(visible.Bottom()); ++row)
-            for (int column = visible.x / CellSize; column < CellsFor(visible.Right()); ++column)
-                hashes[cellAt(column, row)] = Hash::Mix(hashes[cellAt(column, row)], hash);
+        const std::uint64_t hash = HashOf(quad, bounds, visible, window, origin);
+        const auto [left, top, right, bottom] = CellsOf(visible);
+        for (int row = top; row < bottom; ++row)
+            for (int column = left; column < right; ++column) {
+                std::uint64_t& cell = hashes[_grid.IndexOf(column, row)];
+                cell = Hash::Mix(cell, hash);
+            }
     }
 
     std::swap(hashes, _hashes);
-    _hasAllChanged = std::exchange(_size, frame.size) != frame.size || hashes.empty();
+    _hasAllChanged = isResized || hashes.empty() || std::ranges::any_of(alsoChanged, [&](const PixelRect& area) {
+                         return area.Intersection(window) == window;
+                     });
     if (_hasAllChanged)
         return {window};
-    CountChanges(columns, rows, hashes);
 
-    const auto hasChanged = [&](int column, int row) {
-        return hashes[cellAt(column, row)] != _hashes[cellAt(column, row)];
-    };
+    // A cell is drawn as before only if all that the window shows of it was shown before, wherever that is now.
+    const PixelRect shown = window.Moved(moved);
+    std::vector<bool> changed(_grid.Count());
+    for (int row = _grid.firstRow; row < _grid.firstRow + _grid.rows; ++row) {
+        for (int column = _grid.firstColumn; column < _grid.firstColumn + _grid.columns; ++column) {
+            const PixelRect area = CellArea(column, row);
+            const std::size_t cell = _grid.IndexOf(column, row);
+            changed[cell] = !before.Contains(column, row) || area.Intersection(shown) != area ||
+                            hashes[before.IndexOf(column, row)] != _hashes[cell];
+        }
+    }
+    for (const PixelRect& area : alsoChanged) {
+        const auto [left, top, right, bottom] = CellsOf(area.Intersection(window));
+        for (int row = top; row < bottom; ++row)
+            for (int column = left; column < right; ++column)
+                changed[_grid.IndexOf(column, row)] = true;
+    }
+    CountChanges(changed);
+
     std::vector<PixelRect> areas;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
+    for (int row = _grid.firstRow; row < _grid.firstRow + _grid.rows; ++row) {
+        for (int column = _grid.firstColumn; column < _grid.firstColumn + _grid.columns; ++column) {
             const int first = column;
-            while (column < columns && hasChanged(column, row))
+            while (column < _grid.firstColumn + _grid.columns && changed[_grid.IndexOf(column, row)])
                 ++column;
-            if (column > first)
-                AddRun(areas,
-                       window.Intersection({first * CellSize, row * CellSize, (column - first) * CellSize, CellSize}));
+            if (column > first) {
+                const PixelRect start = CellArea(first, row);
+                AddRun(areas, {start.x, start.y, CellArea(column - 1, row).Right() - start.x, start.height});
+            }
         }
     }
     return areas;
 }
 
-void DamageTracker::CountChanges(int columns, int rows, const std::vector<std::uint64_t>& before) {
+void DamageTracker::CountChanges(const std::vector<bool>& changed) {
+    const int columns = _grid.columns;
     const auto corner = [&](int column, int row) { return static_cast<std::size_t>(row * (columns + 1) + column); };
-    _changedAbove.assign(corner(0, rows + 1), 0);
-    for (int row = 0; row < rows; ++row) {
+    _changedAbove.assign(corner(0, _grid.rows + 1), 0);
+    for (int row = 0; row < _grid.rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const std::size_t cell = static_cast<std::size_t>(row * columns + column);
             _changedAbove[corner(column + 1, row + 1)] =
-                (before[cell] != _hashes[cell] ? 1 : 0) + _changedAbove[corner(column, row + 1)] +
-                _changedAbove[corner(column + 1, row)] - _changedAbove[corner(column, row)];
+                (changed[static_cast<std::size_t>(row * columns + column)] ? 1 : 0) +
+                _changedAbove[corner(column, row + 1)] + _changedAbove[corner(column + 1, row)] -
+                _changedAbove[corner(column, row)];
         }
     }
 }
@@ -93,16 +149,14 @@ void DamageTracker::CountChanges(int columns, int rows, const std::vector<std::u
 bool DamageTracker::Touches(const PixelRect& area) const {
     if (_hasAllChanged)
         return true;
-    const PixelRect window = PixelRect::Of(_size);
-    const PixelRect inside = area.Intersection(window);
+    const PixelRect inside = area.Intersection(PixelRect::Of(_size));
     if (inside.IsEmpty())
         return false;
-    const int columns = CellsFor(window.width);
+    const auto [left, top, right, bottom] = CellsOf(inside);
     const auto corner = [&](int column, int row) {
-        return _changedAbove[static_cast<std::size_t>(row * (columns + 1) + column)];
+        return _changedAbove[static_cast<std::size_t>((row - _grid.firstRow) * (_grid.columns + 1) + column -
+                                                      _grid.firstColumn)];
     };
-    const int left = inside.x / CellSize, top = inside.y / CellSize;
-    const int right = CellsFor(inside.Right()), bottom = CellsFor(inside.Bottom());
     return corner(right, bottom) - corner(left, bottom) - corner(right, top) + corner(left, top) > 0;
 }
 

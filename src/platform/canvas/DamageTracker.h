@@ -4,23 +4,62 @@
 
 namespace Platform {
 
+/// Whether a quad is filled or drawn from a stamp, so that its pixels depend on its bounds alone, rather than sampled
+/// through its placement.
+bool IsStamped(const Quad& quad, const PixelRect& bounds, PixelSize window);
+/// Whether a quad is clipped by nothing within the window. Its pixels are then the same wherever it lies as seen from
+/// the point that it is drawn from, so that a picture of it may be moved by whole pixels.
+bool IsMovable(const Quad& quad, const PixelRect& window);
+
 /// Finds where a frame differs from the one before it.
 ///
 /// The window is divided into cells, and each cell keeps a hash of the quads that touch it, in their order. That
 /// catches every move, reordering and change of look without matching the two lists against each other.
+///
+/// The cells may be laid from a point that moves, such as the world's origin. A quad that is drawn the same wherever
+/// its bounds are is then hashed where it lies from that point, so that when the point and all of those quads move by
+/// the same whole pixels, only the cells that come into view change.
 class DamageTracker {
 public:
-    /// Areas that do not overlap; none when nothing has changed.
-    std::vector<PixelRect> Compare(const Frame& frame);
+    /// Compares the quads with those of the last call, with the cells laid from `origin`. `alsoChanged` are areas that
+    /// count as changed whatever their quads. Gives areas that do not overlap; none when nothing has changed.
+    std::vector<PixelRect> Compare(const Frame& frame, std::span<const Quad> quads, PixelPoint origin,
+                                   std::span<const PixelRect> alsoChanged = {});
+    /// All of the frame's quads, with the cells laid from the window's corner.
+    std::vector<PixelRect> Compare(const Frame& frame) { return Compare(frame, frame.quads, {}); }
     /// Makes the whole of the next frame count as changed.
     void Forget() { _hashes.clear(); }
     /// Whether the area meets what the last comparison found, in a few steps however much has changed.
     bool Touches(const PixelRect& area) const;
 
 private:
-    void CountChanges(int columns, int rows, const std::vector<std::uint64_t>& before);
+    /// Cells, counted from the origin, that cover a window.
+    struct Grid {
+        int firstColumn = 0;
+        int firstRow = 0;
+        int columns = 0;
+        int rows = 0;
+
+        Grid() = default;
+        Grid(const PixelRect& window, PixelPoint origin);
+        std::size_t Count() const { return static_cast<std::size_t>(columns * rows); }
+        bool Contains(int column, int row) const {
+            return column >= firstColumn && column < firstColumn + columns && row >= firstRow && row < firstRow + rows;
+        }
+        std::size_t IndexOf(int column, int row) const {
+            return static_cast<std::size_t>((row - firstRow) * columns + column - firstColumn);
+        }
+    };
+
+    /// The area of the window that a cell covers.
+    PixelRect CellArea(int column, int row) const;
+    /// The first and the end column and row of the cells that meet an area of the window.
+    std::array<int, 4> CellsOf(const PixelRect& area) const;
+    void CountChanges(const std::vector<bool>& changed);
 
     PixelSize _size;
+    PixelPoint _origin;
+    Grid _grid;
     std::vector<std::uint64_t> _hashes;
     /// For each corner of the cells, how many changed cells lie above it and to its left; empty when all changed.
     std::vector<int> _changedAbove;

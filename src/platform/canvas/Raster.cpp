@@ -90,7 +90,7 @@ void Blend(Bitmap& target, const PixelRect& area, const Bitmap& source, int x, i
                              area.height);
 }
 
-void Warp(Bitmap& target, const PixelRect& area, const Quad& quad) {
+void Warp(Bitmap& target, const PixelRect& area, const Quad& quad, PixelPoint reference) {
     // A plain colour is drawn as a white picture of about its own size, whose sampled edges come out smooth.
     const auto sideOf = [](Vector2 axis) { return std::clamp(Math::CeilToInt(axis.Length()), 1, 512); };
     const Bitmap white =
@@ -100,20 +100,23 @@ void Warp(Bitmap& target, const PixelRect& area, const Quad& quad) {
     if (quad.placement.IsUpright())
         pixman_image_set_repeat(image.get(), PIXMAN_REPEAT_PAD);
 
-    const Affine toSource = Affine::From({}, 0, source.Size().ToVector()) * quad.placement.Inverse() *
-                            Affine::From(area.ToRect().Min(), 0, {1, 1});
+    // Fixed point rounds the map differently for each place that it starts from, so it always starts from the
+    // reference.
+    const Affine toSource = Affine::From({}, 0, source.Size().ToVector()) * quad.PlacementFrom(reference).Inverse();
     if (!SampleThrough(image, toSource, quad.texture ? quad.texture->Filtering() : Filter::Smooth))
         return;
+    const int x = area.x - reference.x;
+    const int y = area.y - reference.y;
 
     const bool isFadeOnly = quad.tint == (quad.tint >> 24) * 0x01010101;
     const Image mask = quad.tint == 0xFFFFFFFF ? nullptr : Solid(quad.tint);
     if (isFadeOnly)
-        return Composite(PIXMAN_OP_OVER, image, 0, 0, mask, target, area);
+        return Composite(PIXMAN_OP_OVER, image, x, y, mask, target, area);
 
     // Laying over with a mask per channel would also tint what shows through, so the tint is applied on its own first.
     Bitmap tinted(area.Size());
     pixman_image_set_component_alpha(mask.get(), true);
-    Composite(PIXMAN_OP_SRC, image, 0, 0, mask, tinted, tinted.Bounds());
+    Composite(PIXMAN_OP_SRC, image, x, y, mask, tinted, tinted.Bounds());
     Blend(target, area, tinted, area.x, area.y, 0xFF, false);
 }
 

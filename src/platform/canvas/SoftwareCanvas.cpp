@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace Platform {
 namespace {
@@ -12,12 +13,6 @@ namespace {
 constexpr std::size_t SettlingFrames = 8;
 /// Fewer are not worth a picture of the whole window.
 constexpr std::size_t LeastGroundQuads = 16;
-
-/// Whether a quad is drawn from a stamp or as a plain fill rather than sampled: only then do its pixels depend on its
-/// bounds alone.
-bool IsStamped(const Quad& quad, const PixelRect& bounds, PixelSize window) {
-    return quad.placement.IsUpright() && (!quad.texture || bounds.Area() <= 2 * PixelRect::Of(window).Area());
-}
 
 /// The window's parts that lie outside `kept`, which is inside it: up to four strips.
 std::vector<PixelRect> Around(const PixelRect& window, const PixelRect& kept) {
@@ -31,34 +26,57 @@ std::vector<PixelRect> Around(const PixelRect& window, const PixelRect& kept) {
     return strips;
 }
 
+/// Moves a picture of the whole window by `offset`, and gives the part of the window that it still covers.
+PixelRect Scroll(Bitmap& pixels, PixelPoint offset) {
+    const PixelRect window = pixels.Bounds();
+    const PixelRect kept = window.Intersection(window.Moved(offset));
+    if (kept.IsEmpty())
+        return {};
+    // Moving down, the rows are taken from the bottom up, so that none is overwritten before it is read.
+    const bool isUpwards = offset.y <= 0;
+    for (int row = 0; row < kept.height; ++row) {
+        const int y = isUpwards ? kept.y + row : kept.Bottom() - 1 - row;
+        std::memmove(&pixels.At(kept.x, y), &pixels.At(kept.x - offset.x, y - offset.y),
+                     static_cast<std::size_t>(kept.width) * sizeof(Pixel));
+    }
+    return kept;
+}
+
 } // namespace
 
-SoftwareCanvas::QuadLook::QuadLook(const Quad& quad, const PixelRect& window)
+SoftwareCanvas::QuadLook::QuadLook(const Quad& quad, const PixelRect& window, PixelPoint reference)
     : texture(quad.texture ? quad.texture->Id() : ObjectId()), source(quad.source), placement(quad.placement),
       tint(quad.tint), clip(quad.clip), bounds(quad.Bounds()), visible(bounds.Intersection(clip).Intersection(window)),
-      isMovable(IsStamped(quad, bounds, window.Size()) && clip.Intersection(window) == window) {}
+      reference(reference), isStamped(IsStamped(quad, bounds, window.Size())), isMovable(IsMovable(quad, window)) {}
 
 bool SoftwareCanvas::QuadLook::IsMatchedBy(const QuadLook& later, PixelPoint offset) const {
     if (texture != later.texture || source != later.source || tint != later.tint || clip != later.clip)
         return false;
     if (offset == PixelPoint{} && placement == later.placement)
         return true;
+    if (!isMovable || !later.isMovable || isStamped != later.isStamped || later.bounds != bounds.Moved(offset))
+        return false;
+    if (!isStamped) {
+        const auto fromReference = [](const QuadLook& look) {
+            return Quad{.placement = look.placement}.PlacementFrom(look.reference);
+        };
+        return fromReference(*this) == fromReference(later);
+    }
     const auto flips = [](const Affine& placement) { return std::pair(placement.xAxis.x < 0, placement.yAxis.y < 0); };
-    return isMovable && later.isMovable && flips(placement) == flips(later.placement) &&
-           later.bounds == bounds.Moved(offset);
+    return flips(placement) == flips(later.placement);
 }
 
-SoftwareCanvas::Run SoftwareCanvas::SharedRun(std::span<const QuadLook> before, PixelPoint offset,
-                                              std::size_t least) const {
+SoftwareCanvas::Run SoftwareCanvas::SharedRun(std::span<const QuadLook> before, std::span<const QuadLook> after,
+                                              PixelPoint offset, std::size_t least) const {
     const PixelRect kept = _window.Intersection(_window.Moved(offset));
     std::size_t i = 0;
     std::size_t shared = 0;
-    while (shared < _looks.size() && (i < before.size() || shared < least)) {
-        if (i < before.size() && before[i].IsMatchedBy(_looks[shared], offset))
+    while (shared < after.size() && (i < before.size() || shared < least)) {
+        if (i < before.size() && before[i].IsMatchedBy(after[shared], offset))
             ++i, ++shared;
         else if (i < before.size() && !before[i].Touches(kept, offset))
             ++i;
-        else if (!_looks[shared].Touches(kept, {}))
+        else if (!after[shared].Touches(kept, {}))
             ++shared;
         else
             break;
@@ -69,39 +87,70 @@ SoftwareCanvas::Run SoftwareCanvas::SharedRun(std::span<const QuadLook> before, 
 }
 
 std::vector<PixelRect> SoftwareCanvas::Draw(const Frame& frame) {
-    std::vector<PixelRect> damage = _damage.Compare(frame);
-    if (_pixels.Size() != frame.size)
+    const std::span<const Quad> quads(frame.quads);
+    const std::size_t worldQuads = std::min(frame.worldQuads, quads.size());
+    const std::vector<PixelRect> changed = _worldDamage.Compare(frame, quads.first(worldQuads), frame.worldOrigin);
+    const PixelPoint moved = frame.worldOrigin - std::exchange(_worldOrigin, frame.worldOrigin);
+    if (_pixels.Size() != frame.size) {
         _pixels = Bitmap(frame.size);
-    const std::size_t ground = UpdateGround(frame);
-    if (damage.empty() || _pixels.Bounds().IsEmpty())
-        return {};
-
-    for (const PixelRect& area : damage) {
-        if (ground > 0)
-            Raster::Blend(_pixels, area, _ground.pixels, 0, 0, 0xFF, true);
-        else
-            Raster::Fill(_pixels, area, frame.background | 0xFF000000);
+        _world = Bitmap(frame.size);
+    } else if (moved != PixelPoint{}) {
+        Scroll(_world, moved);
     }
-    for (std::size_t i = ground; i < frame.quads.size(); ++i) {
-        const Quad& quad = frame.quads[i];
+    const std::size_t ground = UpdateGround(frame, worldQuads);
+    if (_pixels.Bounds().IsEmpty())
+        return {};
+    DrawWorld(frame, changed, ground, worldQuads);
+
+    // The screen's cells are laid as the world's, so that what changed in the world is redrawn in as many of them. The
+    // screen does not move with the world, so all of it is laid anew over a world that has moved.
+    const std::array<PixelRect, 1> window{_window};
+    std::vector<PixelRect> damage = _screenDamage.Compare(frame, quads.subspan(worldQuads), frame.worldOrigin,
+                                                          moved != PixelPoint{} ? window : std::span(changed));
+    for (const PixelRect& area : damage)
+        Raster::Blend(_pixels, area, _world, 0, 0, 0xFF, true);
+    for (std::size_t i = worldQuads; i < quads.size(); ++i) {
         const QuadLook& look = _last[i];
-        if (!_damage.Touches(look.visible))
+        if (!_screenDamage.Touches(look.visible))
             continue;
         for (const PixelRect& damaged : damage)
             if (const PixelRect area = damaged.Intersection(look.visible); !area.IsEmpty())
-                Draw(_pixels, quad, look.bounds, area);
+                Draw(_pixels, quads[i], look, area);
     }
     _stamps.Trim();
     return damage;
 }
 
-std::size_t SoftwareCanvas::UpdateGround(const Frame& frame) {
+void SoftwareCanvas::DrawWorld(const Frame& frame, std::span<const PixelRect> areas, std::size_t ground,
+                               std::size_t worldQuads) {
+    for (const PixelRect& area : areas) {
+        if (ground > 0)
+            Raster::Blend(_world, area, _ground.pixels, 0, 0, 0xFF, true);
+        else
+            Raster::Fill(_world, area, frame.background | 0xFF000000);
+    }
+    for (std::size_t i = ground; i < worldQuads; ++i) {
+        const QuadLook& look = _last[i];
+        if (!_worldDamage.Touches(look.visible))
+            continue;
+        for (const PixelRect& changed : areas)
+            if (const PixelRect area = changed.Intersection(look.visible); !area.IsEmpty())
+                Draw(_world, frame.quads[i], look, area);
+    }
+}
+
+std::size_t SoftwareCanvas::UpdateGround(const Frame& frame, std::size_t worldQuads) {
     _window = PixelRect::Of(frame.size);
     _looks.clear();
-    for (const Quad& quad : frame.quads)
-        _looks.emplace_back(quad, _window);
+    for (const Quad& quad : frame.quads) {
+        const bool isWorld = _looks.size() < worldQuads;
+        const PixelRect visible = quad.Bounds().Intersection(quad.clip).Intersection(_window);
+        _looks.emplace_back(quad, _window, isWorld ? frame.worldOrigin : PixelPoint{visible.x, visible.y});
+    }
+    const std::span<const QuadLook> world = std::span(_looks).first(worldQuads);
 
-    _sharedRuns.push_back(SharedRun(_last, frame.worldOrigin - _lastWorldOrigin, 0).length);
+    _sharedRuns.push_back(
+        SharedRun(std::span(_last).first(_lastWorldQuads), world, frame.worldOrigin - _lastWorldOrigin, 0).length);
     if (_sharedRuns.size() > SettlingFrames)
         _sharedRuns.pop_front();
     const std::size_t settled = std::ranges::min(_sharedRuns);
@@ -111,13 +160,14 @@ std::size_t SoftwareCanvas::UpdateGround(const Frame& frame) {
         const bool isSameWindow = _ground.pixels.Size() == frame.size && _ground.background == frame.background;
         // What comes into view after the ground joins it, as far as the quads have lately stayed the same; a car that
         // happens to come in along with it would soon move and cost the whole picture.
-        const Run run = isSameWindow ? SharedRun(_ground.quads, moved, settled) : Run{};
+        const Run run = isSameWindow ? SharedRun(_ground.quads, world, moved, settled) : Run{};
         if (!run.isWhole)
             _ground = {};
         else if (moved != PixelPoint{} || run.length != _ground.quads.size())
             MoveGround(frame, moved, run.length);
     }
     std::swap(_last, _looks);
+    _lastWorldQuads = worldQuads;
     _lastWorldOrigin = frame.worldOrigin;
 
     if (_ground.quads.empty() && _sharedRuns.size() == SettlingFrames && settled >= LeastGroundQuads &&
@@ -131,42 +181,36 @@ void SoftwareCanvas::MakeGround(const Frame& frame, std::size_t count) {
     Raster::Fill(fresh.pixels, _window, frame.background | 0xFF000000);
     for (std::size_t i = 0; i < count; ++i)
         if (const QuadLook& look = _last[i]; !look.visible.IsEmpty())
-            Draw(fresh.pixels, frame.quads[i], look.bounds, look.visible);
+            Draw(fresh.pixels, frame.quads[i], look, look.visible);
     fresh.quads.assign(_last.begin(), _last.begin() + static_cast<std::ptrdiff_t>(count));
     _ground = std::move(fresh);
 }
 
 void SoftwareCanvas::MoveGround(const Frame& frame, PixelPoint offset, std::size_t count) {
     Bitmap& pixels = _ground.pixels;
-    const PixelRect kept = _window.Intersection(_window.Moved(offset));
     if (offset != PixelPoint{}) {
-        // Moving down, the rows are taken from the bottom up, so that none is overwritten before it is read.
-        const bool isUpwards = offset.y <= 0;
-        for (int row = 0; row < kept.height; ++row) {
-            const int y = isUpwards ? kept.y + row : kept.Bottom() - 1 - row;
-            std::memmove(&pixels.At(kept.x, y), &pixels.At(kept.x - offset.x, y - offset.y),
-                         static_cast<std::size_t>(kept.width) * sizeof(Pixel));
-        }
+        const PixelRect kept = Scroll(pixels, offset);
         for (const PixelRect& strip : Around(_window, kept)) {
             Raster::Fill(pixels, strip, frame.background | 0xFF000000);
             for (std::size_t i = 0; i < count; ++i)
                 if (const PixelRect area = _looks[i].visible.Intersection(strip); !area.IsEmpty())
-                    Draw(pixels, frame.quads[i], _looks[i].bounds, area);
+                    Draw(pixels, frame.quads[i], _looks[i], area);
         }
     }
     _ground.quads.assign(_looks.begin(), _looks.begin() + static_cast<std::ptrdiff_t>(count));
     _ground.worldOrigin = frame.worldOrigin;
 }
 
-void SoftwareCanvas::Draw(Bitmap& target, const Quad& quad, const PixelRect& bounds, const PixelRect& area) {
+void SoftwareCanvas::Draw(Bitmap& target, const Quad& quad, const QuadLook& look, const PixelRect& area) {
+    const PixelRect& bounds = look.bounds;
     if (quad.placement.IsUpright() && !quad.texture) {
         Raster::Fill(target, area, quad.tint);
-    } else if (quad.placement.IsUpright() && bounds.Area() <= 2 * target.Bounds().Area()) {
+    } else if (look.isStamped) {
         const StampCache::Stamp& stamp = _stamps.Get(quad, bounds.Size());
         Raster::Blend(target, area, stamp.pixels, bounds.x, bounds.y, static_cast<std::uint8_t>(quad.tint >> 24),
                       stamp.isOpaque);
     } else {
-        Raster::Warp(target, area, quad);
+        Raster::Warp(target, area, quad, look.reference);
     }
 }
 

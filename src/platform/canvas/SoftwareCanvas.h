@@ -9,10 +9,14 @@ namespace Platform {
 
 /// Draws frames without a GPU, and only where they differ from the frame before.
 ///
-/// The quads at the start of a frame, the ground under everything, rarely change, while a few of those after them move
-/// on every frame. Once a run of leading quads has stayed the same for a while, their picture is kept, and redrawing an
-/// area begins from a copy of it instead of from the bottom. When the view is dragged, the whole run moves by the same
-/// whole pixels; the picture then moves with it, and only the strips that come into view are drawn.
+/// What is drawn of the world is kept as a picture of its own, under the screen's quads. When the view is dragged, the
+/// world moves by whole pixels: its picture then moves with it, and only what comes into view and the cells where
+/// something moved or changed in the world are drawn again. Such a cell is drawn afresh with all the world's quads that
+/// touch it, in their order, so that a car still passes under some buildings and over others.
+///
+/// The quads at the start of a frame, the ground under everything, rarely change. Once a run of them has stayed the
+/// same for a while, their picture is kept too, and redrawing part of the world begins from a copy of it instead of
+/// from the bottom. It moves with the view in the same way.
 class SoftwareCanvas {
 public:
     /// Gives the areas that it has redrawn.
@@ -32,10 +36,12 @@ private:
         PixelRect bounds;
         /// What it covers of the window.
         PixelRect visible;
-        /// Drawn the same wherever its bounds are, so that a picture of it may be moved by whole pixels.
+        /// Where it is drawn from: the world's origin for the world's quads.
+        PixelPoint reference;
+        bool isStamped;
         bool isMovable;
 
-        QuadLook(const Quad& quad, const PixelRect& window);
+        QuadLook(const Quad& quad, const PixelRect& window, PixelPoint reference);
         /// Whether `later` draws the same pixels as this, moved by `offset`.
         bool IsMatchedBy(const QuadLook& later, PixelPoint offset) const;
         bool Touches(const PixelRect& area, PixelPoint offset) const {
@@ -58,20 +64,29 @@ private:
     /// Where the frame's leading quads draw what `before` drew, moved by `offset`, in the part of the window that the
     /// moved picture still covers. Quads that come into view or leave it elsewhere do not end the run, which goes on
     /// past the end of `before` through those that come into view, up to `least` quads.
-    Run SharedRun(std::span<const QuadLook> before, PixelPoint offset, std::size_t least) const;
-    void Draw(Bitmap& target, const Quad& quad, const PixelRect& bounds, const PixelRect& area);
+    Run SharedRun(std::span<const QuadLook> before, std::span<const QuadLook> after, PixelPoint offset,
+                  std::size_t least) const;
+    void Draw(Bitmap& target, const Quad& quad, const QuadLook& look, const PixelRect& area);
     /// Keeps the ground up to date, and gives how many of the frame's quads it holds.
-    std::size_t UpdateGround(const Frame& frame);
+    std::size_t UpdateGround(const Frame& frame, std::size_t worldQuads);
+    /// Draws the world's quads after the ground over the areas, which start from the ground.
+    void DrawWorld(const Frame& frame, std::span<const PixelRect> areas, std::size_t ground, std::size_t worldQuads);
     /// Moves the kept picture by `offset` and draws what comes into view from the frame's leading quads.
     void MoveGround(const Frame& frame, PixelPoint offset, std::size_t count);
     void MakeGround(const Frame& frame, std::size_t count);
 
     Bitmap _pixels;
-    DamageTracker _damage;
+    /// All that is drawn of the world, with its origin at `_worldOrigin`.
+    Bitmap _world;
+    PixelPoint _worldOrigin;
+    /// Of the world's quads, with the cells laid from its origin, and of the screen's.
+    DamageTracker _worldDamage;
+    DamageTracker _screenDamage;
     StampCache _stamps;
     Ground _ground;
-    /// The looks of the last frame's quads.
+    /// The looks of the last frame's quads, and how many of them were the world's.
     std::vector<QuadLook> _last;
+    std::size_t _lastWorldQuads = 0;
     PixelPoint _lastWorldOrigin;
     /// Those of this frame's.
     std::vector<QuadLook> _looks;

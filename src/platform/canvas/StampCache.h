@@ -16,6 +16,11 @@ public:
         std::int64_t lastUse = 0;
     };
 
+    /// Whether an upright textured quad is drawn from a stamp rather than sampled; a plain one is filled. Either way,
+    /// its pixels then depend on its bounds alone.
+    static bool Fits(const PixelRect& bounds, PixelSize window) {
+        return bounds.Area() <= 2 * PixelRect::Of(window).Area();
+    }
     /// The stamp of an upright quad, without the alpha of its tint. Good until `Trim`.
     const Stamp& Get(const Quad& quad, PixelSize size);
     /// Between frames: drops what has gone unused the longest, once there is too much.

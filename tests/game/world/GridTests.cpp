@@ -93,6 +93,75 @@ TEST_F(Grids, LoadWhatTheyCanOfADamagedRecordAndThenMendIt) {
     EXPECT_EQ(Island().BuildingsOnIsland().size(), 2);
 }
 
+Routine CountPasses(std::shared_ptr<int> passes) {
+    while (true) {
+        co_yield NextFrame;
+        ++*passes;
+    }
+}
+
+TEST_F(Grids, BehindALoadingScreenRebuildAShareAFrameAndAnnounceOnlyAWholeIsland) {
+    constexpr int Side = 40;
+    std::string row;
+    for (int u = 0; u < Side; ++u)
+        row += u == 0 ? "1" : "\t1";
+    std::string map;
+    for (int v = 0; v < Side; ++v)
+        map += row + "\n";
+    const IsometricGrid::Settings large{.size = {Side, Side}, .elementTypes = map};
+    Unload();
+    const Save::DictionaryPtr record = Save::NewDictionary();
+    for (int u = 0; u < Side; u += 2)
+        for (int v = 0; v < Side; ++v)
+            record->Set(fmt::format("{},{}", u, v), "Hut");
+    const int huts = Side * Side / 2;
+    ASSERT_GT(huts, 2 * IsometricGrid::EntriesPerFrame);
+    Saved().Set("Isle", record);
+    const auto passes = std::make_shared<int>(0);
+    TALMO::Scheduling::Scheduler::Instance()->StartRoutine(CountPasses(passes));
+
+    std::optional<Engine::Resources::Cover> cover(std::in_place);
+    Load(large);
+    const int passesBefore = *passes;
+    int frames = 1;
+    for (; Grid().IsLoading(); ++frames) {
+        EXPECT_TRUE(Engine::Resources::IsAnythingUnsettled());
+        const bool isWhole = std::ranges::distance(Grid().Tiles()) == huts;
+        if (Island().HasGridDeserialized())
+            EXPECT_TRUE(isWhole) << "announced half built";
+        else
+            EXPECT_EQ(*passes, passesBefore) << "the game clock waits for the whole island";
+        // A save meanwhile keeps the whole island that the record holds.
+        Grid().Owner().Require<Serializing>().Serialize();
+        EXPECT_EQ(Entries().size(), huts);
+        const int passesThen = *passes;
+        Step();
+        EXPECT_LE(*passes, passesThen + 1) << "the passes held back are one";
+    }
+    EXPECT_GT(frames, huts / IsometricGrid::EntriesPerFrame);
+    EXPECT_GT(*passes, passesBefore);
+    EXPECT_FALSE(Engine::Resources::IsAnythingUnsettled());
+    EXPECT_TRUE(Island().HasGridDeserialized());
+    EXPECT_EQ(Island().BuildingsOnIsland().size(), huts);
+    EXPECT_EQ(Entries().size(), huts);
+
+    // An island unloaded before it was whole lets the screen and the clock go.
+    Load(large);
+    ASSERT_TRUE(Grid().IsLoading());
+    Unload();
+    EXPECT_FALSE(Engine::Resources::IsAnythingUnsettled());
+    const int passesAfterUnload = *passes;
+    Step();
+    EXPECT_EQ(*passes, passesAfterUnload + 1);
+    EXPECT_EQ(Entries().size(), huts);
+
+    // Without the screen, all at once.
+    cover.reset();
+    Load(large);
+    EXPECT_FALSE(Grid().IsLoading());
+    EXPECT_EQ(Island().BuildingsOnIsland().size(), huts);
+}
+
 TEST_F(Grids, LeaveUnregisteredTilesOutOfTheRecord) {
     const Engine::Template sign("Sign", [](Engine::Object& object) { object.Add<GridTile>(GridTile::Settings{}); });
     ASSERT_TRUE(Builder().BuildAt(sign, {2, 2}, false, true));

@@ -146,10 +146,7 @@ TEST(SoftwareCanvas, RedrawingInPartsGivesTheSamePictureAsDrawingAfresh) {
         }
         canvas.Draw(frame);
         const Bitmap fresh = Drawn(frame);
-        // Turned quads are sampled in fixed point from the corner of each area, which may round differently.
-        ASSERT_TRUE(std::ranges::equal(canvas.Pixels().Pixels(), fresh.Pixels(),
-                                       [](Pixel a, Pixel b) { return Difference(a, b) <= 6; }))
-            << "at step " << step;
+        ASSERT_EQ(canvas.Pixels(), fresh) << "at step " << step;
     }
 }
 
@@ -168,6 +165,7 @@ TEST(SoftwareCanvas, APictureOfTheGroundThatIsKeptGivesTheSamePictureAsDrawingAf
     };
     Frame frame{WindowSize, Black, {}};
     std::generate_n(std::back_inserter(frame.quads), 40, newQuad);
+    frame.worldQuads = frame.quads.size();
 
     SoftwareCanvas canvas;
     std::size_t mostKept = 0;
@@ -183,9 +181,7 @@ TEST(SoftwareCanvas, APictureOfTheGroundThatIsKeptGivesTheSamePictureAsDrawingAf
         }
         canvas.Draw(frame);
         mostKept = std::max(mostKept, canvas.GroundQuads());
-        ASSERT_TRUE(std::ranges::equal(canvas.Pixels().Pixels(), Drawn(frame).Pixels(),
-                                       [](Pixel a, Pixel b) { return Difference(a, b) <= 6; }))
-            << "at step " << step;
+        ASSERT_EQ(canvas.Pixels(), Drawn(frame)) << "at step " << step;
     }
     EXPECT_GE(mostKept, 16);
 }
@@ -214,6 +210,7 @@ TEST(SoftwareCanvas, ThePictureOfTheGroundMovesWithTheViewAndStillGivesTheSamePi
                 frame.quads.push_back(tile);
         for (Quad& mover : movers)
             frame.quads.push_back(mover), mover.placement.origin.x += step;
+        frame.worldQuads = frame.quads.size();
         step = -step;
     };
 
@@ -237,11 +234,88 @@ TEST(SoftwareCanvas, ThePictureOfTheGroundMovesWithTheViewAndStillGivesTheSamePi
         canvas.Draw(frame);
         // A picture that is made afresh needs several frames alike first; a leap by the whole window is no move.
         EXPECT_EQ(canvas.GroundQuads() > 0, isKept) << by.x << ", " << by.y;
-        // The turned quad is sampled from the corner of each area that it is drawn in, which may round differently.
-        ASSERT_TRUE(std::ranges::equal(canvas.Pixels().Pixels(), Drawn(frame).Pixels(),
-                                       [](Pixel a, Pixel b) { return Difference(a, b) <= 6; }))
-            << by.x << ", " << by.y;
+        ASSERT_EQ(canvas.Pixels(), Drawn(frame)) << by.x << ", " << by.y;
     }
+}
+
+TEST(SoftwareCanvas, AWorldThatMovesUnderTheScreenGivesTheSamePictureAsDrawingAfresh) {
+    std::mt19937 random(3);
+    const auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
+    Bitmap pixels({12, 16});
+    for (int i = 0; Pixel & pixel : pixels.Pixels())
+        pixel = ToPixel(Color::FromRgb(static_cast<std::uint32_t>(i * 0x30507), i % 4 / 3.0f)), ++i;
+    const Texture texture(std::move(pixels));
+
+    // In the world's coordinates: ground, then houses and cars in their order from back to front, so that a car passes
+    // under some houses and over others.
+    std::vector<Quad> ground;
+    for (int y = -2; y < 12; ++y)
+        for (int x = -2; x < 12; ++x)
+            ground.push_back(Place(&texture, {x * 20.0f, y * 15.0f}, {x % 2 ? 22.0f : -22.0f, 17}));
+    struct Thing {
+        Quad quad;
+        Vector2 speed;
+    };
+    std::vector<Thing> things;
+    for (int i = 0; i < 30; ++i) {
+        const bool isCar = i % 3 == 0;
+        const Vector2 corner(static_cast<float>(below(220) - 10), static_cast<float>(below(170) - 10));
+        things.push_back(
+            {Place(isCar && i % 2 ? nullptr : &texture, corner, isCar ? Vector2(9, 6) : Vector2(24, 32),
+                   isCar ? 0xC0206080 : White),
+             isCar ? Vector2(static_cast<float>(below(5) - 2), static_cast<float>(below(3) - 1)) : Vector2()});
+    }
+    // Seen through a window of its own, and turned, both of which a move of the view changes.
+    Quad framed = Place(&texture, {60, 40}, {30, 30});
+    framed.clip = {70, 50, 40, 30};
+    const Quad turned = Place(&texture, {120, 90}, {20, 20}, White, 25);
+    // The screen's: a bar, a see-through panel and a button that pulses.
+    Quad button = Place(&texture, {150, 110}, {30, 30});
+    const std::array screen{Place(nullptr, {0, 0}, {200, 12}, 0xFF203040),
+                            Place(nullptr, {10, 100}, {60, 40}, 0x80102030)};
+
+    Frame frame{WindowSize, Black, {}};
+    Vector2 view;
+    const auto place = [&](Quad quad) {
+        quad.placement.origin += view;
+        if (!quad.Bounds().Intersection(quad.clip).IsEmpty())
+            frame.quads.push_back(quad);
+    };
+    SoftwareCanvas canvas;
+    std::size_t mostKept = 0;
+    for (int step = 0; step < 120; ++step) {
+        // Dragged back and forth by whole pixels, now and then by less than one or by more than the window; it stands
+        // still for a while, so that the ground's picture is kept.
+        const int leap = step % 40;
+        const bool isStill = step >= 20 && step < 30;
+        view += isStill      ? Vector2()
+                : leap == 17 ? Vector2(0.5f, 0)
+                : leap == 33 ? Vector2(-230, 0)
+                : leap == 34 ? Vector2(230, 0)
+                : step < 60  ? Vector2(3, -2)
+                             : Vector2(-5, 1);
+        frame.worldOrigin = {Math::RoundToInt(view.x), Math::RoundToInt(view.y)};
+        frame.quads.clear();
+        for (const Quad& tile : ground)
+            place(tile);
+        for (Thing& thing : things)
+            place(thing.quad), thing.quad.placement.origin += thing.speed;
+        place(framed);
+        place(turned);
+        frame.worldQuads = frame.quads.size();
+        for (const Quad& quad : screen)
+            frame.quads.push_back(quad);
+        button.tint = step % 4 < 2 ? White : 0xC0C0C0C0;
+        frame.quads.push_back(button);
+        // A house changes while the view moves.
+        if (step == 45)
+            things[1].quad.tint = 0xFF808080;
+
+        canvas.Draw(frame);
+        mostKept = std::max(mostKept, canvas.GroundQuads());
+        ASSERT_EQ(canvas.Pixels(), Drawn(frame)) << "at step " << step;
+    }
+    EXPECT_GE(mostKept, ground.size() / 2);
 }
 
 } // namespace

@@ -12,26 +12,46 @@ using namespace TALMOEngine;
 KVBSpecialBuildingsManager::KVBSpecialBuildingsManager(Calvoria& city, const Content::IslandDefinition& definition)
     : _city(city), _definition(definition) {}
 
+namespace {
+
+/// The first standing building of each name that is not being torn down, in the island's order.
+std::unordered_map<std::string_view, KVBBuilding*> StandingByName(const Calvoria& city) {
+    std::unordered_map<std::string_view, KVBBuilding*> standing;
+    for (KVBBuilding* building : city.BuiltBuildings())
+        if (!building->IsDestroying())
+            standing.try_emplace(building->CachedName(), building);
+    return standing;
+}
+
+} // namespace
+
 void KVBSpecialBuildingsManager::OnGridDeserialized() {
+    // One walk over the island serves every site until building or moving one changes what stands.
+    std::optional<std::unordered_map<std::string_view, KVBBuilding*>> standing;
     for (const Engine::Template& building : _city->Buildings()) {
         const KVBBuilding& prototype = *building.Get<KVBBuilding>();
         const Content::SiteDefinition* site = _definition.FindSite(building.Name());
-        if (site && prototype.Activatable() && prototype.BelongsOn(_city->Island()))
-            Ensure(building, {site->cell.u, site->cell.v});
+        if (!site || !prototype.Activatable() || !prototype.BelongsOn(_city->Island()))
+            continue;
+        if (!standing)
+            standing = StandingByName(*_city);
+        if (Ensure(building, {site->cell.u, site->cell.v}, *standing))
+            standing.reset();
     }
 }
 
-void KVBSpecialBuildingsManager::Ensure(const Engine::Template& building, GridIndex target) {
-    const std::vector<KVBBuilding*> standing = _city->BuiltBuildings();
-    const auto found = std::ranges::find_if(standing, [&](const KVBBuilding* candidate) {
-        return candidate->CachedName() == building.Name() && !candidate->IsDestroying();
-    });
+bool KVBSpecialBuildingsManager::Ensure(const Engine::Template& building, GridIndex target,
+                                        const std::unordered_map<std::string_view, KVBBuilding*>& standing) {
+    const auto found = standing.find(building.Name());
     if (found == standing.end()) {
         if (_city->IsometricIsland().Builder().BuildAt(building, target, false, true))
             KVBGameStats::Instance()->AddBuilding(building.Name());
-    } else if (!(*found)->Movable() && (*found)->Tile().Index() != target) {
-        Repair((*found)->Tile(), building, target);
+        return true;
     }
+    if (found->second->Movable() || found->second->Tile().Index() == target)
+        return false;
+    Repair(found->second->Tile(), building, target);
+    return true;
 }
 
 void KVBSpecialBuildingsManager::Repair(GridTile& stray, const Engine::Template& building, GridIndex target) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string_view>
+#include <unordered_map>
+
 #include "engine/scene/Template.h"
 #include "game/content/IslandDefinition.h"
 #include "game/world/grid/IsometricGrid.h"
 
 class Calvoria;
+class KVBBuilding;
 
 /// Sees to it, at every load, that each building that an island starts with stands there once, at its site.
 class KVBSpecialBuildingsManager final : public Engine::Component, public TALMOEngine::IGridListener {
@@ -15,7 +19,9 @@ public:
     void OnGridDeserialized() override;
 
 private:
-    void Ensure(const Engine::Template& building, TALMOEngine::GridIndex target);
+    /// Whether it built or moved anything, so that what stands must be looked at anew.
+    bool Ensure(const Engine::Template& building, TALMOEngine::GridIndex target,
+                const std::unordered_map<std::string_view, KVBBuilding*>& standing);
     void Repair(TALMOEngine::GridTile& stray, const Engine::Template& building, TALMOEngine::GridIndex target);
 
     Handle<Calvoria> _city;

@@ -73,13 +73,15 @@ Routine Loader::Switch(std::shared_ptr<SceneRequest> request) {
             root->MoveToScene(target);
     Scenes::SetActive(target);
     SetProgress(1);
-    // The scenes that the new one loads in turn come too. A scene's sprites are asked for when it is first drawn, in
-    // the frame that it comes, so the screen is uncovered only after a frame that asked for nothing new.
+    // The scenes that the new one loads in turn come too, and they may spread their setup over the covered frames. A
+    // scene's sprites are asked for when it is first drawn, in the frame that it comes, so the screen is uncovered only
+    // after a frame that asked for nothing new.
     for (bool isSettled = false; !isSettled;) {
         const bool isLoadingAhead = Resources::LoadAhead();
-        const bool isBusy = isLoadingAhead || Scenes::HasPendingRequests();
+        const bool isBusy = isLoadingAhead || Scenes::HasPendingRequests() || Resources::IsAnythingUnsettled();
         co_yield NextFrame;
-        isSettled = !isBusy && !Scenes::HasPendingRequests() && !Resources::IsAnythingAwaited();
+        isSettled = !isBusy && !Scenes::HasPendingRequests() && !Resources::IsAnythingUnsettled() &&
+                    !Resources::IsAnythingAwaited();
     }
     cover.reset();
     co_yield DoOutroAnimation();

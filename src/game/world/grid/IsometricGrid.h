@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/resources/Resources.h"
+#include "framework/scheduling/Scheduler.h"
 #include "framework/storage/Serializing.h"
 #include "game/world/grid/GridElement.h"
 #include "game/world/grid/GridTile.h"
@@ -26,6 +28,10 @@ public:
 ///
 /// With a `Serializing` on its object it keeps the grid record, from which the island is rebuilt: the template name of
 /// each tile under its anchor, such as "12,7" => "!Bakery" for a mirrored one. Each tile's own record lies beside it.
+///
+/// Behind a loading screen the island is rebuilt a share a frame, and then its listeners are told, one a frame. Until
+/// the last has been told, the game clock's routines wait and the record is not written, so that nothing sees or saves
+/// half an island; the screen stays up for as long.
 class IsometricGrid final : public Engine::Component, public ISerializingListener {
 public:
     struct Settings {
@@ -108,6 +114,8 @@ public:
     /// The storage key of the tile with that anchor.
     std::string GetKeyForIndex(GridIndex index) const;
     bool Deserializing() const { return _deserializing; }
+    /// While the record is read over several frames, until a frame after every listener has been told.
+    bool IsLoading() const { return _loading.has_value(); }
     /// Between these two, adding and moving tiles does not write the record.
     void StartImport() { _deserializing = true; }
     void FinishImport();
@@ -122,13 +130,40 @@ public:
     /// With the previous anchor.
     Event<GridTile&, GridIndex> GridTileMovedEvent;
 
+    /// How many entries of the record a frame reads, when the reading is spread.
+    static constexpr int EntriesPerFrame = 100;
+
 private:
+    /// What a read spread over frames keeps until it has ended.
+    struct Loading {
+        Loading();
+
+        std::vector<std::pair<std::string, std::string>> entries;
+        std::size_t nextEntry = 0;
+        /// Gathered once all entries have been read.
+        std::optional<std::vector<Handle<IGridListener>>> listeners;
+        std::size_t nextListener = 0;
+        bool isWriteAwaited = false;
+        /// Once every listener has been told.
+        bool isWhole = false;
+        Routine routine;
+        Engine::Resources::Unsettled unsettled;
+        std::optional<TALMO::Scheduling::Scheduler::Hold> hold;
+    };
+
     void OnCreate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
     KVBEnums::SurfaceType ReadType(const std::vector<std::string_view>& columns, GridIndex index) const;
     void SaveChangeOf(const GridTile& tile);
     void WriteEntry(Save::Dictionary& record, GridIndex index) const;
     void ReadEntry(const std::string& key, const std::string& value);
+    Routine Load();
+    /// Reads a frame's share, or tells a listener; tells whether anything is left.
+    bool Advance();
+    /// At once, such as when another record comes before the last is read.
+    void FinishLoading();
 
     Handle<IsometricIsland> _island;
     Settings _settings;
@@ -141,6 +176,9 @@ private:
     std::set<GridIndex> _staleEntries;
     bool _hasWrittenRecord = false;
     bool _deserializing = false;
+    std::optional<Loading> _loading;
+    /// After a failure in a read spread over frames.
+    bool _isReadAbandoned = false;
 };
 
 } // namespace TALMOEngine

@@ -45,6 +45,13 @@ void IsometricGrid::SaveChangeOf(const GridTile& tile) {
 }
 
 void IsometricGrid::OnSerialize(const Save::DictionaryPtr& record) {
+    // Half an island would overwrite the whole one that the record still holds.
+    if (_loading && !_loading->isWhole) {
+        _loading->isWriteAwaited = true;
+        return;
+    }
+    if (_isReadAbandoned)
+        return;
     if (!Island().TemplateManager()) {
         Log::Error("Cannot serialize grid without ObjectTemplateManager.");
         return;
@@ -79,12 +86,90 @@ void IsometricGrid::OnDeserialize(const Save::Value& record) {
         Log::Error("Cannot deserialize grid without ObjectTemplateManager.");
         return;
     }
+    if (_loading)
+        FinishLoading();
     _deserializing = true;
     _hasWrittenRecord = false;
-    for (const auto& [key, value] : *record.As<Save::DictionaryPtr>())
+    const Save::Dictionary& entries = *record.As<Save::DictionaryPtr>();
+    if (Engine::Resources::IsCovered() && !entries.empty()) {
+        _loading.emplace();
+        _loading->entries.reserve(entries.size());
+        for (const auto& [key, value] : entries)
+            _loading->entries.emplace_back(key, value.ToString());
+        _loading->routine = StartRoutine(Load());
+        return;
+    }
+    for (const auto& [key, value] : entries)
         ReadEntry(key, value.ToString());
     _deserializing = false;
     GridDeserializedEvent(*this);
+}
+
+IsometricGrid::Loading::Loading() {
+    if (TALMO::Scheduling::Scheduler* scheduler = TALMO::Scheduling::Scheduler::InstanceIfAvailable())
+        hold.emplace(*scheduler);
+}
+
+Routine IsometricGrid::Load() {
+    // The frame that makes the island's scene has enough to do already.
+    for (bool isAnythingLeft = true; isAnythingLeft;) {
+        co_yield NextFrame;
+        if (!Log::Guard([&] { isAnythingLeft = Advance(); }) && _loading) {
+            // As when reading at once: the island stays as far as it came, and its record is never written again. Only
+            // the loading screen and the game clock go on.
+            _isReadAbandoned = true;
+            _loading.reset();
+            co_return;
+        }
+    }
+}
+
+bool IsometricGrid::Advance() {
+    Loading& loading = *_loading;
+    if (loading.nextEntry < loading.entries.size()) {
+        const std::size_t end = std::min(loading.entries.size(), loading.nextEntry + EntriesPerFrame);
+        while (loading.nextEntry < end) {
+            const auto& [key, value] = loading.entries[loading.nextEntry++];
+            ReadEntry(key, value);
+        }
+        return true;
+    }
+    if (!loading.listeners) {
+        _deserializing = false;
+        GridDeserializedEvent(*this);
+        // The same listeners, in the same order, as a message sent down the island would reach.
+        std::vector<Handle<IGridListener>>& listeners = loading.listeners.emplace();
+        for (IGridListener* listener : Island().Owner().GetAllInChildren<IGridListener>())
+            if (const auto* component = dynamic_cast<const Engine::Component*>(listener))
+                listeners.emplace_back(listener, component->Id());
+        return true;
+    }
+    if (loading.nextListener < loading.listeners->size()) {
+        if (IGridListener* listener = (*loading.listeners)[loading.nextListener++].Get())
+            listener->OnGridDeserialized();
+        return true;
+    }
+
+    // Each in a frame of its own: the routines that fell due while the player was away, and then the traffic, which
+    // waits for all of the roads.
+    if (!loading.isWhole) {
+        loading.isWhole = true;
+        if (auto* serializing = Owner().Get<Serializing>(); serializing && std::exchange(loading.isWriteAwaited, false))
+            serializing->Serialize();
+        // As in the scheduler's own update: a routine's failure is no failure of the island's loading.
+        if (loading.hold)
+            Log::Guard([&] { loading.hold->Release(); });
+        return true;
+    }
+    _loading.reset();
+    return false;
+}
+
+void IsometricGrid::FinishLoading() {
+    if (!_loading->routine.IsFinished())
+        _loading->routine.Stop();
+    while (Advance()) {
+    }
 }
 
 void IsometricGrid::ReadEntry(const std::string& key, const std::string& value) {
@@ -111,7 +196,19 @@ void IsometricGrid::ReadEntry(const std::string& key, const std::string& value) 
 }
 
 void IsometricGrid::OnDeserialized() {
-    Island().Owner().Broadcast(&IGridListener::OnGridDeserialized);
+    // A record read over several frames is announced once it is whole.
+    if (!_loading)
+        Island().Owner().Broadcast(&IGridListener::OnGridDeserialized);
+}
+
+void IsometricGrid::OnDisable() {
+    // Its routine stops with it, and what is left is read at once.
+    if (_loading && !IsDestroying())
+        FinishLoading();
+}
+
+void IsometricGrid::OnDestroy() {
+    _loading.reset();
 }
 
 } // namespace TALMOEngine

@@ -44,6 +44,9 @@ void VehicleManager::VehicleStuck(Vehicle& vehicle) {
 }
 
 void VehicleManager::RefreshVehiclesIfNeeded() {
+    // An island that is still being loaded has only some of its roads, and the traffic would crowd onto those.
+    if (_grid && _grid->IsLoading())
+        return;
     if (std::exchange(_needsRefresh, false))
         RefreshVehicles();
 }
