@@ -1,28 +1,9 @@
 #include "base/Handle.h"
 
 #include "base/Errors.h"
-#include "base/Immortal.h"
 
-#include <vector>
-
-namespace {
-
-/// A slot's generation is that of its present occupant, or of its next one while it is free.
-struct Slots {
-    std::vector<std::uint32_t> generations;
-    std::vector<std::uint32_t> free;
-};
-
-Slots& TheSlots() {
-    static Immortal<Slots> slots;
-    return *slots;
-}
-
-} // namespace
-
-bool ObjectId::IsAlive() const {
-    return generation != 0 && TheSlots().generations[slot] == generation;
-}
+using Detail::Slots;
+using Detail::TheSlots;
 
 Tracked::Tracked() {
     Slots& slots = TheSlots();

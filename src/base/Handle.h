@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/Immortal.h"
+
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 /// The identity of a `Tracked` object: a slot, and which of that slot's occupants it is. Never reused.
 struct ObjectId {
@@ -37,6 +40,22 @@ private:
 
 namespace Detail {
 [[noreturn]] void ThrowEmptyHandle(bool wasSet);
+
+/// A slot's generation is that of its present occupant, or of its next one while it is free.
+struct Slots {
+    std::vector<std::uint32_t> generations;
+    std::vector<std::uint32_t> free;
+};
+
+/// Here, so that the many checks of a frame are made in place.
+inline Slots& TheSlots() {
+    static Immortal<Slots> slots;
+    return *slots;
+}
+} // namespace Detail
+
+inline bool ObjectId::IsAlive() const {
+    return generation != 0 && Detail::TheSlots().generations[slot] == generation;
 }
 
 /// A reference that reads null once its target is destroyed. Going through a null handle throws.

@@ -2,7 +2,6 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Roster.h"
 
 #include <optional>
 
@@ -31,21 +30,29 @@ public:
 protected:
     explicit Renderer(Space space = Space::World);
 
+    ~Renderer() override { Leave(); }
+
     /// Around all that it draws, in the object's own coordinates. Call `InvalidateBounds` when it changes.
     virtual Rect LocalBounds() const = 0;
-    void InvalidateBounds() { _bounds.reset(); }
+    void InvalidateBounds();
 
     void OnEnable() override;
-    void OnDisable() override { _seat.Leave(); }
+    void OnDisable() override { Leave(); }
     void OnMoved() override { InvalidateBounds(); }
 
 private:
+    friend DrawList ComposeFrame();
+    static constexpr std::size_t Unlisted = ~std::size_t{0};
+
+    void Leave();
+
     mutable std::optional<Rect> _bounds;
     Space _space;
     int _layer = 0;
     int _order = 0;
     std::uint64_t _serial;
-    Roster<Renderer>::Seat _seat;
+    /// Its place among the enabled renderers.
+    std::size_t _listing = Unlisted;
 };
 
 /// What the main camera and the screen show at this moment.

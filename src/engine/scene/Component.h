@@ -1,8 +1,12 @@
 #pragma once
 
 #include "base/Handle.h"
+#include "base/Immortal.h"
 #include "engine/routines/Routine.h"
 
+#include <cstddef>
+#include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
@@ -27,6 +31,14 @@ public:
     bool IsActiveAndEnabled() const;
     /// Whether `OnCreate` has been called.
     bool IsCreated() const { return _isCreated; }
+
+    /// What `dynamic_cast<T*>` gives, without its cost: each class of component is cast once, and then only looked up.
+    template <class T>
+    T* As();
+    template <class T>
+    const T* As() const {
+        return const_cast<Component*>(this)->As<const T>();
+    }
 
     /// Takes this component off its object at the end of the frame.
     void Destroy();
@@ -81,10 +93,22 @@ private:
         bool isListed = false;
     };
 
+    /// For each class that components are cast to, where that part lies in each class of component, by its number.
+    template <class T>
+    static std::vector<std::ptrdiff_t>& CastsTo() {
+        static Immortal<std::vector<std::ptrdiff_t>> casts;
+        return *casts;
+    }
+    static constexpr std::ptrdiff_t UnknownCast = std::numeric_limits<std::ptrdiff_t>::min();
+    static constexpr std::ptrdiff_t NoCast = std::numeric_limits<std::ptrdiff_t>::max();
+    static constexpr std::uint32_t Unnumbered = std::numeric_limits<std::uint32_t>::max();
+
     Object* _owner = nullptr;
     std::vector<Routine> _routines;
     std::uint64_t _serial = 0;
     std::size_t _indexPosition = 0;
+    /// The number of its class, the same for all components of that class; given when it joins an object.
+    std::uint32_t _class = Unnumbered;
     Listing _update;
     Listing _lateUpdate;
     bool _isEnabled = true;
@@ -94,5 +118,21 @@ private:
     bool _isDestroying = false;
     bool _isDestroyed = false;
 };
+
+template <class T>
+T* Component::As() {
+    if (_class == Unnumbered)
+        return dynamic_cast<T*>(this);
+    std::vector<std::ptrdiff_t>& casts = CastsTo<std::remove_cv_t<T>>();
+    if (_class >= casts.size())
+        casts.resize(_class + 1, UnknownCast);
+    std::ptrdiff_t& offset = casts[_class];
+    // The part's place within the whole is the same for every object of a class, so one cast tells it for all.
+    if (offset == UnknownCast) {
+        T* part = dynamic_cast<T*>(this);
+        offset = part ? reinterpret_cast<const std::byte*>(part) - reinterpret_cast<const std::byte*>(this) : NoCast;
+    }
+    return offset == NoCast ? nullptr : reinterpret_cast<T*>(reinterpret_cast<std::byte*>(this) + offset);
+}
 
 } // namespace Engine

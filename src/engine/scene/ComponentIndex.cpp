@@ -45,9 +45,15 @@ std::vector<Component*> ComponentIndex::Find(Test isOfType, Inactive inactive) {
     return found;
 }
 
-ComponentIndex::Bucket& ComponentIndex::BucketOf(const Component& component) {
-    const auto [entry, isNew] = _bucketNumbers.try_emplace(typeid(component), _buckets.size());
-    return isNew ? _buckets.emplace_back() : _buckets[entry->second];
+ComponentIndex::Bucket& ComponentIndex::BucketOf(Component& component) {
+    if (component._class == Component::Unnumbered) {
+        const auto [entry, isNew] =
+            _classNumbers.try_emplace(typeid(component), static_cast<std::uint32_t>(_buckets.size()));
+        if (isNew)
+            _buckets.emplace_back();
+        component._class = entry->second;
+    }
+    return _buckets[component._class];
 }
 
 } // namespace Engine

@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-/// Every component, sorted by its class, so that finding those of a type does not look at the others.
+/// Every component, sorted by its class, so that finding those of a type does not look at the others. It numbers the
+/// classes, which lets `Component::As` remember what a cast gives for each.
 class ComponentIndex {
 public:
     using Test = bool (*)(Component*);
@@ -23,10 +24,10 @@ private:
     using Bucket = std::vector<Component*>;
     enum class Verdict : char { Unknown, Matches, Differs };
 
-    Bucket& BucketOf(const Component& component);
+    Bucket& BucketOf(Component& component);
 
     std::vector<Bucket> _buckets;
-    std::unordered_map<std::type_index, std::size_t> _bucketNumbers;
+    std::unordered_map<std::type_index, std::uint32_t> _classNumbers;
     /// For each test, what it said of each bucket.
     std::unordered_map<Test, std::vector<Verdict>> _verdicts;
     std::uint64_t _nextSerial = 0;
@@ -37,8 +38,8 @@ template <class T>
 std::vector<T*> FindAll(Inactive inactive = Inactive::Skip) {
     std::vector<T*> found;
     for (Component* component :
-         ComponentIndex::Get().Find([](Component* c) { return !!dynamic_cast<T*>(c); }, inactive))
-        found.push_back(dynamic_cast<T*>(component));
+         ComponentIndex::Get().Find([](Component* c) { return c->As<T>() != nullptr; }, inactive))
+        found.push_back(component->As<T>());
     return found;
 }
 

@@ -119,7 +119,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : _components)
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = component->template As<T>())
                 return match;
         return nullptr;
     }
@@ -197,7 +197,7 @@ private:
     template <class T>
     void Collect(std::vector<T*>& found) const {
         for (const auto& component : _components)
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = component->template As<T>())
                 found.push_back(match);
     }
 

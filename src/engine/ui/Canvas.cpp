@@ -10,11 +10,11 @@ template <class Function>
 void ForEachElement(const Object& object, Function function) {
     // By index, since an element may give its object the rectangle that it lacks.
     for (int i = 0; i < object.ComponentCount(); ++i)
-        if (auto* element = dynamic_cast<Element*>(&object.Components()[i]); element && element->IsEnabled())
+        if (auto* element = object.Components()[i].As<Element>(); element && element->IsEnabled())
             function(*element);
 }
 
-/// The enabled elements of an object, found once for both passes of a visit: the casts are much of its cost.
+/// The enabled elements of an object, found once for both passes of a visit.
 class Elements {
 public:
     explicit Elements(const Object& object) {

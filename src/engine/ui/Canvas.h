@@ -2,6 +2,7 @@
 
 #include "base/Delegate.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Roster.h"
 #include "engine/ui/Element.h"
 
 namespace Engine::UI {

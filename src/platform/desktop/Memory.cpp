@@ -8,6 +8,10 @@ void KeepLargeBlocksApart() {
     // The library's default threshold; setting it at all stops the library from raising it.
     constexpr int LargeBlockBytes = 128 * 1024;
     ::mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    // A frame's lists come and go at the top of the heap. With the library's default the heap shrinks after every
+    // frame and grows again in the next, whose fresh pages the system must then clear: the top keeps this much free.
+    constexpr int KeptTopBytes = 1024 * 1024;
+    ::mallopt(M_TRIM_THRESHOLD, KeptTopBytes);
 }
 
 } // namespace Platform

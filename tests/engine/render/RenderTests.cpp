@@ -74,6 +74,26 @@ TEST_F(RenderTest, CullingKeepsUpWithMovesAndNewSprites) {
     EXPECT_EQ(ColorAt({}), Red);
 }
 
+TEST_F(RenderTest, CullingKeepsUpWithRenderersThatComeAndGo) {
+    SpriteRenderer& red = Show(Red);
+    SpriteRenderer& blue = Show(Blue);
+    blue.Owner().SetPosition({500, 0});
+    EXPECT_EQ(ColorAt({}), Red);
+    // Moved while it was off.
+    blue.SetEnabled(false);
+    blue.Owner().SetPosition({0, 0});
+    EXPECT_EQ(ColorAt({}), Red);
+    blue.SetEnabled(true);
+    EXPECT_EQ(ColorAt({}), Blue);
+    // The one that stays still follows its moves once the other has gone.
+    red.Owner().Destroy();
+    RunFrame();
+    for (const float x : {500.0f, 0.0f}) {
+        blue.Owner().SetPosition({x, 0});
+        EXPECT_EQ(ColorAt({}), x == 0 ? Blue : Black) << x;
+    }
+}
+
 TEST_F(RenderTest, ATrimmedSpriteStandsOnItsPivotAndMirrorsAroundIt) {
     const TexturePtr page = Plain({16, 16}, Red);
     const Sprite::Version trimmed{[page] { return page; }, {2, 2, 10, 10}, {25, 20, 10, 10}};

@@ -69,7 +69,7 @@ SizeRequest Measure(const Object& object, Axis axis) {
     SizeRequest total{0, 0, 0};
     std::array<std::optional<int>, Fields.size()> priorities;
     for (const Component& component : object.Components()) {
-        const auto* element = dynamic_cast<const ILayoutElement*>(&component);
+        const auto* element = component.As<ILayoutElement>();
         if (!element || !component.IsEnabled())
             continue;
         const SizeRequest request = element->Measure(axis);

@@ -38,7 +38,12 @@ GridIndex Vehicle::Cell() const {
 }
 
 bool Vehicle::IsOnItsWay() const {
-    return Road::RoadExists(*_grid, Cell(), _roadType, _settings.canMoveOnBridges);
+    // Asked every frame, and nearly always of the same cell: only another tile there needs a look at what it is.
+    const GridIndex cell = Cell();
+    GridTile* tile = _grid->TileAt(cell);
+    if (!tile || tile != _way.Get())
+        _way = tile && Road::RoadExists(*_grid, cell, _roadType, _settings.canMoveOnBridges) ? tile : nullptr;
+    return tile && tile == _way.Get();
 }
 
 bool Vehicle::HasAccessableNeighbour(GridIndex index, Direction direction) const {

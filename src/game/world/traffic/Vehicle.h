@@ -6,6 +6,7 @@
 
 namespace TALMOEngine {
 
+class GridTile;
 class IsometricGrid;
 
 /// A car, walker or river boat. It goes from the middle of one cell to the next, picks its way at random, turns back
@@ -62,6 +63,8 @@ private:
     Settings _settings;
     VehicleLook _look;
     Handle<IsometricGrid> _grid;
+    /// The tile of the way that it was last found on. While that tile holds its cell, the way is still there.
+    mutable Handle<GridTile> _way;
     int _roadType = -1;
     float _speed = 0;
     GridPoint _location{-1, -1};
