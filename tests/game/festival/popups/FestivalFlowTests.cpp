@@ -4,6 +4,7 @@
 #include "game/city/commerce/CommercialFestivalBuilding.h"
 #include "game/city/world_map/WorldMapController.h"
 #include "game/economy/KVBGameState.h"
+#include "game/festival/PlanText.h"
 #include "game/festival/activities/FestivalCharacterMessage.h"
 #include "game/festival/popups/characters/FestivalCharacterMessagePopupState.h"
 #include "game/festival/popups/characters/FestivalCommercialConversionPopupState.h"
@@ -104,13 +105,13 @@ protected:
     std::string Plan() const override {
         std::string plan(Balance);
         const std::string_view from = "fairWon.phaseTags = [EndPhase3Stars]\n";
-        plan.replace(plan.find(from), from.size(),
-                     std::string(from) + "fairWon.phaseActivities = [fairLastExchange]\n"
-                                         "fairLastExchange.type = festivalExchangeForTokens\n"
-                                         "fairLastExchange.exchanges = [fairLastOffer]\n"
-                                         "fairLastOffer.type = festivalExchange\n"
-                                         "fairLastOffer.goldCost = Gold,3\n"
-                                         "fairLastOffer.tokens = token,777\n");
+        Testing::Replace(plan, from,
+                         std::string(from) + "fairWon.phaseActivities = [fairLastExchange]\n"
+                                             "fairLastExchange.type = festivalExchangeForTokens\n"
+                                             "fairLastExchange.exchanges = [fairLastOffer]\n"
+                                             "fairLastOffer.type = festivalExchange\n"
+                                             "fairLastOffer.goldCost = Gold,3\n"
+                                             "fairLastOffer.tokens = token,777\n");
         return plan;
     }
 };
@@ -144,14 +145,14 @@ protected:
     std::string Plan() const override {
         std::string plan(Balance);
         const std::string_view from = "fairDeliver.phaseActivities = [fairExchange, fairVideo, fairBakeries]\n";
-        plan.replace(plan.find(from), from.size(),
-                     "fairDeliver.phaseActivities = [fairExchange, fairVideo, fairBakeries, fairIntro]\n"
-                     "fairIntro.type = festivalCharacterDeliveryIntroMessage\n"
-                     "fairIntro.messageSequences = [fairSayCrates]\n"
-                     "fairSayCrates.type = festivalCharacterMessage\n"
-                     "fairSayCrates.character = CratesManager\n"
-                     "fairSayCrates.currencyType = Crate\n"
-                     "fairSayCrates.messages = [fairAsk]\n");
+        Testing::Replace(plan, from,
+                         "fairDeliver.phaseActivities = [fairExchange, fairVideo, fairBakeries, fairIntro]\n"
+                         "fairIntro.type = festivalCharacterDeliveryIntroMessage\n"
+                         "fairIntro.messageSequences = [fairSayCrates]\n"
+                         "fairSayCrates.type = festivalCharacterMessage\n"
+                         "fairSayCrates.character = CratesManager\n"
+                         "fairSayCrates.currencyType = Crate\n"
+                         "fairSayCrates.messages = [fairAsk]\n");
         return plan;
     }
     void BeforeTheFestival() override { ToggleMap(); }

@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/economy/KVBGameState.h"
+#include "game/festival/PlanText.h"
 #include "game/festival/popups/main/FestivalPopupRequest.h"
 #include "game/festival/popups/main/FestivalPopupState.h"
 #include "game/festival/popups/rewards/FestivalRewardPopupState.h"
@@ -74,14 +75,14 @@ protected:
     std::string Plan() const override {
         std::string plan(Balance);
         const std::string_view from = "fairDelivery.requirements = [fairCrates, fairPower]";
-        plan.replace(plan.find(from), from.size(),
-                     "fairDelivery.requirements = [fairCrates, fairPower, fairHelpers]\n"
-                     "fairHelpers.type = festivalDelivery\n"
-                     "fairHelpers.character = RecruitmentManager\n"
-                     "fairHelpers.currency = citizen,10\n"
-                     "fairHelpers.contentMessage = fairAsk\n"
-                     "fairHelpers.successMessage = fairThanks\n"
-                     "fairHelpers.helperMessage = fairHelp");
+        Testing::Replace(plan, from,
+                         "fairDelivery.requirements = [fairCrates, fairPower, fairHelpers]\n"
+                         "fairHelpers.type = festivalDelivery\n"
+                         "fairHelpers.character = RecruitmentManager\n"
+                         "fairHelpers.currency = citizen,10\n"
+                         "fairHelpers.contentMessage = fairAsk\n"
+                         "fairHelpers.successMessage = fairThanks\n"
+                         "fairHelpers.helperMessage = fairHelp");
         return plan;
     }
 };
