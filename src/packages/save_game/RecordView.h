@@ -124,6 +124,7 @@ protected:
         const auto items = std::make_shared<Items>();
         // Going through the value type unpacks the proxies of a vector of booleans.
         using Item = std::ranges::range_value_t<Range>;
+        // NOLINTNEXTLINE(performance-implicit-conversion-in-loop): the conversion is that unpacking
         for (std::conditional_t<Simple<Item>, const Item&, std::ranges::range_reference_t<Range>> item : range)
             items->push_back(Store<Policy>(item));
         return items;

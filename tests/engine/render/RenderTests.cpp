@@ -96,6 +96,8 @@ TEST_F(RenderTest, CullingKeepsUpWithRenderersThatComeAndGo) {
 
 TEST_F(RenderTest, ATrimmedSpriteStandsOnItsPivotAndMirrorsAroundIt) {
     const TexturePtr page = Plain({16, 16}, Red);
+    // The page is asked for again whenever it is drawn, so each call hands out a copy.
+    // NOLINTNEXTLINE(performance-no-automatic-move)
     const Sprite::Version trimmed{[page] { return page; }, {2, 2, 10, 10}, {25, 20, 10, 10}};
     Object& object = Show(Sprite({.size = {40, 40}, .pivot = {10, 0}, .versions = {trimmed}})).Owner();
     EXPECT_EQ(ComposeFrame().Frame().quads.at(0).Bounds(), (PixelRect{115, 20, 10, 10}));
@@ -111,7 +113,7 @@ TEST_F(RenderTest, LoadsOnlyTheDensityThatIsSeen) {
         const TexturePtr page = Plain({10 * density, 10 * density}, Red);
         const auto load = [&loaded, density, page] {
             loaded.insert(density);
-            return page;
+            return page; // NOLINT(performance-no-automatic-move): each load hands out a copy
         };
         return Sprite::Version{load, page->Pixels().Bounds(), {0, 0, 10, 10}};
     };
@@ -162,6 +164,8 @@ TEST(DrawList, SlicingKeepsTheBorderUntilItNoLongerFits) {
     const TexturePtr page = Plain({30, 30}, Red);
     const Sprite panel({.size = {30, 30},
                         .border = {.left = 10, .right = 10, .top = 12, .bottom = 4},
+                        // The page is asked for again whenever it is drawn, so each call hands out a copy.
+                        // NOLINTNEXTLINE(performance-no-automatic-move)
                         .versions = {{[page] { return page; }, {0, 0, 30, 30}, {0, 0, 30, 30}}}});
     const auto slices = [&](const Rect& target) {
         DrawList list({200, 100});

@@ -38,9 +38,11 @@ TEST_F(LabelTest, TheTextIsDrawnAtItsAnchor) {
     Label& label = AddBox(root, {100, 100, 300, 120}).Add<Label>("H", LabelStyle{.fontSize = 20});
     for (int i = 0; i < 9; ++i) {
         label.SetAlignment(static_cast<Anchor>(i));
+        const int column = i % 3;
+        const int row = i / 3;
         const Vector2 center = Ink().ToRect().Center();
-        EXPECT_NEAR(center.x, 107 + i % 3 * 143, 2) << i;
-        EXPECT_NEAR(center.y, 112.5 + i / 3 * 47.5, 1.5) << i;
+        EXPECT_NEAR(center.x, 107 + column * 143, 2) << i;
+        EXPECT_NEAR(center.y, 112.5 + row * 47.5, 1.5) << i;
     }
 }
 
@@ -50,7 +52,7 @@ TEST_F(LabelTest, HiddenLettersKeepTheirPlaceAndLeaveNoOutline) {
     const Platform::PixelRect whole = Ink();
     label.SetText("HH<color=#00000000>HH</color>");
     EXPECT_EQ(Ink().x, whole.x);
-    EXPECT_NEAR(Ink().width, whole.width / 2, 2);
+    EXPECT_NEAR(Ink().width, whole.width / 2.0, 2);
 }
 
 TEST_F(LabelTest, TheTextIsNeverResampledWhereverItStands) {

@@ -28,6 +28,8 @@ Sprite Rounded(float radius, float border) {
         }
     }
     const auto texture = std::make_shared<const Texture>(std::move(pixels));
+    // The texture is asked for again whenever it is drawn, so each call hands out a copy.
+    // NOLINTNEXTLINE(performance-no-automatic-move)
     const Sprite::Version version{[texture] { return texture; }, {0, 0, 256, 256}, {0, 0, 64, 64}};
     return Sprite({.size = {64, 64}, .pivot = {32, 32}, .border = Margins::All(border), .versions = {version}});
 }

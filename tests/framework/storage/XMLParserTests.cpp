@@ -13,7 +13,7 @@ std::string Outline(const XMLNode& node) {
         return '\'' + node.Value() + '\'';
     std::string text = node.Value();
     for (const auto& [name, value] : node.Attributes())
-        text += '[' + name + '=' + value + ']';
+        text += fmt::format("[{}={}]", name, value);
     std::vector<std::string> children;
     for (const auto& child : node.Children()) {
         EXPECT_EQ(child->Parent(), &node);

@@ -35,6 +35,7 @@ protected:
 
     std::vector<IslandDefinition> LoadIslands() const {
         std::vector<IslandDefinition> islands;
+        islands.reserve(static_cast<std::size_t>(Island::Count));
         for (int index = 0; index < static_cast<int>(Island::Count); ++index)
             islands.push_back(LoadIsland(read, static_cast<Island>(index)));
         return islands;
@@ -73,9 +74,11 @@ TEST_F(IslandContent, EveryBlockIsVisibleEnoughToBeBought) {
     for (const IslandDefinition& island : LoadIslands()) {
         for (const BlockDefinition& block : island.blocks) {
             int visible = 0;
-            for (int i = 0; i < BlockSize * BlockSize; ++i)
-                visible += island.bounds.Contains(
-                    PositionOf(block.index.u * BlockSize + i % BlockSize, block.index.v * BlockSize + i / BlockSize));
+            for (int u = 0; u < BlockSize; ++u) {
+                for (int v = 0; v < BlockSize; ++v)
+                    visible += island.bounds.Contains(
+                        PositionOf(block.index.u * BlockSize + u, block.index.v * BlockSize + v));
+            }
             EXPECT_GE(visible * 2, BlockSize * BlockSize)
                 << NameOf(island.island) << ' ' << block.index.u << ',' << block.index.v;
         }

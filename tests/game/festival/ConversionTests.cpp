@@ -1,6 +1,7 @@
 #include "game/city/TownTest.h"
 #include "game/city/commerce/FestivalProfitBehaviour.h"
 #include "game/festival/FestivalPlan.h"
+#include "game/festival/PlanText.h"
 #include "game/festival/activities/FestivalCommercialConversion.h"
 #include "game/festival/core/FestivalSystemManager.h"
 #include "game/world/grid/ObjectTemplateManager.h"
@@ -17,17 +18,17 @@ using Content::BuildingKind;
 std::string ConversionPlan() {
     std::string plan(Testing::Plan);
     const std::string_view from = "fair_delivery.phaseActivities = [fair_balloons, fair_generator]";
-    plan.replace(plan.find(from), from.size(),
-                 "fair_delivery.phaseActivities = [fair_balloons, fair_generator, fair_bakery]\n"
-                 "fair_bakery.type = festivalCommercialConversion\n"
-                 "fair_bakery.buildingName = TestShop\n"
-                 "fair_bakery.profitCurrency = crate,4\n"
-                 "fair_bakery.walletCurrency = crate,1\n"
-                 "fair_bakery.productionTimeSeconds = 100\n"
-                 "fair_bakery.conversionCost = token,5\n"
-                 "fair_bakery.character = CratesManager\n"
-                 "fair_bakery.introMessage = fair_line\n"
-                 "fair_bakery.conversionMessage = fair_line\n");
+    Testing::Replace(plan, from,
+                     "fair_delivery.phaseActivities = [fair_balloons, fair_generator, fair_bakery]\n"
+                     "fair_bakery.type = festivalCommercialConversion\n"
+                     "fair_bakery.buildingName = TestShop\n"
+                     "fair_bakery.profitCurrency = crate,4\n"
+                     "fair_bakery.walletCurrency = crate,1\n"
+                     "fair_bakery.productionTimeSeconds = 100\n"
+                     "fair_bakery.conversionCost = token,5\n"
+                     "fair_bakery.character = CratesManager\n"
+                     "fair_bakery.introMessage = fair_line\n"
+                     "fair_bakery.conversionMessage = fair_line\n");
     return plan;
 }
 

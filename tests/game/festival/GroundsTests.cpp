@@ -1,4 +1,5 @@
 #include "game/festival/FestivalPlan.h"
+#include "game/festival/PlanText.h"
 #include "game/festival/buildings/FestivalBuilding.h"
 #include "game/festival/core/FestivalSystemManager.h"
 #include "game/festival/requirements/FestivalRewardAcceptedRequirement.h"
@@ -14,14 +15,12 @@ using TALMOEngine::BuildingState;
 /// The fair with the game's grounds: its delivery phase needs them standing, and makes tokens at their entrance.
 std::string GroundsPlan() {
     std::string plan(Testing::Plan);
-    const auto replace = [&](std::string_view from, std::string_view to) {
-        plan.replace(plan.find(from), from.size(), to);
-    };
-    replace("fair_generator.buildingName = FairGrounds", "fair_generator.buildingName = FestivalGrounds");
-    replace("fair_delivered.requirements = [fair_delivery_req]",
-            "fair_delivered.requirements = [fair_delivery_req, fair_grounds]\n"
-            "fair_grounds.type = festivalConstructedBuildingReq\n"
-            "fair_grounds.buildingName = FestivalGrounds");
+    Testing::Replace(plan, "fair_generator.buildingName = FairGrounds",
+                     "fair_generator.buildingName = FestivalGrounds");
+    Testing::Replace(plan, "fair_delivered.requirements = [fair_delivery_req]",
+                     "fair_delivered.requirements = [fair_delivery_req, fair_grounds]\n"
+                     "fair_grounds.type = festivalConstructedBuildingReq\n"
+                     "fair_grounds.buildingName = FestivalGrounds");
     return plan;
 }
 
@@ -55,6 +54,15 @@ struct GroundsTest : Support::IslandTest {
     }
 
     static FestivalBuilding* Grounds() { return Engine::Find<FestivalBuilding>(); }
+
+    /// Past the deadline the fair moves to its end, and claiming the reward stops it.
+    void EndTheFair() {
+        clocks.utcNow = DateTime(2027, 1, 9, 1, 0, 0, DateTimeKind::Utc);
+        Wait(2.5);
+        ASSERT_EQ(Phase(), "fair_end0");
+        Manager().GetFirstRequirement<FestivalRewardAcceptedRequirement>()->ClaimReward();
+        Step(3);
+    }
 };
 
 TEST_F(GroundsTest, StandInTheDeliveryWithTheAttractionItAsksForBroken) {
@@ -120,12 +128,7 @@ TEST_F(GroundsTest, TheEndOfTheFestivalTakesThemEvenFromTheDemolitionQueue) {
     Step();
     ASSERT_NE(Grounds()->State(), BuildingState::Normal);
 
-    // Past the deadline the fair moves to its end, and claiming the reward stops it.
-    clocks.utcNow = DateTime(2027, 1, 9, 1, 0, 0, DateTimeKind::Utc);
-    Wait(2.5);
-    ASSERT_EQ(Phase(), "fair_end0");
-    Manager().GetFirstRequirement<FestivalRewardAcceptedRequirement>()->ClaimReward();
-    Step(3);
+    ASSERT_NO_FATAL_FAILURE(EndTheFair());
     EXPECT_EQ(Grounds(), nullptr);
     EXPECT_TRUE(island->Destroyer().DemolishList().empty());
     Wait(30);
@@ -138,11 +141,7 @@ TEST_F(GroundsTest, TheEndOfTheFestivalTakesThemEvenFromTheBuilder) {
     Step();
     ASSERT_TRUE(island->Builder().IsBuilding());
 
-    clocks.utcNow = DateTime(2027, 1, 9, 1, 0, 0, DateTimeKind::Utc);
-    Wait(2.5);
-    ASSERT_EQ(Phase(), "fair_end0");
-    Manager().GetFirstRequirement<FestivalRewardAcceptedRequirement>()->ClaimReward();
-    Step(3);
+    ASSERT_NO_FATAL_FAILURE(EndTheFair());
     EXPECT_EQ(Grounds(), nullptr);
     EXPECT_FALSE(island->Builder().IsBuilding());
     Wait(5);

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Collider.h"
 #include "game/festival/FestivalPlan.h"
+#include "game/festival/PlanText.h"
 #include "game/festival/activities/FestivalFindHotAirBalloons.h"
 #include "game/festival/balloons/HotAirBalloonManager.h"
 #include "game/festival/core/FestivalSystemManager.h"
@@ -15,15 +16,14 @@ namespace {
 std::string BalloonPlan() {
     std::string plan(Testing::Plan);
     const std::string_view from = "fair_pre.phaseActivities = [fair_balloons, fair_exchange]";
-    plan.replace(plan.find(from), from.size(),
-                 "fair_pre.phaseActivities = [fair_balloons, fair_exchange, fair_hot_air]\n"
-                 "fair_hot_air.type = festivalFindHotAirBalloons\n"
-                 "fair_hot_air.balloonReward = token,5\n"
-                 "fair_hot_air.dailyBalloonLimit = 1\n"
-                 "fair_hot_air.findBalloonChance = 1\n");
+    Testing::Replace(plan, from,
+                     "fair_pre.phaseActivities = [fair_balloons, fair_exchange, fair_hot_air]\n"
+                     "fair_hot_air.type = festivalFindHotAirBalloons\n"
+                     "fair_hot_air.balloonReward = token,5\n"
+                     "fair_hot_air.dailyBalloonLimit = 1\n"
+                     "fair_hot_air.findBalloonChance = 1\n");
     const std::string_view later = "fair_delivery.phaseActivities = [fair_balloons, fair_generator]";
-    plan.replace(plan.find(later), later.size(),
-                 "fair_delivery.phaseActivities = [fair_balloons, fair_generator, fair_hot_air]");
+    Testing::Replace(plan, later, "fair_delivery.phaseActivities = [fair_balloons, fair_generator, fair_hot_air]");
     return plan;
 }
 

@@ -125,6 +125,7 @@ TEST_F(LayoutGroupTest, ARecyclerLayoutKeepsItsLengthAndEveryViewInItsElementsPl
             RecyclerLayoutSettings{Template("Entry", [](Object& object) { object.Add<EntryView>(); }), scroll,
                                    content.Add<LineGroup>(axis), Margins::All(25), 10});
         std::vector<Entry> entries;
+        entries.reserve(1000);
         for (int i = 0; i < 1000; ++i)
             entries.push_back({i});
         list.Initialize(entries);

@@ -17,6 +17,7 @@ protected:
     /// Buildings that take minutes to pull down, in the order of their turns.
     std::vector<Handle<KVBBuilding>> Doomed(int count) {
         std::vector<Handle<KVBBuilding>> buildings;
+        buildings.reserve(count);
         for (int i = 0; i < count; ++i)
             buildings.push_back(Built("HighRise"));
         for (const Handle<KVBBuilding>& building : buildings)
@@ -35,7 +36,7 @@ protected:
     static Engine::UI::ScrollView& List() {
         return *Engine::Object::Find("BuildDemolishPopup")->GetInChildren<Engine::UI::ScrollView>();
     }
-    static int CardCount() { return static_cast<int>(List().Content().Owner().ChildCount()); }
+    static int CardCount() { return List().Content().Owner().ChildCount(); }
     static bool IsPopupShowing() { return PopupManager::Instance()->IsShowingPopup(); }
 };
 

@@ -1,3 +1,4 @@
+#include "EarlierSave.h"
 #include "RunLength.h"
 #include "framework/storage/Storage.h"
 #include "game/shell/cloud/StorageController.h"
@@ -113,12 +114,8 @@ GameRun RunAndKill(const Support::EngineOptions& options, std::mt19937& random, 
 TEST(Kills, EveryRestartLoadsTheLastSaveOrTheOneThatWasUnderWay) {
     const int kills = RunLength("CALVORIA_KILLS", 12);
     std::mt19937 random(static_cast<unsigned>(RunLength("CALVORIA_KILL_SEED", 1)));
-    Support::TemporaryFolder folder;
-    std::filesystem::copy(std::filesystem::path(FIXTURES) / "saves/2.9.2-full-island", folder.Path(),
-                          std::filesystem::copy_options::recursive);
-    Support::EngineOptions options;
-    options.dataFolder = folder.Path();
-    options.now = {2027, 6, 1, 12, 0, 0, DateTimeKind::Utc};
+    const Support::TemporaryFolder folder;
+    Support::EngineOptions options = EarlierFullIsland(folder);
 
     GameRun last{.loaded = 0, .begun = 0, .done = 0};
     int interrupted = 0;

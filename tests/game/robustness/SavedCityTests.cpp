@@ -1,3 +1,4 @@
+#include "EarlierSave.h"
 #include "RandomPlayer.h"
 
 #include "engine/scene/ComponentIndex.h"
@@ -12,12 +13,8 @@ namespace {
 
 /// The largest island built full, with three other islands visited, as version 2.9.2 saved it months before.
 TEST(SavedCity, AFullIslandFromAnEarlierVersionLoadsWhole) {
-    Support::TemporaryFolder folder;
-    std::filesystem::copy(std::filesystem::path(FIXTURES) / "saves/2.9.2-full-island", folder.Path(),
-                          std::filesystem::copy_options::recursive);
-    Support::EngineOptions options;
-    options.dataFolder = folder.Path();
-    options.now = {2027, 6, 1, 12, 0, 0, DateTimeKind::Utc};
+    const Support::TemporaryFolder folder;
+    const Support::EngineOptions options = EarlierFullIsland(folder);
     {
         Support::HeadlessEngine engine(options);
         Support::Playing::StartToCity(engine);

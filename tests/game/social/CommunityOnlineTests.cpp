@@ -50,6 +50,13 @@ protected:
         Playing::Tap(*this, "Redeem");
     }
 
+    /// Closes the popup that thanks the player for a gift, and lets the gift arrive.
+    void AcceptTheGift() {
+        ASSERT_TRUE(AwaitText("Thank you"));
+        Playing::Tap(*this, "\"Thank you\"");
+        Wait(1);
+    }
+
     std::atomic<int> redemptions = 0;
     int replyDelayMs = 0;
 };
@@ -61,9 +68,7 @@ TEST_F(CommunityOnline, AGiftCodePaysOnce) {
     // The reward waits for the community menu to close.
     Wait(2);
     Press(Platform::Key::Back);
-    ASSERT_TRUE(AwaitText("Thank you"));
-    Playing::Tap(*this, "\"Thank you\"");
-    Wait(1);
+    ASSERT_NO_FATAL_FAILURE(AcceptTheGift());
     EXPECT_EQ(Gold(), before + 10);
     EXPECT_EQ(Requests(Api).back().Field("code"), "SUMMER25");
 
@@ -86,9 +91,7 @@ TEST_F(CommunityOnline, AGiftArrivesThoughItsPopupWasClosedBeforeTheAnswer) {
     Press(Platform::Key::Back);
     Wait(2);
     Press(Platform::Key::Back);
-    ASSERT_TRUE(AwaitText("Thank you"));
-    Playing::Tap(*this, "\"Thank you\"");
-    Wait(1);
+    ASSERT_NO_FATAL_FAILURE(AcceptTheGift());
     EXPECT_EQ(Gold(), before + 10);
 }
 

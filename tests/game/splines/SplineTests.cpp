@@ -18,6 +18,7 @@ MATCHER_P2(IsAt, x, y, "") {
 /// Straight along x, through control points at these distances.
 BezierSpline& Line(std::vector<float> xs) {
     std::vector<Vector3> points;
+    points.reserve(xs.size());
     for (const float x : xs)
         points.emplace_back(x, 0.0f);
     return Engine::Object::Create("Spline").Add<BezierSpline>(points);

@@ -30,6 +30,7 @@ protected:
     }
     std::vector<int> MasksOfRow(int v, int length) const {
         std::vector<int> masks;
+        masks.reserve(length);
         for (int u = 0; u < length; ++u)
             masks.push_back(RoadAt(u, v) ? RoadAt(u, v)->SpriteIndex() : -1);
         return masks;

@@ -9,7 +9,6 @@ using CrossPromo::AdType;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 
 Json::JsonHelper DataOf(const LoopbackServer::Request& request) {
     return Json::JsonHelper::FromText(request.Field("data").value_or(""));

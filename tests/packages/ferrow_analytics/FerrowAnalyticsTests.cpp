@@ -123,6 +123,7 @@ TEST_F(FerrowAnalyticsTest, BacksOffUntilASuccessAndLosesNothing) {
     Step();
 
     std::vector<long> waits;
+    waits.reserve(10);
     for (int i = 0; i < 10; ++i)
         waits.push_back(SecondsUntilRequest("/events"));
     EXPECT_THAT(waits, ElementsAre(2, 4, 8, 16, 32, 64, 128, 256, 300, 300));

@@ -55,6 +55,7 @@ protected:
 
     void Fill(int count) {
         std::vector<Item> items;
+        items.reserve(count);
         for (int i = 0; i < count; ++i)
             items.push_back({i});
         list.Initialize(items);

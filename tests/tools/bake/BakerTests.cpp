@@ -107,6 +107,7 @@ TEST_F(BakerTest, TheIndexHoldsTrimPivotBorderAndAnOutlineWithoutTheShadow) {
 
 TEST_F(BakerTest, TheBytesDoNotDependOnTheThreadsOrTheCache) {
     std::vector<Job> jobs;
+    jobs.reserve(24);
     for (int i = 0; i < 24; ++i)
         jobs.push_back(Making({.name = "s" + std::to_string(i), .image = Speckled(20 + i % 2 * 10, 20, i)},
                               i % 3 == 0 ? "a" : "b"));

@@ -103,6 +103,7 @@ private:
 
     void Show() {
         std::vector<float> sizes;
+        sizes.reserve(_elements.size());
         for (const TElement& element : _elements)
             sizes.push_back(element.Size());
         ShowElements(sizes);

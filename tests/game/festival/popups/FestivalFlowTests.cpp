@@ -102,16 +102,14 @@ TEST_F(FestivalVideos, TheBoostOnAConvertedShopOpensItsPopup) {
 class FestivalExchangeAfterwards : public FestivalScreensTest {
 protected:
     std::string Plan() const override {
-        std::string plan(Balance);
-        const std::string_view from = "fairWon.phaseTags = [EndPhase3Stars]\n";
-        plan.replace(plan.find(from), from.size(),
-                     std::string(from) + "fairWon.phaseActivities = [fairLastExchange]\n"
-                                         "fairLastExchange.type = festivalExchangeForTokens\n"
-                                         "fairLastExchange.exchanges = [fairLastOffer]\n"
-                                         "fairLastOffer.type = festivalExchange\n"
-                                         "fairLastOffer.goldCost = Gold,3\n"
-                                         "fairLastOffer.tokens = token,777\n");
-        return plan;
+        return BalanceWith("fairWon.phaseTags = [EndPhase3Stars]\n",
+                           "fairWon.phaseTags = [EndPhase3Stars]\n"
+                           "fairWon.phaseActivities = [fairLastExchange]\n"
+                           "fairLastExchange.type = festivalExchangeForTokens\n"
+                           "fairLastExchange.exchanges = [fairLastOffer]\n"
+                           "fairLastOffer.type = festivalExchange\n"
+                           "fairLastOffer.goldCost = Gold,3\n"
+                           "fairLastOffer.tokens = token,777\n");
     }
 };
 
@@ -142,17 +140,14 @@ TEST_F(FestivalExchangeAfterwards, TheOffersFollowThePhase) {
 class FestivalSeenFromTheMap : public FestivalScreensTest {
 protected:
     std::string Plan() const override {
-        std::string plan(Balance);
-        const std::string_view from = "fairDeliver.phaseActivities = [fairExchange, fairVideo, fairBakeries]\n";
-        plan.replace(plan.find(from), from.size(),
-                     "fairDeliver.phaseActivities = [fairExchange, fairVideo, fairBakeries, fairIntro]\n"
-                     "fairIntro.type = festivalCharacterDeliveryIntroMessage\n"
-                     "fairIntro.messageSequences = [fairSayCrates]\n"
-                     "fairSayCrates.type = festivalCharacterMessage\n"
-                     "fairSayCrates.character = CratesManager\n"
-                     "fairSayCrates.currencyType = Crate\n"
-                     "fairSayCrates.messages = [fairAsk]\n");
-        return plan;
+        return BalanceWith("fairDeliver.phaseActivities = [fairExchange, fairVideo, fairBakeries]\n",
+                           "fairDeliver.phaseActivities = [fairExchange, fairVideo, fairBakeries, fairIntro]\n"
+                           "fairIntro.type = festivalCharacterDeliveryIntroMessage\n"
+                           "fairIntro.messageSequences = [fairSayCrates]\n"
+                           "fairSayCrates.type = festivalCharacterMessage\n"
+                           "fairSayCrates.character = CratesManager\n"
+                           "fairSayCrates.currencyType = Crate\n"
+                           "fairSayCrates.messages = [fairAsk]\n");
     }
     void BeforeTheFestival() override { ToggleMap(); }
 

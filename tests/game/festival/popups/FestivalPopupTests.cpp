@@ -72,17 +72,14 @@ TEST_F(FestivalPopup, ShowsWhatEachCharacterAsksAndHowMuchTheWalletHolds) {
 class ThreeRequests : public FestivalPopup {
 protected:
     std::string Plan() const override {
-        std::string plan(Balance);
-        const std::string_view from = "fairDelivery.requirements = [fairCrates, fairPower]";
-        plan.replace(plan.find(from), from.size(),
-                     "fairDelivery.requirements = [fairCrates, fairPower, fairHelpers]\n"
-                     "fairHelpers.type = festivalDelivery\n"
-                     "fairHelpers.character = RecruitmentManager\n"
-                     "fairHelpers.currency = citizen,10\n"
-                     "fairHelpers.contentMessage = fairAsk\n"
-                     "fairHelpers.successMessage = fairThanks\n"
-                     "fairHelpers.helperMessage = fairHelp");
-        return plan;
+        return BalanceWith("fairDelivery.requirements = [fairCrates, fairPower]",
+                           "fairDelivery.requirements = [fairCrates, fairPower, fairHelpers]\n"
+                           "fairHelpers.type = festivalDelivery\n"
+                           "fairHelpers.character = RecruitmentManager\n"
+                           "fairHelpers.currency = citizen,10\n"
+                           "fairHelpers.contentMessage = fairAsk\n"
+                           "fairHelpers.successMessage = fairThanks\n"
+                           "fairHelpers.helperMessage = fairHelp");
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/storage/Serializing.h"
+#include "game/festival/PlanText.h"
 #include "game/festival/core/FestivalSystemManager.h"
 #include "game/interface/BuildingsTest.h"
 #include "game/interface/popups/PopupBaseState.h"
@@ -108,6 +109,12 @@ fairClaimed.type = festivalRewardAcceptedReq
 
     /// The festivals' balance file, which a test may extend.
     virtual std::string Plan() const { return std::string(Balance); }
+    /// The balance file with `to` in the place of its text `from`.
+    static std::string BalanceWith(std::string_view from, std::string_view to) {
+        std::string plan(Balance);
+        KVBFestivalSystem::Testing::Replace(plan, from, to);
+        return plan;
+    }
     /// What the town does before its festival system starts.
     virtual void BeforeTheFestival() {}
 

@@ -62,7 +62,7 @@ TEST_F(StarterDealRestarts, TheWindowRunsByTheWallClockAndNeverOpensAgain) {
     RunAfter(TimeSpan::FromHours(6), [](auto&) {
         EXPECT_FALSE(Deals().IsActive());
         EXPECT_TRUE(Deals().HasFinished());
-        EXPECT_FALSE(Support::Sight::Find("StarterDeals").size());
+        EXPECT_TRUE(Support::Sight::Find("StarterDeals").empty());
     });
     RunAfter(TimeSpan::FromHours(1), [](auto&) { EXPECT_FALSE(Deals().IsActive()); });
 }
