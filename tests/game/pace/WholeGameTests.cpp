@@ -1,7 +1,9 @@
 // The same player through the whole game. It takes some ten minutes of the release build, and so plays there only: its
 // tests carry the label `long`.
 
+#include "game/shell/cloud/StorageController.h"
 #include "support/AutoPlayer.h"
+#include <cstdlib>
 
 namespace {
 
@@ -10,8 +12,20 @@ using Support::AutoPlayer;
 /// How long a player who never pays may take to see every island.
 constexpr double MaximumDays = 120;
 
+/// The data folder to play in: the one `CALVORIA_PACE_DATA` names, left behind with the city in it for the real game
+/// to open, or a temporary one.
+Support::EngineOptions Options() {
+    Support::EngineOptions options;
+    if (const char* folder = std::getenv("CALVORIA_PACE_DATA"); folder != nullptr && *folder != '\0')
+        options.dataFolder = std::filesystem::absolute(folder);
+    return options;
+}
+
 TEST(WholeGame, OpensAllTenIslandsWithinItsDaysAndAlwaysHasSomethingToDo) {
-    Support::HeadlessEngine engine;
+    const Support::EngineOptions options = Options();
+    ASSERT_TRUE(!std::filesystem::exists(options.dataFolder) || std::filesystem::is_empty(options.dataFolder))
+        << options.dataFolder << " is not empty.";
+    Support::HeadlessEngine engine(options);
     Support::Playing::StartToCity(engine);
     AutoPlayer player(engine);
     const auto opened = [] {
@@ -20,6 +34,7 @@ TEST(WholeGame, OpensAllTenIslandsWithinItsDaysAndAlwaysHasSomethingToDo) {
     };
     player.PlayUntil(MaximumDays, opened);
     player.PrintTimeline();
+    StorageController::SaveAll();
 
     EXPECT_TRUE(opened());
     EXPECT_EQ(player.IdleVisits(), 0);

@@ -2,6 +2,7 @@
 
 #include "game/analytics/Analytics.h"
 #include "game/interface/kit/Kit.h"
+#include "game/interface/kit/ReadingOrder.h"
 
 using namespace Kit;
 using Tweening::Tweener;
@@ -15,6 +16,7 @@ void TutorialDialog::ShowDialog(LocalizedString bodyText, AdvisorPositionType ad
     _continueButton->SetActive(useOverlay);
     _overlay->SetActive(useOverlay);
     ChooseAdvisor(advisorPosition);
+    PlaceSkipTab();
 
     Owner().SetActive(true);
     _dialogTweener->StopAndReset();
@@ -51,7 +53,8 @@ void TutorialDialog::Build() {
             .Holding(Tappable(DarkPanel(Outlined("tutorial_skip", 16)).Padding(14, 6),
                               Bind(this, [this] { QuitClickedEvent(); }))
                          .Named("SkipTutorial")
-                         .At(Anchor::UpperRight, {-64, -2}))
+                         .At(Anchor::UpperRight, {-64, -2})
+                         .As(&_skipTab))
             .Named("Bubble")
             .Width(440)
             .Pin(Anchor::LowerCenter)
@@ -62,6 +65,14 @@ void TutorialDialog::Build() {
     _overlayTweener = Motions::FadeIn(*_overlay);
     _dialogTweener = Motions::PopIn(*_dialog);
     _dialogTweener->FinishedPlaying += Bind(this, &TutorialDialog::OnDialogTweenFinished);
+}
+
+void TutorialDialog::PlaceSkipTab() const {
+    // On the bubble's far corner from where its lines begin, in the language of the moment.
+    const Anchor corner = InReadingOrder(Anchor::UpperRight);
+    Engine::UI::RectOf(*_skipTab)
+        .Pin(corner, {}, {corner == Anchor::UpperRight ? -64.0f : 64.0f, -2})
+        .SetPivot(Engine::UI::PointOf(Anchor::MiddleCenter));
 }
 
 Node TutorialDialog::Advisor(AdvisorPositionType type) {

@@ -32,6 +32,7 @@ private:
     void Build();
     Kit::Node Advisor(AdvisorPositionType type);
     void ChooseAdvisor(AdvisorPositionType type);
+    void PlaceSkipTab() const;
     void OnDialogTweenFinished(Tweening::Tweener& tweener) const;
     void OnAdvisorTweenFinished(Tweening::Tweener& tweener) const;
 
@@ -43,4 +44,5 @@ private:
     Handle<Tweening::Tweener> _currentAdvisorTweener;
     Handle<LocalizedText> _bodyText;
     Handle<Engine::Object> _continueButton;
+    Handle<Engine::Object> _skipTab;
 };

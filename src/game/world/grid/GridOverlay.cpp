@@ -60,6 +60,23 @@ Platform::Bitmap GridOverlay::Softened() const {
     std::ranges::transform(_colors, premultiplied.begin(), [](Color color) {
         return Color{color.r * color.a, color.g * color.a, color.b * color.a, color.a};
     });
+    // A tent over the cells and their neighbours first, so that the edge of owned land fades over a few cells rather
+    // than one.
+    const auto tent = [&](const std::vector<Color>& from, int stepU, int stepV) {
+        std::vector<Color> to(from.size());
+        for (int v = 0; v < size.v; ++v)
+            for (int u = 0; u < size.u; ++u) {
+                const auto at = [&](int du, int dv) {
+                    const int cu = std::clamp(u + du, 0, size.u - 1);
+                    const int cv = std::clamp(v + dv, 0, size.v - 1);
+                    return from[static_cast<std::size_t>(cv * size.u + cu)];
+                };
+                to[static_cast<std::size_t>(v * size.u + u)] =
+                    at(0, 0) * 0.5f + at(stepU, stepV) * 0.25f + at(-stepU, -stepV) * 0.25f;
+            }
+        return to;
+    };
+    premultiplied = tent(tent(premultiplied, 1, 0), 0, 1);
 
     // Where each texel lies between the middles of two cells, along one side.
     struct Between {
