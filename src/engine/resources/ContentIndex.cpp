@@ -5,6 +5,7 @@
 #include "base/text/Text.h"
 #include "engine/Time.h"
 #include "platform/Images.h"
+#include "platform/Memory.h"
 #include "platform/Services.h"
 
 namespace Engine {
@@ -71,6 +72,8 @@ void ContentIndex::FrameDrawn() {
     for (const auto& page : _shelf->pages)
         if (page->lastDrawn != Time::FrameCount())
             page->texture.reset();
+    // A scene has gone, and with it much of what the heap held.
+    Platform::GiveBackFreePages();
 }
 
 void ContentIndex::SetCovered(bool covered) {

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "platform/Memory.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -38,6 +39,24 @@ TEST_F(ResourcesTest, UnloadingKeepsWhatTheNextFrameShows) {
     Step();
     Draw();
     EXPECT_EQ(PixelsOf(kept), keptPixels) << "until asked again";
+}
+
+int pagesGivenBack = 0;
+
+TEST_F(ResourcesTest, TheHeapsFreePagesGoBackOnceAfterAnUnloading) {
+    Platform::SetFreePagesGiver([] { ++pagesGivenBack; });
+    pagesGivenBack = 0;
+    Step();
+    Draw();
+    Resources::UnloadUnused();
+    std::vector<int> given;
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        Draw();
+        given.push_back(pagesGivenBack);
+    }
+    Platform::SetFreePagesGiver(nullptr);
+    EXPECT_THAT(given, testing::ElementsAre(1, 1, 1)) << "in the frame that lets the pages go, and only then";
 }
 
 TEST_F(ResourcesTest, UnderACoverPixelsWaitToBeLoadedAheadAShareAFrame) {
