@@ -24,7 +24,7 @@ TEST(Handle, StaysNullAfterItsSlotIsReused) {
     EXPECT_TRUE(stale.IsDestroyed());
     EXPECT_FALSE(Handle<Recorder>().IsDestroyed());
     EXPECT_TRUE(stale != Handle(second));
-    EXPECT_THROW(stale->Notice(), std::exception);
+    EXPECT_THROW(static_cast<void>(stale.operator->()), std::exception);
 }
 
 TEST(Delegate, ComparesByObjectAndMethod) {
