@@ -2,6 +2,7 @@
 
 #include "app/stand_ins/SystemScreen.h"
 #include "base/text/Text.h"
+#include "framework/localization/Cultures.h"
 #include "framework/localization/Localization.h"
 #include "game/interface/kit/Kit.h"
 #include "platform/Device.h"
@@ -45,6 +46,14 @@ bool ChangeLedger(const Delegate<void(Transactions&)>& change) {
     }
 }
 
+/// As a store gives it, in the words of its player: in the game's language, since the practice store has no account.
+std::string PriceText(const Store::Listing& product) {
+    const std::string_view code = product.currencyCode;
+    const std::string_view sign = code == "USD" ? "$" : code == "EUR" ? "€" : code;
+    const auto& numbers = KVB::Translation::Localization::CurrentCultureInfo().Numbers();
+    return fmt::format("{} {}", sign, Text::ToString(product.price, "0.00", numbers));
+}
+
 /// Nobody hears it if the listener is gone by then.
 template <class... Parameters, class... Args>
 void Answer(Handle<Store::Listener> listener, void (Store::Listener::*message)(Parameters...), Args... args) {
@@ -56,6 +65,8 @@ void Answer(Handle<Store::Listener> listener, void (Store::Listener::*message)(P
 void PracticeStore::Initialize(std::vector<Listing> products, Handle<Listener> listener) {
     CloseSheet();
     _products = std::move(products);
+    for (Listing& product : _products)
+        product.priceText = PriceText(product);
     _listener = listener;
     if (initializationFailure || _products.empty())
         return Answer(listener, &Listener::OnInitializeFailed,

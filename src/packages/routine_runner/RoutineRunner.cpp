@@ -34,9 +34,9 @@ std::unique_ptr<RoutineRunner> RoutineRunner::CreateRuntime(Engine::Object& obje
 }
 
 std::unique_ptr<RoutineRunner> RoutineRunner::CreateStub() {
-    auto stub = std::make_unique<RoutineRunnerStub>();
-    auto runner = std::make_unique<RoutineRunner>(*stub);
-    runner->_stub = std::move(stub);
+    auto host = std::make_unique<RoutineRunnerStub>();
+    auto runner = std::make_unique<RoutineRunner>(*host);
+    runner->_idleHost = std::move(host);
     return runner;
 }
 

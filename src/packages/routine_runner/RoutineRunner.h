@@ -37,7 +37,8 @@ private:
 
     Routine RunInvoke(PendingInvoke invoke);
 
-    std::unique_ptr<RoutineRunnerStub> _stub;
+    /// Outside play mode, the host that runs nothing, which this runner keeps alive.
+    std::unique_ptr<RoutineRunnerStub> _idleHost;
     /// Each routine with the wrapper that drives it. In both maps an entry whose routine has ended counts as gone.
     std::unordered_map<Routine, Routine> _routines;
     std::unordered_map<Action, Routine> _invokes;

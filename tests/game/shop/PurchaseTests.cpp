@@ -1,4 +1,5 @@
 #include "game/economy/stats/KVBGameStats.h"
+#include "game/shell/KVBSettings.h"
 #include "game/shop/ShopTest.h"
 #include "game/shop/store/KVBStoreManager.h"
 #include "game/world/buildings/KVBBuilderManager.h"
@@ -74,6 +75,45 @@ TEST_F(PurchaseTest, PurchasesThatArriveTogetherOrTwiceAreEachGrantedOnce) {
     Wait(130);
     EXPECT_FALSE(PopupManager::Instance()->IsShowingPopup());
     EXPECT_EQ(Gold(), 100);
+}
+
+/// Hears what the store says of its products.
+class Listings final : public Platform::Store::Listener {
+public:
+    std::vector<std::string> prices;
+
+    void OnInitialized(const std::vector<Platform::Store::Listing>& products) override {
+        for (const Platform::Store::Listing& product : products)
+            prices.push_back(product.priceText);
+    }
+    void OnInitializeFailed(Platform::Store::InitializationFailure, const std::string&) override {}
+    void ProcessPurchase(const Platform::Store::Transaction&) override {}
+    void OnPurchaseFailed(const std::string&, Platform::Store::PurchaseFailure) override {}
+    void OnPurchaseDeferred(const std::string&) override {}
+};
+
+TEST_F(PurchaseTest, TheStoreSaysItsPricesInTheNumbersOfTheGamesLanguage) {
+    const std::vector<Platform::Store::Listing> products{{.identifier = "gold_pack_1",
+                                                          .currencyCode = "USD",
+                                                          .priceText = "$ 1.99",
+                                                          .price = Decimal::FromParts(199, 2, false)},
+                                                         {.identifier = "gold_pack_2",
+                                                          .currencyCode = "EUR",
+                                                          .priceText = "€ 4.99",
+                                                          .price = Decimal::FromParts(499, 2, false)},
+                                                         {.identifier = "gold_pack_3",
+                                                          .currencyCode = "CHF",
+                                                          .priceText = "",
+                                                          .price = Decimal::FromParts(12345, 1, false)}};
+    for (const auto& [language, expected] :
+         {std::pair<const char*, std::vector<std::string>>{"German", {"$ 1,99", "€ 4,99", "CHF 1234,50"}},
+          {"English", {"$ 1.99", "€ 4.99", "CHF 1234.50"}}}) {
+        KVBSettings::Instance().SwitchLanguage(std::string(language));
+        Listings listings;
+        Store().Initialize(products, &listings);
+        Wait(0.1f);
+        EXPECT_EQ(listings.prices, expected) << language;
+    }
 }
 
 } // namespace

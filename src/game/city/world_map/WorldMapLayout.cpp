@@ -20,8 +20,10 @@ namespace {
 
 constexpr Color DeepSea = Color::FromRgb(0x1668B4);
 constexpr Color CurrentIslandName = Color::FromRgb(0xFFE066);
-/// The islands, with room for the HUD around them.
-constexpr Vector2 FramedSize(1400, 800);
+/// The islands, with room for the HUD's bars above and its buttons below them.
+constexpr Vector2 FramedSize(1200, 800);
+/// What the HUD's columns of buttons take at either side, whatever the width of the screen.
+constexpr float HUDColumnWidth = 190;
 /// Where no island reaches.
 constexpr Vector2 OpenSea(0, 1'000'000);
 
@@ -29,7 +31,7 @@ constexpr Vector2 OpenSea(0, 1'000'000);
 class MapFitter final : public Component {
     void OnLateUpdate() override {
         const Vector2 room = UI::RectOf(*Owner().Parent()).Size();
-        const float scale = std::min(room.x / FramedSize.x, room.y / FramedSize.y);
+        const float scale = std::min((room.x - 2 * HUDColumnWidth) / FramedSize.x, room.y / FramedSize.y);
         if (scale != Owner().LocalScale().x)
             Owner().SetLocalScale({scale, scale});
     }

@@ -21,7 +21,7 @@ constexpr float FadeEnd = ViewWidth / 2;
 constexpr float SlideInSnapSeconds = 0.3f;
 constexpr float DragSnapSeconds = 0.2f;
 constexpr float BackToCenterSeconds = 0.4f;
-constexpr float DelayBetweenCards = 0.35f;
+constexpr float DelayBetweenCards = 0.1f;
 
 } // namespace
 

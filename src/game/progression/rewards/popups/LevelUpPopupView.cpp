@@ -6,8 +6,10 @@
 
 namespace {
 
-constexpr float StartDelay = 0.15f;
-constexpr float SlideStartDelay = 0.5f;
+// Short, so that the player is never long without something to tap: the overlay skips the reveal from the moment the
+// cards begin, and the continue button comes at its end.
+constexpr float StartDelay = 0.1f;
+constexpr float SlideStartDelay = 0.15f;
 
 } // namespace
 
