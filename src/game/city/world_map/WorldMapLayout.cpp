@@ -31,7 +31,9 @@ constexpr Vector2 OpenSea(0, 1'000'000);
 class MapFitter final : public Component {
     void OnLateUpdate() override {
         const Vector2 room = UI::RectOf(*Owner().Parent()).Size();
-        const float scale = std::min((room.x - 2 * HUDColumnWidth) / FramedSize.x, room.y / FramedSize.y);
+        // On a screen too narrow for the columns, the islands still take half of its width.
+        const float width = std::max(room.x - 2 * HUDColumnWidth, room.x / 2);
+        const float scale = std::min(width / FramedSize.x, room.y / FramedSize.y);
         if (scale != Owner().LocalScale().x)
             Owner().SetLocalScale({scale, scale});
     }
