@@ -79,13 +79,9 @@ std::string Serializing::DictToString(const Save::Dictionary& dictionary) {
 }
 
 void Serializing::OnStart() {
-    if (_started)
-        return;
-    // An object that has no key yet when it starts, such as a building still being placed, is not saved: it has
-    // nothing to read, and is given its key when it is placed.
-    if (_storageKey.empty())
-        _started = true;
-    else
+    // An object that has no key yet, such as a building still being placed, warns that it is not saved, and is given
+    // its key when it is placed.
+    if (!_started)
         Deserialize();
 }
 

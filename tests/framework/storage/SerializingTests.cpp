@@ -117,10 +117,11 @@ TEST_F(SerializingTest, ADamagedRecordIsLoggedAndStartsAfresh) {
     }
 }
 
-TEST_F(SerializingTest, AnObjectGivenItsKeyAfterItStartsIsSavedWithoutAWarning) {
+TEST_F(SerializingTest, AnObjectGivenItsKeyAfterItStartsWarnsOnceAndIsThenSaved) {
     auto& serializing = object.Add<Serializing>();
     Step();
     EXPECT_THAT(mill.TakeCalls(), IsEmpty());
+    EXPECT_THAT(log.Take(), ElementsAre("Deserializing with empty StorageKey in Old mill."));
     serializing.SetStorageKey("mill");
     mill.sacks = 4;
     serializing.Serialize();
