@@ -15,6 +15,8 @@ public:
 };
 
 std::string SerializeObject(const Value& value, Storables storables = Storables::Allow);
+/// The same into `bytes`, whose room is used again: what was there goes.
+void SerializeObject(const Value& value, std::string& bytes, Storables storables = Storables::Allow);
 
 /// Reads one value and ignores what follows. Whatever the bytes, it gives a value or throws an `Error`, and it
 /// allocates no more than their length warrants.

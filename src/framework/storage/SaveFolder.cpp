@@ -67,7 +67,11 @@ void SaveFolder::Create() const {
 }
 
 void SaveFolder::SaveDictionary(const Save::DictionaryPtr& dictionary, const std::string& name) const {
-    _files.Replace(_folder / name, _folder / ("tmp_" + name), Save::SerializeObject(dictionary));
+    // Kept from one save to the next, so that a city's megabytes are not faulted in afresh every time. Saving runs on
+    // one thread only.
+    static std::string bytes;
+    Save::SerializeObject(dictionary, bytes);
+    _files.Replace(_folder / name, _folder / ("tmp_" + name), bytes);
 }
 
 void SaveFolder::DeleteOldVersions(std::size_t count, std::string_view spared) const {

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace {
 
 using namespace Save;
@@ -152,6 +154,44 @@ TEST(SaveCodec, RecordsAreFoundByNameOrAliasAndOtherwiseKeptAsDictionaries) {
     EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("Unable to find type Gone, Old while")));
     EXPECT_THAT(ErrorOf([] { StorableRegistry::AddAlias("Village.Names", "Town.Hall+Groups"); }),
                 HasSubstr("both Town.Names and Town.Hall+Groups."));
+}
+
+TEST(SaveCodec, NumbersEachTextOnceHoweverManyThereAre) {
+    // Thousands of texts of every length up to a few words, which differ in a single byte, each written twice.
+    std::vector<std::string> texts = {""};
+    std::set<std::string> seen;
+    for (std::size_t length = 1; length <= 20; ++length)
+        for (const std::size_t differs : {length - 1, length / 2})
+            for (int byte = 0; byte < 256; ++byte) {
+                std::string text(length, 'k');
+                text[differs] = static_cast<char>(byte);
+                if (seen.insert(text).second)
+                    texts.push_back(std::move(text));
+            }
+    const auto length = [](std::size_t number) {
+        std::string bytes;
+        for (; number >= 0x80; number >>= 7)
+            bytes += static_cast<char>(number | 0x80);
+        return bytes + static_cast<char>(number);
+    };
+    const ListPtr list = NewList();
+    std::string expected = "[" + length(texts.size() * 2);
+    for (const std::string& text : texts) {
+        list->push_back(text);
+        expected += "$" + length(text.size()) + text;
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        list->push_back(texts[i]);
+        expected += "#" + length(i);
+    }
+    EXPECT_EQ(SerializeObject(list), expected);
+
+    // A buffer that held a longer encoding holds only the new one.
+    std::string bytes = expected + expected;
+    SerializeObject(list, bytes);
+    EXPECT_EQ(bytes, expected);
+    SerializeObject(NewDictionary(), bytes);
+    EXPECT_EQ(bytes, Bytes("7B 00"));
 }
 
 TEST(SaveCodec, ACloneSharesNothing) {
