@@ -77,9 +77,28 @@ std::vector<PixelRect> DamageTracker::Compare(const Frame& frame, std::span<cons
     const bool isResized = std::exchange(_size, frame.size) != frame.size;
     const PixelPoint moved = origin - std::exchange(_origin, origin);
     const Grid before = std::exchange(_grid, Grid(window, origin));
+    const bool isSameGrid = !isResized && moved == PixelPoint{};
+    if (!isSameGrid || std::exchange(_keptBackground, frame.background) != frame.background)
+        _keptHashes.clear();
 
-    std::vector<std::uint64_t> hashes(_grid.Count(), frame.background);
-    for (const Footprint& quad : quads) {
+    // The leading quads, the ground under everything, seldom change. The cells' hashes after as many of them as were
+    // the same in the last call are kept, and taken up again while those stay the same: what is kept always holds for
+    // the last call's quads.
+    const auto same = static_cast<std::size_t>(std::ranges::mismatch(quads, _lastQuads).in1 - quads.begin());
+    const bool isKept = !_keptHashes.empty() && _keptQuads <= same;
+    std::vector<std::uint64_t> hashes =
+        isKept ? _keptHashes : std::vector<std::uint64_t>(_grid.Count(), frame.background);
+    const std::size_t first = isKept ? _keptQuads : 0;
+    const auto keep = [&](std::size_t count) {
+        if (!isKept || count != first) {
+            _keptHashes = hashes;
+            _keptQuads = count;
+        }
+    };
+    for (std::size_t i = first; i < quads.size(); ++i) {
+        if (i == same)
+            keep(same);
+        const Footprint& quad = quads[i];
         if (quad.visible.IsEmpty())
             continue;
         const auto [left, top, right, bottom] = CellsOf(quad.visible);
@@ -89,6 +108,9 @@ std::vector<PixelRect> DamageTracker::Compare(const Frame& frame, std::span<cons
                 *cell = Hash::Mix(*cell, quad.look);
         }
     }
+    if (same == quads.size())
+        keep(same);
+    _lastQuads.assign(quads.begin(), quads.end());
 
     std::swap(hashes, _hashes);
     _hasAllChanged = isResized || hashes.empty() || std::ranges::any_of(alsoChanged, [&](const PixelRect& area) {
@@ -98,14 +120,19 @@ std::vector<PixelRect> DamageTracker::Compare(const Frame& frame, std::span<cons
         return {window};
 
     // A cell is drawn as before only if all that the window shows of it was shown before, wherever that is now.
-    const PixelRect shown = window.Moved(moved);
     std::vector<bool> changed(_grid.Count());
-    for (int row = _grid.firstRow; row < _grid.firstRow + _grid.rows; ++row) {
-        for (int column = _grid.firstColumn; column < _grid.firstColumn + _grid.columns; ++column) {
-            const PixelRect area = CellArea(column, row);
-            const std::size_t cell = _grid.IndexOf(column, row);
-            changed[cell] = !before.Contains(column, row) || area.Intersection(shown) != area ||
-                            hashes[before.IndexOf(column, row)] != _hashes[cell];
+    if (isSameGrid) {
+        for (std::size_t cell = 0; cell < changed.size(); ++cell)
+            changed[cell] = hashes[cell] != _hashes[cell];
+    } else {
+        const PixelRect shown = window.Moved(moved);
+        for (int row = _grid.firstRow; row < _grid.firstRow + _grid.rows; ++row) {
+            for (int column = _grid.firstColumn; column < _grid.firstColumn + _grid.columns; ++column) {
+                const PixelRect area = CellArea(column, row);
+                const std::size_t cell = _grid.IndexOf(column, row);
+                changed[cell] = !before.Contains(column, row) || area.Intersection(shown) != area ||
+                                hashes[before.IndexOf(column, row)] != _hashes[cell];
+            }
         }
     }
     for (const PixelRect& area : alsoChanged) {

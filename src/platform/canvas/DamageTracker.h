@@ -17,6 +17,8 @@ struct Footprint {
     PixelRect visible;
     std::uint64_t look = 0;
 
+    friend bool operator==(const Footprint&, const Footprint&) = default;
+
     Footprint() = default;
     /// With the cells laid from `origin`; `bounds` are the quad's own.
     Footprint(const Quad& quad, const PixelRect& bounds, const PixelRect& window, PixelPoint origin);
@@ -79,6 +81,12 @@ private:
     PixelPoint _origin;
     Grid _grid;
     std::vector<std::uint64_t> _hashes;
+    /// The last call's quads, and the cells' hashes after the first `_keptQuads` of them, on the same cells and
+    /// background; none when those have changed.
+    std::vector<Footprint> _lastQuads;
+    std::vector<std::uint64_t> _keptHashes;
+    std::size_t _keptQuads = 0;
+    Pixel _keptBackground = 0;
     /// For each corner of the cells, how many changed cells lie above it and to its left; empty when all changed.
     std::vector<int> _changedAbove;
     bool _hasAllChanged = true;

@@ -107,6 +107,16 @@ TEST(SoftwareCanvas, RedrawsOnlyAroundWhatChanged) {
     EXPECT_THAT(canvas.Draw(frame), testing::ElementsAre(PixelRect{0, 0, 16, 16}));
 }
 
+TEST(SoftwareCanvas, LeadingQuadsThatChangeAndChangeBackAreDrawnEachTime) {
+    Frame frame{WindowSize, Black, {Place(nullptr, {}, {40, 40}, Red), Place(nullptr, {60, 0}, {8, 8}, White)}};
+    SoftwareCanvas canvas;
+    for (const Pixel first : {Red, Red, Blue, Blue, Red, Red}) {
+        frame.quads[0].tint = first;
+        canvas.Draw(frame);
+        ASSERT_EQ(canvas.Pixels().At(20, 20), first);
+    }
+}
+
 TEST(SoftwareCanvas, RedrawingInPartsGivesTheSamePictureAsDrawingAfresh) {
     std::mt19937 random(1);
     const auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
