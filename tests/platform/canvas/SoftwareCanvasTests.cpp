@@ -329,3 +329,13 @@ TEST(SoftwareCanvas, AWorldThatMovesUnderTheScreenGivesTheSamePictureAsDrawingAf
 }
 
 } // namespace
+
+TEST(PixelRect, NearestTakesEachEdgeToTheNearestBoundaryAndFarOnesToTheLimit) {
+    constexpr int Limit = 1 << 24;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(PixelRect::Nearest({-1.5f, -0.49f, 1, 1}), (PixelRect{-1, 0, 1, 1}));
+    EXPECT_EQ(PixelRect::Nearest({-3.25f, 7.75f, 2, 0.5f}), (PixelRect{-3, 8, 2, 0}));
+    EXPECT_EQ(PixelRect::Nearest({-1e30f, -infinity, 2e30f, infinity}), (PixelRect{-Limit, -Limit, 2 * Limit, Limit}));
+    EXPECT_EQ(PixelRect::Nearest({nan, 4, 1, nan}), (PixelRect{0, 4, 0, -4}));
+}
