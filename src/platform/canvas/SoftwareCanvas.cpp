@@ -75,6 +75,12 @@ SoftwareCanvas::QuadLook::QuadLook(const Quad& quad, const PixelRect& window, Pi
       reference(isWorld ? worldOrigin : PixelPoint{visible.x, visible.y}),
       isStamped(IsStamped(quad, bounds, window.Size())), isMovable(IsMovable(quad, window)) {}
 
+bool SoftwareCanvas::QuadLook::IsOf(const Quad& quad) const {
+    // The placement bit for bit, as the footprint hashes it.
+    return texture == (quad.texture ? quad.texture->Id() : ObjectId()) && source == quad.source && tint == quad.tint &&
+           clip == quad.clip && std::memcmp(&placement, &quad.placement, sizeof placement) == 0;
+}
+
 bool SoftwareCanvas::QuadLook::IsMatchedBy(const QuadLook& later, PixelPoint offset) const {
     if (texture != later.texture || source != later.source || tint != later.tint || clip != later.clip)
         return false;
@@ -150,6 +156,7 @@ std::vector<PixelRect> SoftwareCanvas::Draw(const Frame& frame) {
 
 void SoftwareCanvas::Remember(const Frame& frame, std::size_t worldQuads) {
     std::swap(_last, _looks);
+    std::swap(_lastFootprints, _footprints);
     _lastWorldQuads = worldQuads;
     _lastWorldOrigin = frame.worldOrigin;
 }
@@ -169,11 +176,21 @@ void SoftwareCanvas::DrawWorld(const Frame& frame, std::span<const PixelRect> ar
 }
 
 void SoftwareCanvas::LookAt(const Frame& frame, std::size_t worldQuads) {
-    _window = PixelRect::Of(frame.size);
+    // Most quads are drawn as in the last frame, and where the window and the world's origin stayed, their looks and
+    // footprints are still those of the last frame.
+    const PixelRect window = PixelRect::Of(frame.size);
+    const bool isSameView = std::exchange(_window, window) == window && frame.worldOrigin == _lastWorldOrigin;
     _looks.clear();
     _footprints.clear();
-    for (const Quad& quad : frame.quads) {
-        const QuadLook& look = _looks.emplace_back(quad, _window, frame.worldOrigin, _looks.size() < worldQuads);
+    for (std::size_t i = 0; i < frame.quads.size(); ++i) {
+        const Quad& quad = frame.quads[i];
+        const bool isWorld = i < worldQuads;
+        if (isSameView && i < _last.size() && isWorld == (i < _lastWorldQuads) && _last[i].IsOf(quad)) {
+            _looks.push_back(_last[i]);
+            _footprints.push_back(_lastFootprints[i]);
+            continue;
+        }
+        const QuadLook& look = _looks.emplace_back(quad, _window, frame.worldOrigin, isWorld);
         _footprints.emplace_back(quad, look.bounds, look.visible, frame.worldOrigin, look.isStamped, look.isMovable);
     }
     _stampOf.assign(frame.quads.size(), nullptr);

@@ -43,6 +43,8 @@ private:
 
         /// A world quad is drawn from the world's origin, any other from its own corner.
         QuadLook(const Quad& quad, const PixelRect& window, PixelPoint worldOrigin, bool isWorld);
+        /// Whether this is how the quad looks, in the window and from the origin that this was made for.
+        bool IsOf(const Quad& quad) const;
         /// Whether `later` draws the same pixels as this, moved by `offset`.
         bool IsMatchedBy(const QuadLook& later, PixelPoint offset) const;
         bool Touches(const PixelRect& area, PixelPoint offset) const {
@@ -97,6 +99,7 @@ private:
     /// Those of this frame's, what the damage trackers need of them, and their stamps once found.
     std::vector<QuadLook> _looks;
     std::vector<Footprint> _footprints;
+    std::vector<Footprint> _lastFootprints;
     std::vector<const StampCache::Stamp*> _stampOf;
     PixelRect _window;
     /// For the last few frames, how many leading quads each shared with the frame before it.
