@@ -2,10 +2,6 @@
 
 #include <pixman.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <array>
 #include <cstring>
 #include <functional>
@@ -88,74 +84,18 @@ void Fill(Bitmap& target, const PixelRect& area, Pixel color) {
 
 void Blend(Bitmap& target, const PixelRect& area, const Bitmap& source, int x, int y, std::uint8_t alpha,
            bool isOpaque) {
-    if (alpha == 0xFF) {
-        // Pixman too would draw no pixel outside either picture. Most blends are small, and then setting pixman to
-        // work costs more than the blend.
+    if (isOpaque && alpha == 0xFF) {
+        // A copy, which pixman too would make of no pixel outside either picture. Most blends are small, and then
+        // setting pixman to work costs more than the copy.
         const PixelRect inside = area.Intersection(target.Bounds()).Intersection(source.Bounds().Moved({x, y}));
-        for (int row = inside.y; row < inside.Bottom() && inside.width > 0; ++row) {
-            Pixel* to = &target.At(inside.x, row);
-            const Pixel* from = &source.At(inside.x - x, row - y);
-            if (isOpaque)
-                std::memmove(to, from, static_cast<std::size_t>(inside.width) * sizeof(Pixel));
-            else
-                Over(to, from, inside.width);
-        }
+        for (int row = inside.y; row < inside.Bottom() && inside.width > 0; ++row)
+            std::memmove(&target.At(inside.x, row), &source.At(inside.x - x, row - y),
+                         static_cast<std::size_t>(inside.width) * sizeof(Pixel));
         return;
     }
-    const Image mask = Solid(Pixel{alpha} << 24);
+    const Image mask = alpha == 0xFF ? nullptr : Solid(Pixel{alpha} << 24);
     pixman_image_composite32(PIXMAN_OP_OVER, KeptView(source).get(), mask.get(), KeptView(target).get(), area.x - x,
                              area.y - y, 0, 0, area.x, area.y, area.width, area.height);
-}
-
-void Over(Pixel* target, const Pixel* source, int count) {
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000));
-    const __m128i full = _mm_set1_epi16(0xFF);
-    const __m128i half = _mm_set1_epi16(0x80);
-    const __m128i byFullOnce = _mm_set1_epi16(0x101);
-    // Two pixels, a channel to each 16 bits: the target's channels scaled by what the source leaves of them.
-    const auto leftOf = [&](__m128i top, __m128i bottom) {
-        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(top, 0xFF), 0xFF);
-        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(bottom, _mm_xor_si128(alpha, full)), half);
-        return _mm_mulhi_epu16(product, byFullOnce);
-    };
-    // Four pixels at a time; the last few through a copy, whose clear pixels leave what is under them.
-    const auto four = [&](Pixel* to, const Pixel* from) {
-        const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-        auto* const place = reinterpret_cast<__m128i*>(to);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(top, opaque), opaque)) == 0xFFFF)
-            return _mm_storeu_si128(place, top);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(top, zero)) == 0xFFFF)
-            return;
-        const __m128i bottom = _mm_loadu_si128(place);
-        const __m128i low = leftOf(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero));
-        const __m128i high = leftOf(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero));
-        _mm_storeu_si128(place, _mm_adds_epu8(top, _mm_packus_epi16(low, high)));
-    };
-    int i = 0;
-    for (; i + 4 <= count; i += 4)
-        four(target + i, source + i);
-    if (const int rest = count - i; rest > 0) {
-        std::array<Pixel, 4> top{};
-        std::array<Pixel, 4> bottom{};
-        std::copy_n(source + i, rest, top.data());
-        std::copy_n(target + i, rest, bottom.data());
-        four(bottom.data(), top.data());
-        std::copy_n(bottom.data(), rest, target + i);
-    }
-#else
-    for (int i = 0; i < count; ++i) {
-        const Pixel top = source[i];
-        const Pixel through = 0xFF - (top >> 24);
-        Pixel result = 0;
-        for (const int shift : {0, 8, 16, 24}) {
-            const Pixel product = (target[i] >> shift & 0xFF) * through + 0x80;
-            result |= std::min<Pixel>((top >> shift & 0xFF) + ((product + (product >> 8)) >> 8), 0xFF) << shift;
-        }
-        target[i] = result;
-    }
-#endif
 }
 
 void Warp(Bitmap& target, const PixelRect& area, const Quad& quad, PixelPoint reference) {

@@ -12,10 +12,6 @@ void Fill(Bitmap& target, const PixelRect& area, Pixel color);
 void Blend(Bitmap& target, const PixelRect& area, const Bitmap& source, int x, int y, std::uint8_t alpha,
            bool isOpaque);
 
-/// Lays a row of premultiplied pixels over another, as pixman does: each of the target's channels is scaled by what the
-/// source leaves of it, rounded to the nearest, and the sums saturate.
-void Over(Pixel* target, const Pixel* source, int count);
-
 /// Lays any quad over `area`. Much slower than the two above. It is sampled as it lies from `reference`, so that parts
 /// of it drawn apart meet as if drawn at once, and a quad that lies the same from a reference moved by whole pixels is
 /// drawn the same, moved by as much.

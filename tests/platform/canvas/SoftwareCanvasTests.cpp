@@ -1,4 +1,3 @@
-#include "platform/canvas/Raster.h"
 #include "platform/canvas/SoftwareCanvas.h"
 
 #include <gmock/gmock.h>
@@ -250,8 +249,7 @@ TEST(SoftwareCanvas, ThePictureOfTheGroundMovesWithTheViewAndStillGivesTheSamePi
 }
 
 TEST(SoftwareCanvas, AWorldThatMovesUnderTheScreenGivesTheSamePictureAsDrawingAfresh) {
-    std::mt19937 engine(3);
-    const auto random = [&] { return static_cast<Pixel>(engine()); };
+    std::mt19937 random(3);
     const auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
     Bitmap pixels({12, 16});
     for (int i = 0; Pixel & pixel : pixels.Pixels())
@@ -340,32 +338,4 @@ TEST(PixelRect, NearestTakesEachEdgeToTheNearestBoundaryAndFarOnesToTheLimit) {
     EXPECT_EQ(PixelRect::Nearest({-3.25f, 7.75f, 2, 0.5f}), (PixelRect{-3, 8, 2, 0}));
     EXPECT_EQ(PixelRect::Nearest({-1e30f, -infinity, 2e30f, infinity}), (PixelRect{-Limit, -Limit, 2 * Limit, Limit}));
     EXPECT_EQ(PixelRect::Nearest({nan, 4, 1, nan}), (PixelRect{0, 4, 0, -4}));
-}
-
-TEST(Raster, BlendingLaysEachPixelOverTheOneBelowForAnyWidthAndPlace) {
-    std::mt19937 engine(3);
-    const auto random = [&] { return static_cast<Pixel>(engine()); };
-    // Runs of clear, solid and translucent pixels, so that groups of each come together too.
-    const auto premultiplied = [&](PixelSize size) {
-        Bitmap bitmap(size);
-        Pixel alpha = 0;
-        for (int i = 0; Pixel & pixel : bitmap.Pixels()) {
-            if (i++ % 5 == 0)
-                alpha = std::array<Pixel, 4>{0, 0xFF, random() % 256, random() % 256}[random() % 4];
-            const auto channel = [&] { return alpha == 0 ? 0 : static_cast<Pixel>(random() % (alpha + 1)); };
-            pixel = alpha << 24 | channel() << 16 | channel() << 8 | channel();
-        }
-        return bitmap;
-    };
-    const Bitmap source = premultiplied({13, 7});
-    for (int width = 1; width <= 13; ++width) {
-        Bitmap target = premultiplied({20, 9});
-        Bitmap expected = target;
-        const PixelRect area{width % 5, 1, width, 6};
-        for (int y = area.y; y < area.Bottom(); ++y)
-            for (int x = area.x; x < area.Right(); ++x)
-                expected.At(x, y) = Over(source.At(x - area.x, y - 1), expected.At(x, y));
-        Raster::Blend(target, area, source, area.x, 1, 0xFF, false);
-        ASSERT_EQ(target, expected) << width;
-    }
 }
