@@ -8,13 +8,26 @@ PixelRect PixelRect::Nearest(const Rect& rect) {
     // Far enough to be off any screen, near enough for the differences to fit.
     static constexpr int Limit = 1 << 24;
     // Halves are common, and the extra bit keeps rounding noise from sending two equal edges different ways.
-    const auto snap = [](float edge) { return std::clamp(Math::FloorToInt(edge + 0.51), -Limit, Limit); };
+    const auto snap = [](float edge) {
+        const double shifted = edge + 0.51;
+        // Beyond the limits, and for NaN, as clamping the floor would give. Within them, truncation gives the floor
+        // but for negatives with a fraction, which it takes up by one.
+        if (!(shifted > -Limit))
+            return shifted == shifted ? -Limit : 0;
+        if (shifted >= Limit)
+            return Limit;
+        const int whole = static_cast<int>(shifted);
+        return whole > shifted ? whole - 1 : whole;
+    };
     const int left = snap(rect.x);
     const int top = snap(rect.y);
     return {left, top, snap(rect.XMax()) - left, snap(rect.YMax()) - top};
 }
 
 Pixel ToPixel(Color color) {
+    // Most of what is drawn is not tinted.
+    if (color == Color::White)
+        return 0xFFFFFFFF;
     const float alpha = Math::Clamp01(color.a);
     return std::rotr((color * alpha).WithAlpha(alpha).ToRgba(), 8);
 }

@@ -16,32 +16,6 @@ int CellOf(int pixels) {
     return pixels >= 0 ? pixels / CellSize : -((CellSize - 1 - pixels) / CellSize);
 }
 
-/// A stamped quad is drawn on whole pixels, so a move of less than one changes nothing. A movable one counts as it lies
-/// from the origin; any other changes with the origin too.
-std::uint64_t HashOf(const Quad& quad, const PixelRect& bounds, const PixelRect& visible, const PixelRect& window,
-                     PixelPoint origin) {
-    const ObjectId texture = quad.texture ? quad.texture->Id() : ObjectId();
-    const std::uint64_t look = Hash::Of(texture, quad.source, quad.tint);
-    const Affine& placement = quad.placement;
-    const std::uint64_t shape = IsStamped(quad, bounds, window.Size())
-                                    ? Hash::Of(placement.xAxis.x < 0, placement.yAxis.y < 0)
-                                    : Hash::Of(quad.PlacementFrom(origin));
-    if (IsMovable(quad, window))
-        return Hash::Of(look, shape, bounds.Moved(-origin));
-    return Hash::Of(look, shape, bounds, visible, origin);
-}
-
-/// Joins a run of cells to the area right above it where they are equally wide.
-void AddRun(std::vector<PixelRect>& areas, const PixelRect& run) {
-    const auto above = std::ranges::find_if(areas, [&](const PixelRect& area) {
-        return area.Bottom() == run.y && area.x == run.x && area.width == run.width;
-    });
-    if (above != areas.end())
-        above->height += run.height;
-    else
-        areas.push_back(run);
-}
-
 } // namespace
 
 bool IsStamped(const Quad& quad, const PixelRect& bounds, PixelSize window) {
@@ -51,6 +25,24 @@ bool IsStamped(const Quad& quad, const PixelRect& bounds, PixelSize window) {
 bool IsMovable(const Quad& quad, const PixelRect& window) {
     return quad.clip.Intersection(window) == window;
 }
+
+// A stamped quad is drawn on whole pixels, so a move of less than one changes nothing. A movable one counts as it lies
+// from the origin; any other changes with the origin too.
+Footprint::Footprint(const Quad& quad, const PixelRect& bounds, const PixelRect& visible, PixelPoint origin,
+                     bool isStamped, bool isMovable)
+    : visible(visible) {
+    const ObjectId texture = quad.texture ? quad.texture->Id() : ObjectId();
+    const std::uint64_t colours = Hash::Of(texture, quad.source, quad.tint);
+    const Affine& placement = quad.placement;
+    const std::uint64_t shape =
+        isStamped ? Hash::Of(placement.xAxis.x < 0, placement.yAxis.y < 0) : Hash::Of(quad.PlacementFrom(origin));
+    look =
+        isMovable ? Hash::Of(colours, shape, bounds.Moved(-origin)) : Hash::Of(colours, shape, bounds, visible, origin);
+}
+
+Footprint::Footprint(const Quad& quad, const PixelRect& bounds, const PixelRect& window, PixelPoint origin)
+    : Footprint(quad, bounds, bounds.Intersection(quad.clip).Intersection(window), origin,
+                IsStamped(quad, bounds, window.Size()), IsMovable(quad, window)) {}
 
 DamageTracker::Grid::Grid(const PixelRect& window, PixelPoint origin)
     : firstColumn(CellOf(window.x - origin.x)), firstRow(CellOf(window.y - origin.y)),
@@ -72,24 +64,53 @@ std::array<int, 4> DamageTracker::CellsOf(const PixelRect& area) const {
 std::vector<PixelRect> DamageTracker::Compare(const Frame& frame, std::span<const Quad> quads, PixelPoint origin,
                                               std::span<const PixelRect> alsoChanged) {
     const PixelRect window = PixelRect::Of(frame.size);
+    std::vector<Footprint> footprints;
+    footprints.reserve(quads.size());
+    for (const Quad& quad : quads)
+        footprints.emplace_back(quad, quad.Bounds(), window, origin);
+    return Compare(frame, footprints, origin, alsoChanged);
+}
+
+std::vector<PixelRect> DamageTracker::Compare(const Frame& frame, std::span<const Footprint> quads, PixelPoint origin,
+                                              std::span<const PixelRect> alsoChanged) {
+    const PixelRect window = PixelRect::Of(frame.size);
     const bool isResized = std::exchange(_size, frame.size) != frame.size;
     const PixelPoint moved = origin - std::exchange(_origin, origin);
     const Grid before = std::exchange(_grid, Grid(window, origin));
+    const bool isSameGrid = !isResized && moved == PixelPoint{};
+    if (!isSameGrid || std::exchange(_keptBackground, frame.background) != frame.background)
+        _keptHashes.clear();
 
-    std::vector<std::uint64_t> hashes(_grid.Count(), frame.background);
-    for (const Quad& quad : quads) {
-        const PixelRect bounds = quad.Bounds();
-        const PixelRect visible = bounds.Intersection(quad.clip).Intersection(window);
-        if (visible.IsEmpty())
+    // The leading quads, the ground under everything, seldom change. The cells' hashes after as many of them as were
+    // the same in the last call are kept, and taken up again while those stay the same: what is kept always holds for
+    // the last call's quads.
+    const auto same = static_cast<std::size_t>(std::ranges::mismatch(quads, _lastQuads).in1 - quads.begin());
+    const bool isKept = !_keptHashes.empty() && _keptQuads <= same;
+    std::vector<std::uint64_t> hashes =
+        isKept ? _keptHashes : std::vector<std::uint64_t>(_grid.Count(), frame.background);
+    const std::size_t first = isKept ? _keptQuads : 0;
+    const auto keep = [&](std::size_t count) {
+        if (!isKept || count != first) {
+            _keptHashes = hashes;
+            _keptQuads = count;
+        }
+    };
+    for (std::size_t i = first; i < quads.size(); ++i) {
+        if (i == same)
+            keep(same);
+        const Footprint& quad = quads[i];
+        if (quad.visible.IsEmpty())
             continue;
-        const std::uint64_t hash = HashOf(quad, bounds, visible, window, origin);
-        const auto [left, top, right, bottom] = CellsOf(visible);
-        for (int row = top; row < bottom; ++row)
-            for (int column = left; column < right; ++column) {
-                std::uint64_t& cell = hashes[_grid.IndexOf(column, row)];
-                cell = Hash::Mix(cell, hash);
-            }
+        const auto [left, top, right, bottom] = CellsOf(quad.visible);
+        for (int row = top; row < bottom; ++row) {
+            std::uint64_t* cell = &hashes[_grid.IndexOf(left, row)];
+            for (int column = left; column < right; ++column, ++cell)
+                *cell = Hash::Mix(*cell, quad.look);
+        }
     }
+    if (same == quads.size())
+        keep(same);
+    _lastQuads.assign(quads.begin(), quads.end());
 
     std::swap(hashes, _hashes);
     _hasAllChanged = isResized || hashes.empty() || std::ranges::any_of(alsoChanged, [&](const PixelRect& area) {
@@ -99,14 +120,19 @@ std::vector<PixelRect> DamageTracker::Compare(const Frame& frame, std::span<cons
         return {window};
 
     // A cell is drawn as before only if all that the window shows of it was shown before, wherever that is now.
-    const PixelRect shown = window.Moved(moved);
     std::vector<bool> changed(_grid.Count());
-    for (int row = _grid.firstRow; row < _grid.firstRow + _grid.rows; ++row) {
-        for (int column = _grid.firstColumn; column < _grid.firstColumn + _grid.columns; ++column) {
-            const PixelRect area = CellArea(column, row);
-            const std::size_t cell = _grid.IndexOf(column, row);
-            changed[cell] = !before.Contains(column, row) || area.Intersection(shown) != area ||
-                            hashes[before.IndexOf(column, row)] != _hashes[cell];
+    if (isSameGrid) {
+        for (std::size_t cell = 0; cell < changed.size(); ++cell)
+            changed[cell] = hashes[cell] != _hashes[cell];
+    } else {
+        const PixelRect shown = window.Moved(moved);
+        for (int row = _grid.firstRow; row < _grid.firstRow + _grid.rows; ++row) {
+            for (int column = _grid.firstColumn; column < _grid.firstColumn + _grid.columns; ++column) {
+                const PixelRect area = CellArea(column, row);
+                const std::size_t cell = _grid.IndexOf(column, row);
+                changed[cell] = !before.Contains(column, row) || area.Intersection(shown) != area ||
+                                hashes[before.IndexOf(column, row)] != _hashes[cell];
+            }
         }
     }
     for (const PixelRect& area : alsoChanged) {
@@ -117,17 +143,32 @@ std::vector<PixelRect> DamageTracker::Compare(const Frame& frame, std::span<cons
     }
     CountChanges(changed);
 
+    // A run of changed cells joins the area right above it where that is as wide: such an area ended in the row
+    // before, at the same column.
     std::vector<PixelRect> areas;
+    const auto columns = static_cast<std::size_t>(_grid.columns);
+    std::vector<std::size_t> above(columns, areas.max_size());
+    std::vector<std::size_t> here(columns);
     for (int row = _grid.firstRow; row < _grid.firstRow + _grid.rows; ++row) {
+        std::ranges::fill(here, areas.max_size());
         for (int column = _grid.firstColumn; column < _grid.firstColumn + _grid.columns; ++column) {
             const int first = column;
             while (column < _grid.firstColumn + _grid.columns && changed[_grid.IndexOf(column, row)])
                 ++column;
-            if (column > first) {
-                const PixelRect start = CellArea(first, row);
-                AddRun(areas, {start.x, start.y, CellArea(column - 1, row).Right() - start.x, start.height});
+            if (column == first)
+                continue;
+            const PixelRect start = CellArea(first, row);
+            const PixelRect run{start.x, start.y, CellArea(column - 1, row).Right() - start.x, start.height};
+            const auto at = static_cast<std::size_t>(first - _grid.firstColumn);
+            if (above[at] < areas.size() && areas[above[at]].width == run.width) {
+                areas[above[at]].height += run.height;
+                here[at] = above[at];
+            } else {
+                here[at] = areas.size();
+                areas.push_back(run);
             }
         }
+        std::swap(above, here);
     }
     return areas;
 }

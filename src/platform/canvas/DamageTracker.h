@@ -11,6 +11,22 @@ bool IsStamped(const Quad& quad, const PixelRect& bounds, PixelSize window);
 /// the point that it is drawn from, so that a picture of it may be moved by whole pixels.
 bool IsMovable(const Quad& quad, const PixelRect& window);
 
+/// What a comparison needs of a quad: where it lies on the window, and a hash of all that makes it look as it does
+/// there.
+struct Footprint {
+    PixelRect visible;
+    std::uint64_t look = 0;
+
+    friend bool operator==(const Footprint&, const Footprint&) = default;
+
+    Footprint() = default;
+    /// With the cells laid from `origin`; `bounds` are the quad's own.
+    Footprint(const Quad& quad, const PixelRect& bounds, const PixelRect& window, PixelPoint origin);
+    /// The same, with what the caller already knows of the quad.
+    Footprint(const Quad& quad, const PixelRect& bounds, const PixelRect& visible, PixelPoint origin, bool isStamped,
+              bool isMovable);
+};
+
 /// Finds where a frame differs from the one before it.
 ///
 /// The window is divided into cells, and each cell keeps a hash of the quads that touch it, in their order. That
@@ -22,8 +38,12 @@ bool IsMovable(const Quad& quad, const PixelRect& window);
 class DamageTracker {
 public:
     /// Compares the quads with those of the last call, with the cells laid from `origin`. `alsoChanged` are areas that
-    /// count as changed whatever their quads. Gives areas that do not overlap; none when nothing has changed.
+    /// count as changed whatever their quads. Gives areas that do not overlap, in the order of their top edges; none
+    /// when nothing has changed.
     std::vector<PixelRect> Compare(const Frame& frame, std::span<const Quad> quads, PixelPoint origin,
+                                   std::span<const PixelRect> alsoChanged = {});
+    /// The same, with the quads' footprints made by the caller, laid from `origin`.
+    std::vector<PixelRect> Compare(const Frame& frame, std::span<const Footprint> quads, PixelPoint origin,
                                    std::span<const PixelRect> alsoChanged = {});
     /// All of the frame's quads, with the cells laid from the window's corner.
     std::vector<PixelRect> Compare(const Frame& frame) { return Compare(frame, frame.quads, {}); }
@@ -61,6 +81,12 @@ private:
     PixelPoint _origin;
     Grid _grid;
     std::vector<std::uint64_t> _hashes;
+    /// The last call's quads, and the cells' hashes after the first `_keptQuads` of them, on the same cells and
+    /// background; none when those have changed.
+    std::vector<Footprint> _lastQuads;
+    std::vector<std::uint64_t> _keptHashes;
+    std::size_t _keptQuads = 0;
+    Pixel _keptBackground = 0;
     /// For each corner of the cells, how many changed cells lie above it and to its left; empty when all changed.
     std::vector<int> _changedAbove;
     bool _hasAllChanged = true;

@@ -3,6 +3,7 @@
 #include <pixman.h>
 
 #include <array>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -83,11 +84,18 @@ void Fill(Bitmap& target, const PixelRect& area, Pixel color) {
 
 void Blend(Bitmap& target, const PixelRect& area, const Bitmap& source, int x, int y, std::uint8_t alpha,
            bool isOpaque) {
-    const bool isCopy = isOpaque && alpha == 0xFF;
+    if (isOpaque && alpha == 0xFF) {
+        // A copy, which pixman too would make of no pixel outside either picture. Most blends are small, and then
+        // setting pixman to work costs more than the copy.
+        const PixelRect inside = area.Intersection(target.Bounds()).Intersection(source.Bounds().Moved({x, y}));
+        for (int row = inside.y; row < inside.Bottom() && inside.width > 0; ++row)
+            std::memmove(&target.At(inside.x, row), &source.At(inside.x - x, row - y),
+                         static_cast<std::size_t>(inside.width) * sizeof(Pixel));
+        return;
+    }
     const Image mask = alpha == 0xFF ? nullptr : Solid(Pixel{alpha} << 24);
-    pixman_image_composite32(isCopy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, KeptView(source).get(), mask.get(),
-                             KeptView(target).get(), area.x - x, area.y - y, 0, 0, area.x, area.y, area.width,
-                             area.height);
+    pixman_image_composite32(PIXMAN_OP_OVER, KeptView(source).get(), mask.get(), KeptView(target).get(), area.x - x,
+                             area.y - y, 0, 0, area.x, area.y, area.width, area.height);
 }
 
 void Warp(Bitmap& target, const PixelRect& area, const Quad& quad, PixelPoint reference) {

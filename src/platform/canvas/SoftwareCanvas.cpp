@@ -42,12 +42,44 @@ PixelRect Scroll(Bitmap& pixels, PixelPoint offset) {
     return kept;
 }
 
+/// Areas that do not overlap, in the order of their top edges, as a comparison gives them. Finds those that meet a
+/// quad without looking at all of them.
+class Areas {
+public:
+    explicit Areas(std::span<const PixelRect> areas) : _areas(areas) {
+        for (const PixelRect& area : areas)
+            _tallest = std::max(_tallest, area.height);
+    }
+
+    /// Calls `draw` with each part of `area` that lies in one of them.
+    template <class Draw>
+    void Within(const PixelRect& area, const Draw& draw) const {
+        const auto top = [](const PixelRect& each) { return each.y; };
+        const auto first = std::ranges::lower_bound(_areas, area.y - _tallest + 1, {}, top);
+        const auto end = std::ranges::lower_bound(first, _areas.end(), area.Bottom(), {}, top);
+        for (auto each = first; each != end; ++each)
+            if (const PixelRect part = each->Intersection(area); !part.IsEmpty())
+                draw(part);
+    }
+
+private:
+    std::span<const PixelRect> _areas;
+    int _tallest = 0;
+};
+
 } // namespace
 
-SoftwareCanvas::QuadLook::QuadLook(const Quad& quad, const PixelRect& window, PixelPoint reference)
+SoftwareCanvas::QuadLook::QuadLook(const Quad& quad, const PixelRect& window, PixelPoint worldOrigin, bool isWorld)
     : texture(quad.texture ? quad.texture->Id() : ObjectId()), source(quad.source), placement(quad.placement),
       tint(quad.tint), clip(quad.clip), bounds(quad.Bounds()), visible(bounds.Intersection(clip).Intersection(window)),
-      reference(reference), isStamped(IsStamped(quad, bounds, window.Size())), isMovable(IsMovable(quad, window)) {}
+      reference(isWorld ? worldOrigin : PixelPoint{visible.x, visible.y}),
+      isStamped(IsStamped(quad, bounds, window.Size())), isMovable(IsMovable(quad, window)) {}
+
+bool SoftwareCanvas::QuadLook::IsOf(const Quad& quad) const {
+    // The placement bit for bit, as the footprint hashes it.
+    return texture == (quad.texture ? quad.texture->Id() : ObjectId()) && source == quad.source && tint == quad.tint &&
+           clip == quad.clip && std::memcmp(&placement, &quad.placement, sizeof placement) == 0;
+}
 
 bool SoftwareCanvas::QuadLook::IsMatchedBy(const QuadLook& later, PixelPoint offset) const {
     if (texture != later.texture || source != later.source || tint != later.tint || clip != later.clip)
@@ -89,7 +121,9 @@ SoftwareCanvas::Run SoftwareCanvas::SharedRun(std::span<const QuadLook> before, 
 std::vector<PixelRect> SoftwareCanvas::Draw(const Frame& frame) {
     const std::span<const Quad> quads(frame.quads);
     const std::size_t worldQuads = std::min(frame.worldQuads, quads.size());
-    const std::vector<PixelRect> changed = _worldDamage.Compare(frame, quads.first(worldQuads), frame.worldOrigin);
+    LookAt(frame, worldQuads);
+    const std::span<const Footprint> footprints(_footprints);
+    const std::vector<PixelRect> changed = _worldDamage.Compare(frame, footprints.first(worldQuads), frame.worldOrigin);
     const PixelPoint moved = frame.worldOrigin - std::exchange(_worldOrigin, frame.worldOrigin);
     if (_pixels.Size() != frame.size) {
         _pixels = Bitmap(frame.size);
@@ -98,27 +132,33 @@ std::vector<PixelRect> SoftwareCanvas::Draw(const Frame& frame) {
         Scroll(_world, moved);
     }
     const std::size_t ground = UpdateGround(frame, worldQuads);
-    if (_pixels.Bounds().IsEmpty())
+    if (_pixels.Bounds().IsEmpty()) {
+        Remember(frame, worldQuads);
         return {};
+    }
     DrawWorld(frame, changed, ground, worldQuads);
 
     // The screen's cells are laid as the world's, so that what changed in the world is redrawn in as many of them. The
     // screen does not move with the world, so all of it is laid anew over a world that has moved.
     const std::array<PixelRect, 1> window{_window};
-    std::vector<PixelRect> damage = _screenDamage.Compare(frame, quads.subspan(worldQuads), frame.worldOrigin,
+    std::vector<PixelRect> damage = _screenDamage.Compare(frame, footprints.subspan(worldQuads), frame.worldOrigin,
                                                           moved != PixelPoint{} ? window : std::span(changed));
     for (const PixelRect& area : damage)
         Raster::Blend(_pixels, area, _world, 0, 0, 0xFF, true);
-    for (std::size_t i = worldQuads; i < quads.size(); ++i) {
-        const QuadLook& look = _last[i];
-        if (!_screenDamage.Touches(look.visible))
-            continue;
-        for (const PixelRect& damaged : damage)
-            if (const PixelRect area = damaged.Intersection(look.visible); !area.IsEmpty())
-                Draw(_pixels, quads[i], look, area);
-    }
+    const Areas damaged(damage);
+    for (std::size_t i = worldQuads; i < quads.size(); ++i)
+        if (const QuadLook& look = _looks[i]; _screenDamage.Touches(look.visible))
+            damaged.Within(look.visible, [&](const PixelRect& area) { Draw(_pixels, frame, i, area); });
+    Remember(frame, worldQuads);
     _stamps.Trim();
     return damage;
+}
+
+void SoftwareCanvas::Remember(const Frame& frame, std::size_t worldQuads) {
+    std::swap(_last, _looks);
+    std::swap(_lastFootprints, _footprints);
+    _lastWorldQuads = worldQuads;
+    _lastWorldOrigin = frame.worldOrigin;
 }
 
 void SoftwareCanvas::DrawWorld(const Frame& frame, std::span<const PixelRect> areas, std::size_t ground,
@@ -129,24 +169,34 @@ void SoftwareCanvas::DrawWorld(const Frame& frame, std::span<const PixelRect> ar
         else
             Raster::Fill(_world, area, frame.background | 0xFF000000);
     }
-    for (std::size_t i = ground; i < worldQuads; ++i) {
-        const QuadLook& look = _last[i];
-        if (!_worldDamage.Touches(look.visible))
+    const Areas changed(areas);
+    for (std::size_t i = ground; i < worldQuads; ++i)
+        if (const QuadLook& look = _looks[i]; _worldDamage.Touches(look.visible))
+            changed.Within(look.visible, [&](const PixelRect& area) { Draw(_world, frame, i, area); });
+}
+
+void SoftwareCanvas::LookAt(const Frame& frame, std::size_t worldQuads) {
+    // Most quads are drawn as in the last frame, and where the window and the world's origin stayed, their looks and
+    // footprints are still those of the last frame.
+    const PixelRect window = PixelRect::Of(frame.size);
+    const bool isSameView = std::exchange(_window, window) == window && frame.worldOrigin == _lastWorldOrigin;
+    _looks.clear();
+    _footprints.clear();
+    for (std::size_t i = 0; i < frame.quads.size(); ++i) {
+        const Quad& quad = frame.quads[i];
+        const bool isWorld = i < worldQuads;
+        if (isSameView && i < _last.size() && isWorld == (i < _lastWorldQuads) && _last[i].IsOf(quad)) {
+            _looks.push_back(_last[i]);
+            _footprints.push_back(_lastFootprints[i]);
             continue;
-        for (const PixelRect& changed : areas)
-            if (const PixelRect area = changed.Intersection(look.visible); !area.IsEmpty())
-                Draw(_world, frame.quads[i], look, area);
+        }
+        const QuadLook& look = _looks.emplace_back(quad, _window, frame.worldOrigin, isWorld);
+        _footprints.emplace_back(quad, look.bounds, look.visible, frame.worldOrigin, look.isStamped, look.isMovable);
     }
+    _stampOf.assign(frame.quads.size(), nullptr);
 }
 
 std::size_t SoftwareCanvas::UpdateGround(const Frame& frame, std::size_t worldQuads) {
-    _window = PixelRect::Of(frame.size);
-    _looks.clear();
-    for (const Quad& quad : frame.quads) {
-        const bool isWorld = _looks.size() < worldQuads;
-        const PixelRect visible = quad.Bounds().Intersection(quad.clip).Intersection(_window);
-        _looks.emplace_back(quad, _window, isWorld ? frame.worldOrigin : PixelPoint{visible.x, visible.y});
-    }
     const std::span<const QuadLook> world = std::span(_looks).first(worldQuads);
 
     _sharedRuns.push_back(
@@ -166,9 +216,6 @@ std::size_t SoftwareCanvas::UpdateGround(const Frame& frame, std::size_t worldQu
         else if (moved != PixelPoint{} || run.length != _ground.quads.size())
             MoveGround(frame, moved, run.length);
     }
-    std::swap(_last, _looks);
-    _lastWorldQuads = worldQuads;
-    _lastWorldOrigin = frame.worldOrigin;
 
     if (_ground.quads.empty() && _sharedRuns.size() == SettlingFrames && settled >= LeastGroundQuads &&
         !_window.IsEmpty())
@@ -180,9 +227,9 @@ void SoftwareCanvas::MakeGround(const Frame& frame, std::size_t count) {
     Ground fresh{Bitmap(frame.size), frame.background, frame.worldOrigin, {}};
     Raster::Fill(fresh.pixels, _window, frame.background | 0xFF000000);
     for (std::size_t i = 0; i < count; ++i)
-        if (const QuadLook& look = _last[i]; !look.visible.IsEmpty())
-            Draw(fresh.pixels, frame.quads[i], look, look.visible);
-    fresh.quads.assign(_last.begin(), _last.begin() + static_cast<std::ptrdiff_t>(count));
+        if (const QuadLook& look = _looks[i]; !look.visible.IsEmpty())
+            Draw(fresh.pixels, frame, i, look.visible);
+    fresh.quads.assign(_looks.begin(), _looks.begin() + static_cast<std::ptrdiff_t>(count));
     _ground = std::move(fresh);
 }
 
@@ -194,19 +241,24 @@ void SoftwareCanvas::MoveGround(const Frame& frame, PixelPoint offset, std::size
             Raster::Fill(pixels, strip, frame.background | 0xFF000000);
             for (std::size_t i = 0; i < count; ++i)
                 if (const PixelRect area = _looks[i].visible.Intersection(strip); !area.IsEmpty())
-                    Draw(pixels, frame.quads[i], _looks[i], area);
+                    Draw(pixels, frame, i, area);
         }
     }
     _ground.quads.assign(_looks.begin(), _looks.begin() + static_cast<std::ptrdiff_t>(count));
     _ground.worldOrigin = frame.worldOrigin;
 }
 
-void SoftwareCanvas::Draw(Bitmap& target, const Quad& quad, const QuadLook& look, const PixelRect& area) {
+void SoftwareCanvas::Draw(Bitmap& target, const Frame& frame, std::size_t index, const PixelRect& area) {
+    const Quad& quad = frame.quads[index];
+    const QuadLook& look = _looks[index];
     const PixelRect& bounds = look.bounds;
     if (quad.placement.IsUpright() && !quad.texture) {
         Raster::Fill(target, area, quad.tint);
     } else if (look.isStamped) {
-        const StampCache::Stamp& stamp = _stamps.Get(quad, bounds.Size());
+        const StampCache::Stamp*& found = _stampOf[index];
+        if (!found)
+            found = &_stamps.Get(quad, bounds.Size());
+        const StampCache::Stamp& stamp = *found;
         Raster::Blend(target, area, stamp.pixels, bounds.x, bounds.y, static_cast<std::uint8_t>(quad.tint >> 24),
                       stamp.isOpaque);
     } else {

@@ -41,7 +41,10 @@ private:
         bool isStamped;
         bool isMovable;
 
-        QuadLook(const Quad& quad, const PixelRect& window, PixelPoint reference);
+        /// A world quad is drawn from the world's origin, any other from its own corner.
+        QuadLook(const Quad& quad, const PixelRect& window, PixelPoint worldOrigin, bool isWorld);
+        /// Whether this is how the quad looks, in the window and from the origin that this was made for.
+        bool IsOf(const Quad& quad) const;
         /// Whether `later` draws the same pixels as this, moved by `offset`.
         bool IsMatchedBy(const QuadLook& later, PixelPoint offset) const;
         bool Touches(const PixelRect& area, PixelPoint offset) const {
@@ -66,7 +69,12 @@ private:
     /// past the end of `before` through those that come into view, up to `least` quads.
     Run SharedRun(std::span<const QuadLook> before, std::span<const QuadLook> after, PixelPoint offset,
                   std::size_t least) const;
-    void Draw(Bitmap& target, const Quad& quad, const QuadLook& look, const PixelRect& area);
+    /// Draws this frame's quad of that index.
+    void Draw(Bitmap& target, const Frame& frame, std::size_t quad, const PixelRect& area);
+    /// Finds how each of the frame's quads looks and where it lies, once for all that the frame does with them.
+    void LookAt(const Frame& frame, std::size_t worldQuads);
+    /// Keeps this frame's looks as the last frame's.
+    void Remember(const Frame& frame, std::size_t worldQuads);
     /// Keeps the ground up to date, and gives how many of the frame's quads it holds.
     std::size_t UpdateGround(const Frame& frame, std::size_t worldQuads);
     /// Draws the world's quads after the ground over the areas, which start from the ground.
@@ -88,8 +96,11 @@ private:
     std::vector<QuadLook> _last;
     std::size_t _lastWorldQuads = 0;
     PixelPoint _lastWorldOrigin;
-    /// Those of this frame's.
+    /// Those of this frame's, what the damage trackers need of them, and their stamps once found.
     std::vector<QuadLook> _looks;
+    std::vector<Footprint> _footprints;
+    std::vector<Footprint> _lastFootprints;
+    std::vector<const StampCache::Stamp*> _stampOf;
     PixelRect _window;
     /// For the last few frames, how many leading quads each shared with the frame before it.
     std::deque<std::size_t> _sharedRuns;

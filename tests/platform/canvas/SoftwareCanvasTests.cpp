@@ -107,6 +107,16 @@ TEST(SoftwareCanvas, RedrawsOnlyAroundWhatChanged) {
     EXPECT_THAT(canvas.Draw(frame), testing::ElementsAre(PixelRect{0, 0, 16, 16}));
 }
 
+TEST(SoftwareCanvas, LeadingQuadsThatChangeAndChangeBackAreDrawnEachTime) {
+    Frame frame{WindowSize, Black, {Place(nullptr, {}, {40, 40}, Red), Place(nullptr, {60, 0}, {8, 8}, White)}};
+    SoftwareCanvas canvas;
+    for (const Pixel first : {Red, Red, Blue, Blue, Red, Red}) {
+        frame.quads[0].tint = first;
+        canvas.Draw(frame);
+        ASSERT_EQ(canvas.Pixels().At(20, 20), first);
+    }
+}
+
 TEST(SoftwareCanvas, RedrawingInPartsGivesTheSamePictureAsDrawingAfresh) {
     std::mt19937 random(1);
     const auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
@@ -319,3 +329,13 @@ TEST(SoftwareCanvas, AWorldThatMovesUnderTheScreenGivesTheSamePictureAsDrawingAf
 }
 
 } // namespace
+
+TEST(PixelRect, NearestTakesEachEdgeToTheNearestBoundaryAndFarOnesToTheLimit) {
+    constexpr int Limit = 1 << 24;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(PixelRect::Nearest({-1.5f, -0.49f, 1, 1}), (PixelRect{-1, 0, 1, 1}));
+    EXPECT_EQ(PixelRect::Nearest({-3.25f, 7.75f, 2, 0.5f}), (PixelRect{-3, 8, 2, 0}));
+    EXPECT_EQ(PixelRect::Nearest({-1e30f, -infinity, 2e30f, infinity}), (PixelRect{-Limit, -Limit, 2 * Limit, Limit}));
+    EXPECT_EQ(PixelRect::Nearest({nan, 4, 1, nan}), (PixelRect{0, 4, 0, -4}));
+}
