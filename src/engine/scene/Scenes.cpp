@@ -4,8 +4,10 @@
 #include "base/Immortal.h"
 #include "base/Log.h"
 #include "engine/scene/Runtime.h"
+#include "platform/Memory.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -54,6 +56,9 @@ void UnloadNow(const std::string& name) {
     loaded.erase(found);
     if (TheStage().active == scene.get())
         TheStage().active = nullptr;
+    // Every object goes within the call, its hooks and destructors run; the allocator has its blocks back over the next
+    // frames, since for a whole island that alone would cost as much as the rest.
+    const Platform::FreedBlocksHold hold;
     Runtime::Get().DestroyNow(scene->Roots());
 }
 
@@ -121,6 +126,7 @@ Scene& Persistent() {
 }
 
 void ProcessRequests() {
+    Platform::ReleaseHeldBlocks(BlocksReleasedPerFrame);
     auto& requests = TheStage().requests;
     for (const auto& request : std::exchange(requests, {}))
         CarryOut(*request);
@@ -138,6 +144,7 @@ void UnloadAll() {
     while (!TheStage().loaded.empty())
         UnloadNow(std::string(TheStage().loaded.back()->Name()));
     Runtime::Get().DestroyNow(Persistent().Roots());
+    Platform::ReleaseHeldBlocks(std::numeric_limits<std::size_t>::max());
 }
 
 } // namespace Engine::Scenes
