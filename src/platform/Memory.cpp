@@ -1,10 +1,10 @@
 #include "platform/Memory.h"
 
-#include "base/Immortal.h"
-
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <new>
-#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -19,50 +19,47 @@ namespace {
 
 void (*freePagesGiver)() = nullptr;
 
-/// Its blocks come straight from the C library, so that the list of held blocks never holds its own old buffer.
-template <class T>
-struct DirectAllocator {
-    using value_type = T;
-
-    DirectAllocator() = default;
-    template <class U>
-    explicit DirectAllocator(const DirectAllocator<U>& /*other*/) {}
-
-    T* allocate(std::size_t count) {
-        if (void* block = std::malloc(count * sizeof(T)))
-            return static_cast<T*>(block);
-        throw std::bad_alloc();
-    }
-    void deallocate(T* block, std::size_t /*count*/) { std::free(block); }
-
-    friend bool operator==(DirectAllocator /*a*/, DirectAllocator /*b*/) { return true; }
-};
-
+/// The held blocks, oldest first. Each keeps the address of the next in its first bytes, so that holding a hundred
+/// thousand of them takes no memory of its own.
 struct Held {
-    std::vector<void*, DirectAllocator<void*>> blocks;
-    /// Where the oldest block that has not yet gone back lies.
-    std::size_t next = 0;
+    void* first = nullptr;
+    void* last = nullptr;
+    std::size_t count = 0;
 };
 
-Held& TheHeld() {
-    // Blocks are freed until the very end of the process.
-    static Immortal<Held> held;
-    return *held;
-}
+Held held;
 
 /// Only the thread that took a hold has its blocks held; the others, a sound thread say, free as always.
 thread_local int holds = 0;
 
-void FreeNow(void* block) {
+void* NextOf(const void* block) {
+    void* next = nullptr;
+    std::memcpy(&next, block, sizeof next);
+    return next;
+}
+
+void SetNext(void* block, void* next) {
+    std::memcpy(block, &next, sizeof next);
+}
+
+/// The sanitizer reports any use of a held block, since it was destroyed.
+void Poison(void* block, bool poisoned) {
 #if defined(__SANITIZE_ADDRESS__)
-    ASAN_UNPOISON_MEMORY_REGION(block, __sanitizer_get_allocated_size(block));
+    if (poisoned)
+        ASAN_POISON_MEMORY_REGION(block, __sanitizer_get_allocated_size(block));
+    else
+        ASAN_UNPOISON_MEMORY_REGION(block, __sanitizer_get_allocated_size(block));
+#else
+    static_cast<void>(block);
+    static_cast<void>(poisoned);
 #endif
-    std::free(block);
 }
 
 void* Allocate(std::size_t size) {
+    // Every block has room for the link that holding it takes.
+    size = std::max(size, sizeof(void*));
     while (true) {
-        if (void* block = std::malloc(size == 0 ? 1 : size))
+        if (void* block = std::malloc(size))
             return block;
         const std::new_handler handler = std::get_new_handler();
         if (!handler)
@@ -82,19 +79,21 @@ void* AllocateOrNull(std::size_t size) noexcept {
 void Free(void* block) noexcept {
     if (!block)
         return;
-    if (holds > 0) {
-        try {
-            TheHeld().blocks.push_back(block);
-            // The sanitizer still reports any use of what has been destroyed.
-#if defined(__SANITIZE_ADDRESS__)
-            ASAN_POISON_MEMORY_REGION(block, __sanitizer_get_allocated_size(block));
-#endif
-            return;
-        } catch (const std::bad_alloc&) {
-            // Without room to note it, the block goes back at once.
-        }
+    if (holds == 0) {
+        std::free(block);
+        return;
     }
-    std::free(block);
+    SetNext(block, nullptr);
+    Poison(block, true);
+    if (held.last) {
+        Poison(held.last, false);
+        SetNext(held.last, block);
+        Poison(held.last, true);
+    } else {
+        held.first = block;
+    }
+    held.last = block;
+    ++held.count;
 }
 
 } // namespace
@@ -117,24 +116,35 @@ FreedBlocksHold::~FreedBlocksHold() {
 }
 
 bool ReleaseHeldBlocks(std::size_t count) {
-    Held& held = TheHeld();
-    if (held.blocks.empty())
-        return false;
-    const std::size_t end = count < held.blocks.size() - held.next ? held.next + count : held.blocks.size();
-    for (; held.next < end; ++held.next)
-        FreeNow(held.blocks[held.next]);
-    if (held.next < held.blocks.size())
-        return true;
-    held.blocks = {};
-    held.next = 0;
-    GiveBackFreePages();
-    return false;
+    for (; held.first && count > 0; --count, --held.count) {
+        void* block = held.first;
+        Poison(block, false);
+        held.first = NextOf(block);
+        std::free(block);
+    }
+    if (!held.first)
+        held.last = nullptr;
+    return held.first != nullptr;
 }
 
 std::size_t HeldBlockCount() {
-    const Held& held = TheHeld();
-    return held.blocks.size() - held.next;
+    return held.count;
 }
+
+namespace {
+
+/// What is still held when the process ends, from the last frames before it, goes back then, so that a leak checker
+/// does not take it for lost.
+struct ReleasedAtExit {
+    ReleasedAtExit() = default;
+    ReleasedAtExit(const ReleasedAtExit&) = delete;
+    ReleasedAtExit& operator=(const ReleasedAtExit&) = delete;
+    ~ReleasedAtExit() { ReleaseHeldBlocks(std::numeric_limits<std::size_t>::max()); }
+};
+
+const ReleasedAtExit releasedAtExit;
+
+} // namespace
 
 } // namespace Platform
 

@@ -25,8 +25,7 @@ public:
     ~FreedBlocksHold();
 };
 
-/// Hands back the `count` blocks that have been held longest, or all; and when none is left, the free pages as well.
-/// Tells whether any is still held.
+/// Hands back the `count` blocks that have been held longest, or all. Tells whether any is still held.
 bool ReleaseHeldBlocks(std::size_t count);
 std::size_t HeldBlockCount();
 

@@ -13,11 +13,8 @@ using namespace Platform;
 
 constexpr std::size_t All = std::numeric_limits<std::size_t>::max();
 
-int pagesGivenBack = 0;
-
 TEST(FreedBlocksHold, HoldsItsOwnThreadsDeletesUntilTheyGoBackAShareAtATime) {
     ReleaseHeldBlocks(All);
-    SetFreePagesGiver([] { ++pagesGivenBack; });
     std::atomic<int> step = 0;
     std::thread other([&] {
         auto block = std::make_unique<int>(1);
@@ -46,13 +43,9 @@ TEST(FreedBlocksHold, HoldsItsOwnThreadsDeletesUntilTheyGoBackAShareAtATime) {
 
     EXPECT_TRUE(ReleaseHeldBlocks(3));
     EXPECT_EQ(HeldBlockCount(), 1u);
-    EXPECT_EQ(pagesGivenBack, 0);
     EXPECT_FALSE(ReleaseHeldBlocks(3));
     EXPECT_EQ(HeldBlockCount(), 0u);
-    EXPECT_EQ(pagesGivenBack, 1) << "with the last block";
     EXPECT_FALSE(ReleaseHeldBlocks(3));
-    EXPECT_EQ(pagesGivenBack, 1) << "nothing was held";
-    SetFreePagesGiver(nullptr);
 }
 
 } // namespace

@@ -88,6 +88,10 @@ std::shared_ptr<AsyncOperation> Unload(std::string name) {
 }
 
 void LoadNow(const std::string& name) {
+    // A new scene is built in the room that those unloaded before it leave, as when one island follows another:
+    // otherwise the heap grows by the new one, and what the old one held leaves holes below it. The free pages go back
+    // once the frame is drawn, as after any unloading.
+    Platform::ReleaseHeldBlocks(std::numeric_limits<std::size_t>::max());
     Scene& scene = *TheStage().loaded.emplace_back(std::make_unique<Scene>(name));
     TheStage().builders.at(name)(scene);
     scene.Open();
@@ -126,7 +130,9 @@ Scene& Persistent() {
 }
 
 void ProcessRequests() {
-    Platform::ReleaseHeldBlocks(BlocksReleasedPerFrame);
+    // Once the last of an unloaded scene's blocks has gone back, so do the heap's free pages.
+    if (Platform::HeldBlockCount() > 0 && !Platform::ReleaseHeldBlocks(BlocksReleasedPerFrame))
+        Platform::GiveBackFreePages();
     auto& requests = TheStage().requests;
     for (const auto& request : std::exchange(requests, {}))
         CarryOut(*request);

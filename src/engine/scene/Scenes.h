@@ -9,8 +9,9 @@ namespace Engine::Scenes {
 
 using Builder = Delegate<void(Scene&)>;
 
-/// What an unloaded scene's objects held goes back to the allocator this many blocks a frame, from the next frame on:
-/// for the largest island, over a dozen frames of a few milliseconds each.
+/// What an unloaded scene's objects held goes back to the allocator this many blocks a frame, from the next frame on,
+/// and all of it before another scene is built: for the largest island, over a dozen frames of a few milliseconds
+/// each.
 constexpr std::size_t BlocksReleasedPerFrame = 16'384;
 
 void Register(std::string name, Builder build);

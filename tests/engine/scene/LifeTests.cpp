@@ -176,6 +176,8 @@ TEST_F(Life, AnUnloadedScenesObjectsGoAtOnceAndTheirMemoryOverTheNextFrames) {
     const Handle<Object> house = probe->Owner();
     TakeCalls();
 
+    static int pagesGivenBack = 0;
+    Platform::SetFreePagesGiver([] { ++pagesGivenBack; });
     Scenes::Unload("Town");
     Step();
     EXPECT_TRUE(house.IsDestroyed() && probe.IsDestroyed());
@@ -190,9 +192,15 @@ TEST_F(Life, AnUnloadedScenesObjectsGoAtOnceAndTheirMemoryOverTheNextFrames) {
     for (std::size_t frame = 1; frame < held.size(); ++frame)
         EXPECT_EQ(held[frame - 1] - held[frame], std::min(held[frame - 1], Scenes::BlocksReleasedPerFrame));
     EXPECT_EQ(held.back(), 0u);
+    EXPECT_EQ(pagesGivenBack, 1) << "with the last of them";
+    Platform::SetFreePagesGiver(nullptr);
 
     Scenes::Load("Town");
     Step();
+    Scenes::Unload("Town");
+    Scenes::Load("Town");
+    Step();
+    EXPECT_EQ(Platform::HeldBlockCount(), 0u) << "a scene is built where the last one was";
     Scenes::Unload("Town");
     Step();
     EXPECT_GT(Platform::HeldBlockCount(), 0u);
