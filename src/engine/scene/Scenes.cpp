@@ -4,8 +4,10 @@
 #include "base/Immortal.h"
 #include "base/Log.h"
 #include "engine/scene/Runtime.h"
+#include "platform/Memory.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -54,6 +56,9 @@ void UnloadNow(const std::string& name) {
     loaded.erase(found);
     if (TheStage().active == scene.get())
         TheStage().active = nullptr;
+    // Every object goes within the call, its hooks and destructors run; the allocator has its blocks back over the next
+    // frames, since for a whole island that alone would cost as much as the rest.
+    const Platform::FreedBlocksHold hold;
     Runtime::Get().DestroyNow(scene->Roots());
 }
 
@@ -83,6 +88,10 @@ std::shared_ptr<AsyncOperation> Unload(std::string name) {
 }
 
 void LoadNow(const std::string& name) {
+    // A new scene is built in the room that those unloaded before it leave, as when one island follows another:
+    // otherwise the heap grows by the new one, and what the old one held leaves holes below it. The free pages go back
+    // once the frame is drawn, as after any unloading.
+    Platform::ReleaseHeldBlocks(std::numeric_limits<std::size_t>::max());
     Scene& scene = *TheStage().loaded.emplace_back(std::make_unique<Scene>(name));
     TheStage().builders.at(name)(scene);
     scene.Open();
@@ -121,6 +130,9 @@ Scene& Persistent() {
 }
 
 void ProcessRequests() {
+    // Once the last of an unloaded scene's blocks has gone back, so do the heap's free pages.
+    if (Platform::HeldBlockCount() > 0 && !Platform::ReleaseHeldBlocks(BlocksReleasedPerFrame))
+        Platform::GiveBackFreePages();
     auto& requests = TheStage().requests;
     for (const auto& request : std::exchange(requests, {}))
         CarryOut(*request);
@@ -138,6 +150,7 @@ void UnloadAll() {
     while (!TheStage().loaded.empty())
         UnloadNow(std::string(TheStage().loaded.back()->Name()));
     Runtime::Get().DestroyNow(Persistent().Roots());
+    Platform::ReleaseHeldBlocks(std::numeric_limits<std::size_t>::max());
 }
 
 } // namespace Engine::Scenes

@@ -9,6 +9,11 @@ namespace Engine::Scenes {
 
 using Builder = Delegate<void(Scene&)>;
 
+/// What an unloaded scene's objects held goes back to the allocator this many blocks a frame, from the next frame on,
+/// and all of it before another scene is built: for the largest island, over a dozen frames of a few milliseconds
+/// each.
+constexpr std::size_t BlocksReleasedPerFrame = 16'384;
+
 void Register(std::string name, Builder build);
 bool IsRegistered(std::string_view name);
 
@@ -32,7 +37,8 @@ void SetActive(Scene& scene);
 /// Holds the objects that survive scene switches.
 Scene& Persistent();
 
-/// For the runtime: carries out what has been asked for, and at the very end destroys everything.
+/// For the runtime: gives back a share of what unloaded scenes held, carries out what has been asked for, and at the
+/// very end destroys everything and gives it all back.
 void ProcessRequests();
 void UnloadAll();
 

@@ -1,6 +1,7 @@
 #include "engine/scene/ComponentIndex.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "platform/Memory.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -161,6 +162,50 @@ TEST_F(Life, OnlyKeptObjectsSurviveTheirSceneAndEveryQuitPrecedesAnyDestruction)
     EXPECT_THAT(TakeCalls(), ElementsAre("goes destroy"));
     Application::Shutdown();
     EXPECT_THAT(TakeCalls(), ElementsAre("first quit", "second quit", "first destroy", "second destroy"));
+}
+
+TEST_F(Life, AnUnloadedScenesObjectsGoAtOnceAndTheirMemoryOverTheNextFrames) {
+    constexpr int Objects = 20'000;
+    Scenes::Register("Town", [](Scene& scene) {
+        for (int i = 0; i < Objects; ++i)
+            scene.AddObject(fmt::format("house with a name too long to be kept in place {}", i)).Add<Probe>();
+    });
+    Scenes::Load("Town");
+    Step();
+    const Handle<Probe> probe = FindAll<Probe>().back();
+    const Handle<Object> house = probe->Owner();
+    TakeCalls();
+
+    static int pagesGivenBack = 0;
+    Platform::SetFreePagesGiver([] { ++pagesGivenBack; });
+    Scenes::Unload("Town");
+    Step();
+    EXPECT_TRUE(house.IsDestroyed() && probe.IsDestroyed());
+    EXPECT_THAT(FindAll<Probe>(Inactive::Include), IsEmpty());
+    EXPECT_EQ(TakeCalls().size(), Objects) << "every destruction hook ran";
+    std::vector<std::size_t> held{Platform::HeldBlockCount()};
+    while (held.back() > 0 && held.size() < 100) {
+        Step();
+        held.push_back(Platform::HeldBlockCount());
+    }
+    EXPECT_GT(held.front(), 3 * static_cast<std::size_t>(Objects));
+    for (std::size_t frame = 1; frame < held.size(); ++frame)
+        EXPECT_EQ(held[frame - 1] - held[frame], std::min(held[frame - 1], Scenes::BlocksReleasedPerFrame));
+    EXPECT_EQ(held.back(), 0u);
+    EXPECT_EQ(pagesGivenBack, 1) << "with the last of them";
+    Platform::SetFreePagesGiver(nullptr);
+
+    Scenes::Load("Town");
+    Step();
+    Scenes::Unload("Town");
+    Scenes::Load("Town");
+    Step();
+    EXPECT_EQ(Platform::HeldBlockCount(), 0u) << "a scene is built where the last one was";
+    Scenes::Unload("Town");
+    Step();
+    EXPECT_GT(Platform::HeldBlockCount(), 0u);
+    Application::Shutdown();
+    EXPECT_EQ(Platform::HeldBlockCount(), 0u) << "all goes back at the end";
 }
 
 TEST_F(Life, PlacementFollowsTheParentAndCanBeKeptAcrossAChangeOfParent) {
