@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "engine/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Prefetch.h"
 
 namespace Engine {
 namespace {
@@ -12,13 +13,15 @@ std::uint64_t nextSerial = 0;
 /// How many quads the last frame had; the next one will have about as many.
 std::size_t lastQuadCount = 0;
 
-/// An enabled renderer, with what culling needs of it. They lie side by side, so that a frame can leave out the many
-/// that are out of view without reading the renderers themselves.
+/// An enabled renderer, with what culling and sorting need of it. They lie side by side, so that a frame can leave out
+/// the many that are out of view, and sort the rest, without reading the renderers themselves.
 struct Entry {
     Rect bounds;
+    Renderer::Key key;
     Renderer* renderer;
+    const Object* owner;
     bool isOnScreen;
-    /// Whether `bounds` must be read again.
+    /// Whether `bounds` and `key` must be read again.
     bool isStale;
 };
 
@@ -27,12 +30,33 @@ std::vector<Entry>& Entries() {
     return *entries;
 }
 
+/// A renderer in view, in the order of drawing.
+struct Visible {
+    Renderer::Key key;
+    Renderer* renderer;
+    const Object* owner;
+};
+
 } // namespace
 
 Renderer::Renderer(Space space) : _space(space), _serial(nextSerial++) {}
 
+void Renderer::SetSortingLayer(int layer) {
+    if (std::exchange(_layer, layer) != layer)
+        MarkStale();
+}
+
+void Renderer::SetSortingOrder(int order) {
+    if (std::exchange(_order, order) != order)
+        MarkStale();
+}
+
 void Renderer::InvalidateBounds() {
     _bounds.reset();
+    MarkStale();
+}
+
+void Renderer::MarkStale() {
     if (_listing != Unlisted)
         Entries()[_listing].isStale = true;
 }
@@ -58,21 +82,29 @@ void Renderer::OnEnable() {
     _bounds.reset();
     if (_listing == Unlisted) {
         _listing = Entries().size();
-        Entries().push_back({{}, this, _space == Space::Screen, true});
+        Entries().push_back({{}, {}, this, &Owner(), _space == Space::Screen, true});
     }
 }
 
 DrawList ComposeFrame() {
     const Camera* camera = Camera::Main();
     const Rect view = camera ? camera->View() : Rect();
-    std::vector<std::pair<decltype(std::declval<Renderer>().SortKey()), Renderer*>> visible;
+    // Kept from frame to frame, so that its room is made once.
+    static Immortal<std::vector<Visible>> kept;
+    std::vector<Visible>& visible = *kept;
+    visible.clear();
     for (Entry& entry : Entries()) {
-        if (!entry.isOnScreen && std::exchange(entry.isStale, false))
-            entry.bounds = entry.renderer->Bounds();
+        // Its depth changes only with its place, which marks it stale as its bounds do.
+        if (std::exchange(entry.isStale, false)) {
+            if (!entry.isOnScreen)
+                entry.bounds = entry.renderer->Bounds();
+            entry.key = entry.renderer->SortKey();
+        }
         if (entry.isOnScreen || (camera && entry.bounds.Overlaps(view)))
-            visible.emplace_back(entry.renderer->SortKey(), entry.renderer);
+            visible.push_back({entry.key, entry.renderer, entry.owner});
     }
-    std::ranges::sort(visible);
+    // Each key is unique, since it ends in the renderer's age.
+    std::ranges::sort(visible, {}, &Visible::key);
 
     const auto window = Platform::PixelRect::Nearest(Screen::Bounds());
     const Brush screen{Screen::Flip(), window};
@@ -81,16 +113,25 @@ DrawList ComposeFrame() {
     if (camera)
         list.SetBackground(camera->Background());
     list.SetWorldOrigin(world.toWindow.origin);
-    const auto draw = [&](const auto& renderers, const Brush& brush) {
-        for (Renderer* renderer : renderers | std::views::values)
-            Log::Guard([&] { renderer->Draw(list, brush.Within(renderer->Owner().LocalToWorld())); });
+    const auto draw = [&](std::size_t begin, std::size_t end, const Brush& brush) {
+        constexpr std::size_t Ahead = 8;
+        for (std::size_t i = begin; i < end; ++i) {
+            if (i + Ahead < visible.size()) {
+                Prefetch(visible[i + Ahead].renderer, 4 * 64);
+                Prefetch(visible[i + Ahead].owner, sizeof(Object));
+            }
+            Renderer* renderer = visible[i].renderer;
+            Log::Guard([&] { renderer->Draw(list, brush.Within(visible[i].owner->LocalToWorld())); });
+        }
     };
     // The world is sorted before the screen.
-    const auto onScreen = std::ranges::partition_point(
-        visible, [](const auto& entry) { return entry.second->DrawSpace() == Space::World; });
-    draw(std::ranges::subrange(visible.begin(), onScreen), world);
+    const auto onScreen = static_cast<std::size_t>(
+        std::ranges::partition_point(visible,
+                                     [](const Visible& entry) { return std::get<Space>(entry.key) == Space::World; }) -
+        visible.begin());
+    draw(0, onScreen, world);
     list.EndWorld();
-    draw(std::ranges::subrange(onScreen, visible.end()), screen);
+    draw(onScreen, visible.size(), screen);
     lastQuadCount = list.Frame().quads.size();
     return list;
 }

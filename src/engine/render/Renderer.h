@@ -15,11 +15,12 @@ class Renderer : public Component {
 public:
     Space DrawSpace() const { return _space; }
     int SortingLayer() const { return _layer; }
-    void SetSortingLayer(int layer) { _layer = layer; }
+    void SetSortingLayer(int layer);
     int SortingOrder() const { return _order; }
-    void SetSortingOrder(int order) { _order = order; }
+    void SetSortingOrder(int order);
+    using Key = std::tuple<Space, int, int, float, std::uint64_t>;
     /// What is drawn later compares greater.
-    auto SortKey() const { return std::tuple(_space, _layer, _order, -Owner().Position().z, _serial); }
+    Key SortKey() const { return {_space, _layer, _order, -Owner().Position().z, _serial}; }
 
     /// In world coordinates.
     const Rect& Bounds() const;
@@ -45,6 +46,8 @@ private:
     static constexpr std::size_t Unlisted = ~std::size_t{0};
 
     void Leave();
+    /// Has the frame read its place and its bounds again.
+    void MarkStale();
 
     mutable std::optional<Rect> _bounds;
     Space _space;

@@ -104,9 +104,15 @@ void Runtime::RunStarts() {
 
 void Runtime::RunUpdates(ComponentList& list, Component::Listing Component::*listing, void (Component::*hook)()) {
     // Those enabled during the pass wait for the next one.
-    for (std::size_t i = 0, count = list.size(); i < count; ++i)
+    constexpr std::size_t Ahead = 8;
+    for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+        // The components lie apart in memory: the next ones are asked for while this one runs.
+        if (i + Ahead < count)
+            if (const Component* next = list[i + Ahead].Get())
+                __builtin_prefetch(next);
         if (Component* component = list[i].Get(); component && component->_isAwake)
             Log::Guard([&] { (component->*hook)(); });
+    }
 
     std::erase_if(list, [&](const Handle<Component>& handle) {
         Component* component = handle.Get();

@@ -2,6 +2,7 @@
 
 #include "engine/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Prefetch.h"
 
 namespace Engine::UI {
 namespace {
@@ -18,6 +19,8 @@ void ForEachElement(const Object& object, Function function) {
 class Elements {
 public:
     explicit Elements(const Object& object) {
+        for (const Component& component : object.Components())
+            Prefetch(&component, 2 * 64);
         ForEachElement(object, [&](Element& element) {
             if (_count < _found.size())
                 _found[_count] = &element;
@@ -41,6 +44,9 @@ private:
 
 void VisitTree(const Object& object, Brush brush, const Affine& worldToWindow,
                const Delegate<void(Element&, const Brush&)>& visit) {
+    // The children are asked for now, so that they have come by the time they are visited.
+    for (const Object& child : object.Children())
+        Prefetch(&child, sizeof(Object));
     brush.toWindow = worldToWindow * object.LocalToWorld();
     const Elements elements(object);
     elements.ForEach(object, [&](const Element& element) { element.Prepare(brush); });

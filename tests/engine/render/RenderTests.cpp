@@ -62,6 +62,28 @@ TEST_F(RenderTest, SortsByLayerThenOrderThenDepthThenAge) {
     EXPECT_EQ(ColorAt({}), Black);
 }
 
+TEST_F(RenderTest, DepthFromAnAncestorSortsAsTheRendererOwnDepthDoes) {
+    Object& parent = Object::Create("Parent");
+    SpriteRenderer& red = Show(Red);
+    SpriteRenderer& blue = Show(Blue);
+    red.Owner().SetParent(&parent);
+    red.Owner().SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(ColorAt({}), Blue);
+    parent.SetLocalPosition({0, 0, -2});
+    EXPECT_EQ(ColorAt({}), Red);
+    // Read between the moves: only the first move after a read is told.
+    parent.SetLocalDepthScale(-1);
+    parent.SetLocalDepthScale(3);
+    EXPECT_EQ(ColorAt({}), Blue);
+    blue.Owner().SetLocalPosition({0, 0, -4});
+    parent.SetLocalPosition({0, 0, -8});
+    EXPECT_EQ(ColorAt({}), Red);
+    blue.SetSortingOrder(1);
+    EXPECT_EQ(ColorAt({}), Blue);
+    blue.SetSortingOrder(0);
+    EXPECT_EQ(ColorAt({}), Red);
+}
+
 TEST_F(RenderTest, CullingKeepsUpWithMovesAndNewSprites) {
     Object& parent = Object::Create("Parent");
     SpriteRenderer& red = Show(Red);
