@@ -34,12 +34,12 @@ thread_local int holds = 0;
 
 void* NextOf(const void* block) {
     void* next = nullptr;
-    std::memcpy(&next, block, sizeof next);
+    std::memcpy(static_cast<void*>(&next), block, sizeof next);
     return next;
 }
 
 void SetNext(void* block, void* next) {
-    std::memcpy(block, &next, sizeof next);
+    std::memcpy(block, static_cast<const void*>(&next), sizeof next);
 }
 
 /// The sanitizer reports any use of a held block, since it was destroyed.

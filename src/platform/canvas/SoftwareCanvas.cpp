@@ -76,9 +76,11 @@ SoftwareCanvas::QuadLook::QuadLook(const Quad& quad, const PixelRect& window, Pi
       isStamped(IsStamped(quad, bounds, window.Size())), isMovable(IsMovable(quad, window)) {}
 
 bool SoftwareCanvas::QuadLook::IsOf(const Quad& quad) const {
-    // The placement bit for bit, as the footprint hashes it.
+    // The placement bit for bit, as the footprint hashes it: a placement whose bits differ is drawn anew.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
+    const bool isPlacedAlike = std::memcmp(&placement, &quad.placement, sizeof placement) == 0;
     return texture == (quad.texture ? quad.texture->Id() : ObjectId()) && source == quad.source && tint == quad.tint &&
-           clip == quad.clip && std::memcmp(&placement, &quad.placement, sizeof placement) == 0;
+           clip == quad.clip && isPlacedAlike;
 }
 
 bool SoftwareCanvas::QuadLook::IsMatchedBy(const QuadLook& later, PixelPoint offset) const {
