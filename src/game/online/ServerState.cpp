@@ -76,7 +76,7 @@ Currencies ServerState::ParseCurrencies(std::string_view text, int& cranes) {
             const std::optional<int> count = ParsingUtils::TryParseInt(part.substr(1));
             cranes = count.value_or(0);
             if (!count)
-                Log::Error("Unable to parse currencies part '{0}'", part);
+                Log::Error("Unable to parse currencies part {0}", Text::Quote(part));
         }
     }
     return bag;

@@ -61,7 +61,7 @@ TEST_F(WebServiceTest, PullsEveryQuarterOfAnHourAndBacksOffFromTheLastSuccess) {
     const auto about = [](long seconds) { return AllOf(Ge(seconds - 3), Le(seconds + 3)); };
     EXPECT_THAT(attempts, ElementsAre(0, about(900), about(960), about(1020), about(1140), about(1380), about(1500),
                                       about(1510)));
-    EXPECT_EQ(log.Count("Server error: HTTP 500"), 7);
+    EXPECT_EQ(log.Count("[Game server] userprops.php: Server error: HTTP 500"), 7);
 
     Pull("");
     Wait(300);
