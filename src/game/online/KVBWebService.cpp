@@ -168,8 +168,8 @@ Routine KVBWebService::WaitForPullRequest() const {
         co_yield NextFrame;
 }
 
-void KVBWebService::HandlePullResponse(std::string text) {
-    _state.Apply(std::move(text));
+void KVBWebService::HandlePullResponse(std::string_view text) {
+    _state.Apply(text);
     SaveRecord();
     PullRequestCompleted();
     _state.multipliers.HandlePullResponse(_state.properties);

@@ -105,7 +105,7 @@ private:
     void StartPulling();
     Routine PullLoop();
     Routine WaitForPullRequest() const;
-    void HandlePullResponse(std::string text);
+    void HandlePullResponse(std::string_view text);
     void SaveRecord() const;
 
     ServerState _state;

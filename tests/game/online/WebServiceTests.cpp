@@ -112,6 +112,19 @@ TEST_F(WebServiceTest, AppliesAReplyAndStandsOnItAfterARestart) {
     EXPECT_THAT(Requests(PullPage).back().body, AllOf(HasSubstr("&userKey=FRIEND&"), EndsWith("&sessions=2")));
 }
 
+TEST_F(WebServiceTest, AGarbledReplyTakesTheFriendCodeAwayAndSaysSoInShort) {
+    StartService();
+    Pull("userKey=FRIEND");
+    Engine::RandomSource random(7);
+    const std::string garbage = Support::RandomBytes(5000, random);
+    Pull(garbage);
+
+    EXPECT_EQ(service->UserKey(), "");
+    EXPECT_THAT(log.Take(), Contains(AllOf(StartsWith("[Game server] userprops.php: The reply names no userKey"),
+                                           EndsWith("... (5000 bytes)"), SizeIs(Lt(300))))
+                                .Times(1));
+}
+
 TEST_F(WebServiceTest, WithoutARegisteredTokenTheFirstEverStandsInForIt) {
     std::vector<std::string> newTokens;
     Tokens::RecievedNewNonRegisteredEventToken() += [&](const std::string& token) { newTokens.push_back(token); };
