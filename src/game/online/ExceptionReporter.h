@@ -4,8 +4,10 @@
 #include "framework/services/SingletonComponent.h"
 #include "platform/Http.h"
 
-/// Sends the main thread's logged errors to the game server. The first exception is a crash: once that is reported, or
-/// at once if there is no server, the game is saved and ends.
+#include <unordered_set>
+
+/// Sends the main thread's logged errors to the game server, each once a run and cut to a few KiB. The first exception
+/// is a crash: once that is reported, or at once if there is no server, the game is saved and ends.
 class ExceptionReporter final : public TALMO::Core::SingletonComponent<ExceptionReporter> {
 public:
     /// It has to outlive every scene whose errors it reports.
@@ -32,4 +34,7 @@ private:
     Log::Listener _listener;
     /// Anything at all may be half done when it logs, so its report waits for the next update.
     std::vector<Report> _unsent;
+    /// The hashes of the lines reported so far. Each is reported once a run: the same error, however often, says the
+    /// same, and a reply can make a line come thousands of times.
+    std::unordered_set<std::size_t> _reported;
 };

@@ -121,6 +121,25 @@ TEST_F(OnlineGame, ErrorsAreReportedAndWarningsAreNot) {
     EXPECT_FALSE(Engine::Application::IsQuitRequested());
 }
 
+TEST_F(OnlineGame, AReportCarriesAFewKiBOfItsLineAndEachLineIsReportedOnce) {
+    Playing::StartToWelcome(*this);
+    const std::string huge = "a reply: " + std::string(1 << 20, '%');
+    for (int i = 0; i < 3; ++i)
+        Log::Error(huge);
+    Log::Error("another");
+    Wait(1);
+    log.Take();
+
+    std::vector<std::string> reported;
+    for (const auto& report : Requests(ErrorPage)) {
+        reported.push_back(report.Field("stacktrace").value());
+        EXPECT_THAT(report.body, SizeIs(Lt(16 << 10)));
+    }
+    EXPECT_THAT(reported, UnorderedElementsAre(AllOf(StartsWith("a reply: %%%"), HasSubstr("%... (1048585 bytes)\nat "),
+                                                     SizeIs(Lt(5000))),
+                                               StartsWith("another\nat ")));
+}
+
 TEST_F(OnlineGame, AnExceptionIsReportedOnceAndThenTheGameIsSavedAndEnds) {
     log.Allow("a fault");
     server.On(std::string(ErrorPage), Reply::Silence());
