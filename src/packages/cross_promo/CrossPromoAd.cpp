@@ -1,5 +1,6 @@
 #include "packages/cross_promo/CrossPromoAd.h"
 
+#include "base/text/Text.h"
 #include "packages/cross_promo/CrossPromoStatistics.h"
 #include "platform/Images.h"
 #include "platform/Services.h"
@@ -71,7 +72,7 @@ void CrossPromoAd::Click() {
 void CrossPromoAd::OpenAppInStore() const {
     const std::string& page = _ad->Game->DownloadUrl;
     if (!IsStoreAddress(page))
-        return CrossPromoDebug.LogWarning("Not opening '" + page + "': it is no store address.");
+        return CrossPromoDebug.LogWarning(fmt::format("Not opening {}: it is no store address.", Text::Quote(page)));
     Platform::Get<Platform::Window>().OpenAddress(page + (page.find('?') != std::string::npos ? "&" : "?") +
                                                   "referrer=utm_source%3D" + _currentAppId + "%26utm_campaign%3D" +
                                                   _ad->CreativeName() + "%26utm_medium%3Dcrosspromo");
