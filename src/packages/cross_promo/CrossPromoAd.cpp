@@ -38,13 +38,26 @@ bool CrossPromoAd::TryLoadSprite(Engine::Sprite& sprite) {
             // A picture that has gone is one that cannot be shown.
             return false;
         }
-        if (!pixels)
+        if (!pixels) {
+            ForgetUnreadablePicture();
             return false;
+        }
         const std::string name = _ad->CreativeName();
         _loadedSprite = Engine::Sprite::FromTexture(name, std::make_shared<Engine::Texture>(std::move(*pixels)));
     }
     sprite = _loadedSprite;
     return true;
+}
+
+void CrossPromoAd::ForgetUnreadablePicture() const {
+    // Gone, it is fetched again with the next rules, which may bring a picture that can be shown under that name.
+    CrossPromoDebug.LogWarning(fmt::format("picture {}: It is no picture that can be shown, and is fetched again.",
+                                           Text::Quote(_ad->AssetUrl())));
+    try {
+        Platform::Get<Platform::Files>().Delete(_ad->AssetFile());
+    } catch (const Platform::FileError& error) {
+        CrossPromoDebug.LogWarning(error.what());
+    }
 }
 
 void CrossPromoAd::AddView() {

@@ -175,4 +175,22 @@ TEST_F(CrossPromoTest, EveryFailureNamesTheServiceAndTheRequestAndQuotesTheReply
     }
 }
 
+TEST_F(CrossPromoTest, APictureThatCannotBeShownIsFetchedAgainWithTheNextRules) {
+    server.On("/art/wide.png", Reply::Ok("not a picture"));
+    rules = Rules(Game(1), AdOf(11, 1, "/art/wide.png"));
+    Start();
+    AwaitRules();
+    Engine::Sprite sprite;
+    EXPECT_FALSE(api->GetInterstitial()->TryLoadSprite(sprite));
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("It is no picture that can be shown")));
+    EXPECT_FALSE(files.Exists(Cached("wide.png")));
+
+    server.On("/art/wide.png", Reply::Ok(Picture({300, 100})));
+    api->Behaviour()->GetRules();
+    AwaitRules();
+    ASSERT_NE(api->GetInterstitial(), nullptr);
+    EXPECT_TRUE(api->GetInterstitial()->TryLoadSprite(sprite));
+    EXPECT_EQ(RequestsFor(server, "/art/wide.png").size(), 2u);
+}
+
 } // namespace
