@@ -60,7 +60,7 @@ CrossPromoBehaviour& CrossPromoBehaviour::Create(const CrossPromoConfig& config)
 }
 
 std::string CrossPromoBehaviour::ApiUrl() {
-    return Platform::Get<Platform::Settings>().Address("services.cross_promo");
+    return Platform::Get<Platform::Settings>().Endpoint("services.cross_promo");
 }
 
 void CrossPromoBehaviour::Initialize(const CrossPromoConfig& config) {

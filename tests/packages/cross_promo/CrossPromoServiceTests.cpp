@@ -193,4 +193,15 @@ TEST_F(CrossPromoTest, APictureThatCannotBeShownIsFetchedAgainWithTheNextRules) 
     EXPECT_EQ(RequestsFor(server, "/art/wide.png").size(), 2u);
 }
 
+TEST_F(CrossPromoTest, TheServiceIsAskedAtItsAddressAsItStands) {
+    Configure(fmt::format("[services]\ncross_promo = '{}'\n", server.Url("/cp")));
+    server.On("/cp", [this](const LoopbackServer::Request&) { return Reply::Ok(rules); });
+    rules = Rules(Game(1), AdOf(11, 1, "/art/wide.png"));
+    Start();
+    AwaitRules();
+
+    EXPECT_EQ(server.Requests().front().path, "/cp");
+    EXPECT_NE(api->GetInterstitial(), nullptr);
+}
+
 } // namespace
