@@ -2,6 +2,7 @@
 #include "game/economy/KVBGameState.h"
 #include "game/online/KVBWebService.h"
 #include "packages/native_bindings/NativeBindings.h"
+#include "support/Mutation.h"
 #include "support/Playing.h"
 #include "support/ServerTest.h"
 
@@ -88,6 +89,43 @@ TEST_F(OnlineGame, TheCitySurvivesTheLargestGiftsAndPricesThatAServerCanGive) {
     SecondsUntilRequest("/wexa/userprops.php");
     EXPECT_EQ(Requests("/wexa/userprops.php").at(1).Field("cranes"), "2000000000");
     EXPECT_FALSE(Engine::Application::IsQuitRequested());
+}
+
+TEST_F(OnlineGame, AServerThatAnswersGarbageAndMegabytesCostsThePlayerNothing) {
+    Engine::RandomSource random(11);
+    server.On("/wexa/userprops.php", Reply::Ok(Support::RandomBytes(200'000, random)));
+    server.On("/wexa/api.php", Reply::Ok(Support::RandomBytes(4 << 20, random)));
+    for (const char* expected : {"Invalid pricepoints received", "The newsletter sign-up was refused",
+                                 "Result did not have currencies", "Unable to parse currencies part"})
+        log.Allow(expected);
+
+    Playing::StartToCity(*this);
+    Playing::Tap(*this, "Social");
+    Playing::Tap(*this, "Newsletter");
+    Playing::Tap(*this, "Name");
+    Type("Ada");
+    Playing::Tap(*this, "Email");
+    Type("ada@example.org");
+    Playing::Tap(*this, "Submit");
+    Wait(2);
+    Press(Platform::Key::Back);
+    Wait(1);
+    Press(Platform::Key::Back);
+    Playing::Tap(*this, "Gifts");
+    Playing::Tap(*this, "Code");
+    Type("SUMMER25");
+    Playing::Tap(*this, "Redeem");
+    Wait(40);
+
+    EXPECT_FALSE(Engine::Application::IsQuitRequested());
+    EXPECT_TRUE(Engine::Scenes::Find("Game"));
+    std::set<std::string> actions;
+    for (const auto& request : Requests("/wexa/api.php"))
+        actions.insert(request.Field("action").value_or(""));
+    EXPECT_THAT(actions, ElementsAre("getallpricepoints", "redeemcode_extended", "register"));
+    EXPECT_THAT(Requests("/wexa/userprops.php"), Not(IsEmpty()));
+    for (const Platform::HttpRequest& request : http.sent)
+        EXPECT_LE(request.body.size(), 64u << 10) << request.url;
 }
 
 TEST_F(OnlineGame, TheSpinnerKeepsTapsAwayUntilItIsHidden) {
