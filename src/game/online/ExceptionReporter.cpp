@@ -60,6 +60,7 @@ void ExceptionReporter::HandleLog(const Log::Entry& entry) {
         // The stack has been unwound by now.
         _unsent.push_back({Cut(entry.text, LargestReportedText), "", true});
     } else if ((entry.level == Error || entry.level == Assert) && !entry.text.starts_with("[EGL]") &&
+               _reported.size() < MostReportsARun &&
                _reported.insert(std::hash<std::string_view>()(entry.text)).second) {
         _unsent.push_back(
             {Cut(entry.text, LargestReportedText),

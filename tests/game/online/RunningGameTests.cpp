@@ -1,5 +1,6 @@
 #include "framework/storage/Storage.h"
 #include "game/economy/KVBGameState.h"
+#include "game/online/ExceptionReporter.h"
 #include "game/online/KVBWebService.h"
 #include "packages/native_bindings/NativeBindings.h"
 #include "support/Mutation.h"
@@ -176,6 +177,24 @@ TEST_F(OnlineGame, AReportCarriesAFewKiBOfItsLineAndEachLineIsReportedOnce) {
     EXPECT_THAT(reported, UnorderedElementsAre(AllOf(StartsWith("a reply: %%%"), HasSubstr("%... (1048585 bytes)\nat "),
                                                      SizeIs(Lt(5000))),
                                                StartsWith("another\nat ")));
+}
+
+TEST_F(OnlineGame, AReplyThatMakesThousandsOfErrorsMakesAFewReportsAndACrashIsStillReported) {
+    std::string gifts = "undelivered=";
+    for (int i = 0; gifts.size() < 60'000; ++i)
+        gifts += fmt::format("Bx{},", i);
+    server.On("/wexa/userprops.php", Reply::Ok(gifts));
+    log.Allow("Unable to parse currencies part");
+    log.Allow("a fault");
+    Playing::StartToCity(*this);
+    SecondsUntilRequest("/wexa/userprops.php");
+    Wait(2);
+    EXPECT_EQ(Requests(ErrorPage).size(), ExceptionReporter::MostReportsARun);
+
+    Engine::Object::Create("Faulty").Add<Faulty>();
+    ASSERT_TRUE(WaitUntil(&Engine::Application::IsQuitRequested, 30));
+    const auto reports = Requests(ErrorPage);
+    EXPECT_EQ(std::ranges::count(reports, "exception", [](const auto& report) { return report.Field("log"); }), 1);
 }
 
 TEST_F(OnlineGame, AnExceptionIsReportedOnceAndThenTheGameIsSavedAndEnds) {
