@@ -38,11 +38,17 @@ const std::string& Settings::operator[](std::string_view key) const {
 }
 
 std::string Settings::Address(std::string_view key, std::string_view page) const {
-    const std::string& base = (*this)[key];
+    const std::string base = Endpoint(key);
     if (base.empty())
         return {};
-    const bool hasScheme = base.find("://") != std::string::npos;
-    return fmt::format("{}{}{}{}", hasScheme ? "" : "https://", base, base.ends_with('/') ? "" : "/", page);
+    return fmt::format("{}{}{}", base, base.ends_with('/') ? "" : "/", page);
+}
+
+std::string Settings::Endpoint(std::string_view key) const {
+    const std::string& address = (*this)[key];
+    if (address.empty() || address.find("://") != std::string::npos)
+        return address;
+    return "https://" + address;
 }
 
 void Settings::Read(const Path& file, bool declaresKeys) {

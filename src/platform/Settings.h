@@ -17,6 +17,9 @@ public:
     /// The address of a page of the service at `key`, over HTTPS unless the setting names a scheme. Empty while the
     /// service has no address, and then nothing is to be sent.
     std::string Address(std::string_view key, std::string_view page = {}) const;
+    /// The address at `key` as it stands, over HTTPS unless it names a scheme: for a service whose requests all go to
+    /// one address, path and all. Empty while the service has no address.
+    std::string Endpoint(std::string_view key) const;
 
 private:
     void Read(const Path& file, bool declaresKeys);

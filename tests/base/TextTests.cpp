@@ -68,6 +68,22 @@ TEST(Text, TrimsSplitsAndEscapes) {
     EXPECT_EQ(Text::EscapeUrl("a b&é/~"), "a%20b%26%C3%A9%2F~");
 }
 
+TEST(Text, QuotesOutsideTextShortOnOneLineAndWellFormed) {
+    const std::string megabyte(1 << 20, 'x');
+    const std::pair<std::string, std::string> cases[] = {
+        {"", R"("" (0 bytes))"},
+        {"SUCCESS", R"("SUCCESS" (7 bytes))"},
+        {"a=\"1\"\r\nb\\\t\x01\x7f\u0085", R"("a=\"1\"\r\nb\\\t\u0001\u007f\u0085" (14 bytes))"},
+        {"\xff\xfe城", R"("��城" (5 bytes))"},
+        {megabyte, '"' + std::string(Text::QuotedBytes, 'x') + R"("... (1048576 bytes))"},
+        // A character that would not fit whole is left out whole.
+        {std::string(Text::QuotedBytes - 1, 'x') + "城",
+         '"' + std::string(Text::QuotedBytes - 1, 'x') + R"("... (102 bytes))"},
+    };
+    for (const auto& [text, quoted] : cases)
+        EXPECT_EQ(Text::Quote(text), quoted);
+}
+
 TEST(Utf8, ReplacesWhatIsMalformedAndKeepsTheRest) {
     EXPECT_EQ(Utf8::Decode("aé城🏝"), U"aé城🏝");
     EXPECT_EQ(Utf8::Encode(U"aé城🏝"), "aé城🏝");

@@ -1,3 +1,4 @@
+#include "base/text/Text.h"
 #include "engine/routines/Waits.h"
 #include "packages/debug_tools/DebugUtility.h"
 #include "packages/debug_tools/WebRequestTracker.h"
@@ -80,19 +81,25 @@ TEST_F(RoutineRunnerTest, NothingRunsAfterReleaseOrOnAStub) {
     EXPECT_THAT(log.Take(), ElementsAre("IRoutineRunner is already destroyed when trying to StartRoutine"));
 }
 
-TEST_F(RoutineRunnerTest, PostsReportTheReplyOrTheError) {
+TEST_F(RoutineRunnerTest, PostsReportTheReplyOrTheErrorWithTheStartOfItsReply) {
     LoopbackServer server;
     server.On("/good", LoopbackServer::Reply::Ok("thanks"));
     server.On("/bad", LoopbackServer::Reply::Status(500, "broken"));
-    std::map<bool, std::string> answers;
-    for (const char* path : {"/good", "/bad"})
-        runner->Post("test", server.Url(path), {{"a", "b c"}},
-                     [&](bool ok, const std::string& text) { answers[ok] = text; });
+    server.On("/huge", LoopbackServer::Reply::Status(500, std::string(1 << 20, '<')));
+    std::map<std::string, std::pair<bool, std::string>> answers;
+    for (const char* path : {"/good", "/bad", "/huge"})
+        runner->Post("[Test] post", server.Url(path), {{"a", "b c"}},
+                     [&answers, path](bool ok, const std::string& text) {
+                         answers[path] = {ok, text};
+                     });
 
-    ASSERT_TRUE(WaitUntil([&] { return answers.size() == 2; }));
-    EXPECT_EQ(answers[true], "thanks");
-    EXPECT_THAT(answers[false], testing::EndsWith(": broken"));
-    EXPECT_THAT(log.Take(), ElementsAre(answers[false]));
+    ASSERT_TRUE(WaitUntil([&] { return answers.size() == 3; }));
+    EXPECT_EQ(answers["/good"], std::pair(true, std::string("thanks")));
+    EXPECT_EQ(answers["/bad"], std::pair(false, std::string(R"(HTTP 500: "broken" (6 bytes))")));
+    EXPECT_EQ(answers["/huge"].second,
+              fmt::format(R"(HTTP 500: "{}"... (1048576 bytes))", std::string(Text::QuotedBytes, '<')));
+    EXPECT_THAT(log.Take(), testing::UnorderedElementsAre("[Test] post: " + answers["/bad"].second,
+                                                          "[Test] post: " + answers["/huge"].second));
     EXPECT_EQ(server.Requests().at(0).Field("a"), "b c");
 }
 

@@ -23,4 +23,12 @@ inline std::string Mutate(std::string bytes, Engine::RandomSource& random) {
     return bytes;
 }
 
+/// What a broken server might send: any bytes at all.
+inline std::string RandomBytes(std::size_t count, Engine::RandomSource& random) {
+    std::string bytes(count, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(random.NextBits());
+    return bytes;
+}
+
 } // namespace Support

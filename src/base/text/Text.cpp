@@ -109,4 +109,30 @@ std::string EscapeUrl(std::string_view text) {
     return escaped;
 }
 
+std::string Quote(std::string_view text) {
+    std::string quoted;
+    std::string_view rest = text;
+    for (std::string piece; !rest.empty(); piece.clear()) {
+        std::string_view next = rest;
+        const char32_t c = Utf8::Take(next);
+        if (c == '"' || c == '\\')
+            piece.append(1, '\\').append(1, static_cast<char>(c));
+        else if (c == '\n')
+            piece = "\\n";
+        else if (c == '\r')
+            piece = "\\r";
+        else if (c == '\t')
+            piece = "\\t";
+        else if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            piece = fmt::format("\\u{:04x}", static_cast<unsigned>(c));
+        else
+            Utf8::Append(piece, c);
+        if (quoted.size() + piece.size() > QuotedBytes)
+            break;
+        quoted += piece;
+        rest = next;
+    }
+    return fmt::format("\"{}\"{} ({} bytes)", quoted, rest.empty() ? "" : "...", text.size());
+}
+
 } // namespace Text

@@ -51,4 +51,11 @@ std::string Join(Range&& pieces, std::string_view separator) {
 /// Percent-encodes everything but letters, digits and "-._~", for addresses and forms.
 std::string EscapeUrl(std::string_view text);
 
+/// How much a log line quotes of a text from outside, in bytes between the quotes.
+inline constexpr std::size_t QuotedBytes = 100;
+
+/// Outside text as a log line quotes it, whatever it holds and however long it is: the start of it in double quotes,
+/// escaped so that it is well-formed and on one line, and its whole length, as in "ab\ncd" (5 bytes).
+std::string Quote(std::string_view text);
+
 } // namespace Text

@@ -20,7 +20,7 @@ int GetInt(const PropertyMap& properties, std::string_view key, int fallback) {
         return fallback;
     if (const std::optional<int> value = ParsingUtils::TryParseInt(*text))
         return *value;
-    Log::Warning("The server's '{}' is no whole number: '{}'", key, *text);
+    Log::Warning("The server's '{}' is no whole number: {}", key, Text::Quote(*text));
     return fallback;
 }
 
@@ -31,7 +31,7 @@ bool GetBoolean(const PropertyMap& properties, std::string_view key, bool fallba
     const std::string lower = Text::ToLowerAscii(Text::Trim(*text));
     if (lower == "true" || lower == "false")
         return lower == "true";
-    Log::Warning("The server's '{}' is neither true nor false: '{}'", key, *text);
+    Log::Warning("The server's '{}' is neither true nor false: {}", key, Text::Quote(*text));
     return fallback;
 }
 

@@ -13,6 +13,24 @@
 
 #include <thread>
 
+namespace {
+
+// In bytes. A report carries a few KiB at most, whatever was logged: a line may quote what came from outside.
+constexpr std::size_t LargestReportedText = 3 << 10;
+constexpr std::size_t LargestReportedStackTrace = 1 << 10;
+
+/// At most `limit` bytes of the text, cut between characters, and its whole length when cut.
+std::string Cut(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit)
+        return std::string(text);
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return fmt::format("{}... ({} bytes)", text.substr(0, end), text.size());
+}
+
+} // namespace
+
 void ExceptionReporter::OnCreate() {
     SingletonComponent::OnCreate();
     if (!IsValidNewInstance())
@@ -40,10 +58,13 @@ void ExceptionReporter::HandleLog(const Log::Entry& entry) {
     if (entry.level == Exception) {
         Log::RemoveListener(_listener);
         // The stack has been unwound by now.
-        _unsent.push_back({std::string(entry.text), "", true});
-    } else if ((entry.level == Error || entry.level == Assert) && !entry.text.starts_with("[EGL]")) {
+        _unsent.push_back({Cut(entry.text, LargestReportedText), "", true});
+    } else if ((entry.level == Error || entry.level == Assert) && !entry.text.starts_with("[EGL]") &&
+               _reported.size() < MostReportsARun &&
+               _reported.insert(std::hash<std::string_view>()(entry.text)).second) {
         _unsent.push_back(
-            {std::string(entry.text), TALMO::Core::Utilities::StackTraceUtility::ExtractStackTrace(), false});
+            {Cut(entry.text, LargestReportedText),
+             Cut(TALMO::Core::Utilities::StackTraceUtility::ExtractStackTrace(), LargestReportedStackTrace), false});
     }
 }
 

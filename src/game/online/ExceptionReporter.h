@@ -4,12 +4,18 @@
 #include "framework/services/SingletonComponent.h"
 #include "platform/Http.h"
 
-/// Sends the main thread's logged errors to the game server. The first exception is a crash: once that is reported, or
-/// at once if there is no server, the game is saved and ends.
+#include <unordered_set>
+
+/// Sends the main thread's logged errors to the game server: each line once a run and cut to a few KiB, and no more
+/// than a few dozen lines. The first exception is a crash: once that is reported, or at once if there is no server, the
+/// game is saved and ends.
 class ExceptionReporter final : public TALMO::Core::SingletonComponent<ExceptionReporter> {
 public:
     /// It has to outlive every scene whose errors it reports.
     static constexpr TALMO::Core::PersistentManager Persistence{};
+    /// Enough to tell what went wrong in a run, where one reply can make thousands of lines. The crash is reported
+    /// after them all the same.
+    static constexpr std::size_t MostReportsARun = 50;
 
     static Platform::HttpRequest ReportCrash(std::string_view logString, std::string_view stackTrace, bool isException);
 
@@ -32,4 +38,7 @@ private:
     Log::Listener _listener;
     /// Anything at all may be half done when it logs, so its report waits for the next update.
     std::vector<Report> _unsent;
+    /// The hashes of the lines reported so far. Each is reported once a run: the same error, however often, says the
+    /// same.
+    std::unordered_set<std::size_t> _reported;
 };

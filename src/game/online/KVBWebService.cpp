@@ -7,6 +7,7 @@
 #include "framework/time/Timing.h"
 #include "game/online/CityLink.h"
 #include "game/online/DeviceFields.h"
+#include "game/online/GameServerLog.h"
 #include "game/online/QuillonServerUrl.h"
 #include "packages/native_bindings/NativeBindings.h"
 #include "packages/routine_runner/Utilities.h"
@@ -51,19 +52,19 @@ void KVBWebService::ForcePullRequest() {
 }
 
 HttpRequest KVBWebService::RedeemCode(std::string code) const {
-    return ApiRequest({{"action", "redeemcode_extended"}, {"code", std::move(code)}});
+    return ApiRequest({{"action", std::string(RedeemCodeAction)}, {"code", std::move(code)}});
 }
 
 HttpRequest KVBWebService::PurchaseIntent(std::string item) const {
-    return ApiRequest({{"action", "purchase_intent"}, {"item", std::move(item)}});
+    return ApiRequest({{"action", std::string(PurchaseIntentAction)}, {"item", std::move(item)}});
 }
 
 HttpRequest KVBWebService::PricePoints() const {
-    return ApiRequest({{"action", "getallpricepoints"}});
+    return ApiRequest({{"action", std::string(PricePointsAction)}});
 }
 
 HttpRequest KVBWebService::RegisterNewsLetter(std::string email) const {
-    return ApiRequest({{"action", "register"}, {"email", std::move(email)}});
+    return ApiRequest({{"action", std::string(NewsletterAction)}, {"email", std::move(email)}});
 }
 
 Routine KVBWebService::SendWebRequest(HttpRequest request, Delegate<void(const WWWResponse&)> callback, int timeout) {
@@ -152,7 +153,7 @@ Routine KVBWebService::PullLoop() {
             _extraWait = 0;
             HandlePullResponse(request.Response().body);
         } else {
-            Log::Warning("Server error: {}", request.Response().error);
+            GameServerLog{PullPage}.Warning("Server error: {}", request.Response().error);
             _extraWait = std::clamp(2 * _extraWait, MinimumExtraWaitTime, MaximumExtraWaitTime);
         }
     }
@@ -167,8 +168,8 @@ Routine KVBWebService::WaitForPullRequest() const {
         co_yield NextFrame;
 }
 
-void KVBWebService::HandlePullResponse(std::string text) {
-    _state.Apply(std::move(text));
+void KVBWebService::HandlePullResponse(std::string_view text) {
+    _state.Apply(text);
     SaveRecord();
     PullRequestCompleted();
     _state.multipliers.HandlePullResponse(_state.properties);

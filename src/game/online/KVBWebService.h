@@ -38,6 +38,13 @@ public:
     static constexpr std::int64_t MaximumExtraWaitTime = 600;
     static constexpr int DefaultWebTimeoutSeconds = 5;
 
+    // The page of the pull and the actions of the api page, by which the log names them too.
+    static constexpr std::string_view PullPage = "userprops.php";
+    static constexpr std::string_view RedeemCodeAction = "redeemcode_extended";
+    static constexpr std::string_view PurchaseIntentAction = "purchase_intent";
+    static constexpr std::string_view PricePointsAction = "getallpricepoints";
+    static constexpr std::string_view NewsletterAction = "register";
+
     /// Furnishes an object with the service and its place in the save.
     static KVBWebService& AddTo(Engine::Object& object);
     /// Whether the settings name a server. What is done unasked should not be done without one.
@@ -98,7 +105,7 @@ private:
     void StartPulling();
     Routine PullLoop();
     Routine WaitForPullRequest() const;
-    void HandlePullResponse(std::string text);
+    void HandlePullResponse(std::string_view text);
     void SaveRecord() const;
 
     ServerState _state;

@@ -9,6 +9,8 @@
 #include "framework/time/Timing.h"
 #include "game/analytics/UserProperties.h"
 #include "game/online/CityLink.h"
+#include "game/online/GameServerLog.h"
+#include "game/online/KVBWebService.h"
 #include "game/online/QuillonServerEventHandler.h"
 #include "platform/Clocks.h"
 #include "platform/Services.h"
@@ -76,20 +78,24 @@ Currencies ServerState::ParseCurrencies(std::string_view text, int& cranes) {
             const std::optional<int> count = ParsingUtils::TryParseInt(part.substr(1));
             cranes = count.value_or(0);
             if (!count)
-                Log::Error("Unable to parse currencies part '{0}'", part);
+                Log::Error("Unable to parse currencies part {0}", Text::Quote(part));
         }
     }
     return bag;
 }
 
-void ServerState::Apply(std::string text) {
-    text = Utf8::Repair(text);
+void ServerState::Apply(std::string_view received) {
+    std::string text = Utf8::Repair(received);
     PropertyMap reply = TALMOEngine::Parser::ParsePropertyFileFormat(text);
     const auto update = [&]<class T>(T& field, std::string_view key) { field = Parse<T>(reply, key).value_or(field); };
 
     userKey = Parse<std::string>(reply, UserKeyKey).value_or("");
     if (!userKey.empty())
         KVB::UserProperties::SetUserKey(userKey);
+    else
+        GameServerLog{KVBWebService::PullPage}.Warning(
+            "The reply names no userKey, so the player has no friend code until the next one does: {}",
+            Text::Quote(received));
     int cranes = 0;
     if (const std::string* gifts = reply.Find("undelivered")) {
         undelivered += ParseCurrencies(*gifts, cranes);

@@ -17,7 +17,7 @@ struct ServerState {
     static TALMOEngine::Currencies ParseCurrencies(std::string_view text, int& cranes);
 
     /// Takes in a reply to a pull, but for its multipliers. A value that makes no sense is ignored; none throws.
-    void Apply(std::string reply);
+    void Apply(std::string_view received);
     /// The player's identity goes to and comes from the Player storage, the rest the record.
     void Write(Save::Dictionary& record) const;
     void Read(const Save::DictionaryPtr& record);

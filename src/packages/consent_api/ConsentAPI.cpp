@@ -54,7 +54,7 @@ void ConsentAPI::TrySendToServer() {
     if (!_shouldSendDataToServer || _isWaitingForServerCallback || url.empty())
         return;
     _isWaitingForServerCallback = true;
-    _runner->Post("Consent", url, {{"command", "getrules"}, {"data", EncodeReport()}},
+    _runner->Post("[Consent] getrules", url, {{"command", "getrules"}, {"data", EncodeReport()}},
                   Bind(this, &ConsentAPI::OnServerCallback));
 }
 

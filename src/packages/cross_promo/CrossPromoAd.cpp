@@ -1,5 +1,6 @@
 #include "packages/cross_promo/CrossPromoAd.h"
 
+#include "base/text/Text.h"
 #include "packages/cross_promo/CrossPromoStatistics.h"
 #include "platform/Images.h"
 #include "platform/Services.h"
@@ -37,13 +38,26 @@ bool CrossPromoAd::TryLoadSprite(Engine::Sprite& sprite) {
             // A picture that has gone is one that cannot be shown.
             return false;
         }
-        if (!pixels)
+        if (!pixels) {
+            ForgetUnreadablePicture();
             return false;
+        }
         const std::string name = _ad->CreativeName();
         _loadedSprite = Engine::Sprite::FromTexture(name, std::make_shared<Engine::Texture>(std::move(*pixels)));
     }
     sprite = _loadedSprite;
     return true;
+}
+
+void CrossPromoAd::ForgetUnreadablePicture() const {
+    // Gone, it is fetched again with the next rules, which may bring a picture that can be shown under that name.
+    CrossPromoDebug.LogWarning(fmt::format("picture {}: It is no picture that can be shown, and is fetched again.",
+                                           Text::Quote(_ad->AssetUrl())));
+    try {
+        Platform::Get<Platform::Files>().Delete(_ad->AssetFile());
+    } catch (const Platform::FileError& error) {
+        CrossPromoDebug.LogWarning(error.what());
+    }
 }
 
 void CrossPromoAd::AddView() {
@@ -71,7 +85,7 @@ void CrossPromoAd::Click() {
 void CrossPromoAd::OpenAppInStore() const {
     const std::string& page = _ad->Game->DownloadUrl;
     if (!IsStoreAddress(page))
-        return CrossPromoDebug.LogWarning("Not opening '" + page + "': it is no store address.");
+        return CrossPromoDebug.LogWarning(fmt::format("Not opening {}: it is no store address.", Text::Quote(page)));
     Platform::Get<Platform::Window>().OpenAddress(page + (page.find('?') != std::string::npos ? "&" : "?") +
                                                   "referrer=utm_source%3D" + _currentAppId + "%26utm_campaign%3D" +
                                                   _ad->CreativeName() + "%26utm_medium%3Dcrosspromo");

@@ -25,7 +25,8 @@ public:
     bool IsInstalled() const { return _ad->Game->IsInstalled(); }
     const Ad& Advertisement() const { return *_ad; }
 
-    /// False when the picture is gone or cannot be decoded, which the screen takes as a reason to skip the ad.
+    /// False when the picture is gone or cannot be decoded, which the screen takes as a reason to skip the ad. One that
+    /// cannot be decoded is removed from the cache.
     bool TryLoadSprite(Engine::Sprite& sprite);
     /// Lets go of the picture; the next load reads it again.
     void Release() { _loadedSprite = {}; }
@@ -38,6 +39,8 @@ public:
     void OpenAppInStore() const;
 
 private:
+    void ForgetUnreadablePicture() const;
+
     std::shared_ptr<CrossPromoStatistics> _statistics;
     std::string _currentAppId;
     std::shared_ptr<const Ad> _ad;

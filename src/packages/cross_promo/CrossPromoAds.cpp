@@ -1,5 +1,6 @@
 #include "packages/cross_promo/CrossPromoAds.h"
 
+#include "base/text/Text.h"
 #include "engine/web/WebRequest.h"
 #include "packages/cross_promo/CrossPromoAd.h"
 #include "packages/cross_promo/CrossPromoBehaviour.h"
@@ -27,7 +28,7 @@ const Platform::Clocks& Clocks() {
 DateTime ParseLocalDate(const std::string& text) {
     const std::optional<DateTime> date = DateTime::TryParse(text);
     if (!date)
-        throw FormatError(fmt::format("String '{}' was not recognized as a valid DateTime.", text));
+        throw FormatError(fmt::format("String {} was not recognized as a valid DateTime.", Text::Quote(text)));
     return date->Kind() == DateTimeKind::Utc ? date->ToLocal(Clocks()) : date->WithKind(DateTimeKind::Local);
 }
 
@@ -88,7 +89,8 @@ CrossPromoAds::ProcessRules(SaveGame::SaveObject node, std::string replyText, co
                     asset = entry->GetString("asset_small");
                 const std::optional<Platform::Path> file = Ad::AssetFileOf(asset);
                 if (!file) {
-                    CrossPromoDebug.LogWarning(fmt::format("Leaving out an ad whose picture is at '{}'.", asset));
+                    CrossPromoDebug.LogWarning(
+                        fmt::format("Leaving out an ad whose picture is at {}.", Text::Quote(asset)));
                     continue;
                 }
                 auto ad = std::make_shared<Ad>(statistics, entry->GetUInt("id"), type,
@@ -247,7 +249,7 @@ Routine CrossPromoAds::Download(std::shared_ptr<Ad> ad) {
     const Platform::HttpResponse& response = sent->Response();
     bool success = false;
     if (!response.IsSuccess()) {
-        CrossPromoDebug.LogWarning(response.error);
+        CrossPromoDebug.LogWarning(fmt::format("picture {}: {}", Text::Quote(ad->AssetUrl()), response.error));
     } else {
         try {
             Platform::Files& files = Platform::Get<Platform::Files>();
@@ -255,7 +257,7 @@ Routine CrossPromoAds::Download(std::shared_ptr<Ad> ad) {
             files.Write(ad->AssetFile(), response.body);
             success = true;
         } catch (const Platform::FileError& error) {
-            CrossPromoDebug.LogWarning(error.what());
+            CrossPromoDebug.LogWarning(fmt::format("picture {}: {}", Text::Quote(ad->AssetUrl()), error.what()));
         }
     }
     OnDownloaded(ad, success);

@@ -1,5 +1,6 @@
 #include "packages/cross_promo/CrossPromoBehaviour.h"
 
+#include "base/text/Text.h"
 #include "engine/routines/Waits.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -7,6 +8,7 @@
 #include "packages/cross_promo/CrossPromoStatistics.h"
 #include "packages/cross_promo/ReportGenerator.h"
 #include "packages/json/JsonHelper.h"
+#include "packages/json/JsonTool.h"
 #include "packages/routine_runner/Utilities.h"
 #include "platform/Clocks.h"
 #include "platform/Services.h"
@@ -34,6 +36,11 @@ std::string Sanitized(std::string_view appId) {
     return sanitized;
 }
 
+/// A failed request's line names the service and the request, as the library's own lines do.
+std::string LogContext(std::string_view command) {
+    return fmt::format("[CrossPromoSDK] {}", command);
+}
+
 /// Whatever goes wrong, the platform has no answer.
 std::string Ask(std::string (Platform::Installation::*question)()) {
     try {
@@ -53,7 +60,7 @@ CrossPromoBehaviour& CrossPromoBehaviour::Create(const CrossPromoConfig& config)
 }
 
 std::string CrossPromoBehaviour::ApiUrl() {
-    return Platform::Get<Platform::Settings>().Address("services.cross_promo");
+    return Platform::Get<Platform::Settings>().Endpoint("services.cross_promo");
 }
 
 void CrossPromoBehaviour::Initialize(const CrossPromoConfig& config) {
@@ -91,24 +98,24 @@ void CrossPromoBehaviour::CommunicateWithServer() {
 void CrossPromoBehaviour::GetRules() {
     if (_waitingForCallback)
         return;
-    Post("GetRules", "getrules", false);
+    Post(RulesCommand, false);
 }
 
 void CrossPromoBehaviour::TrySendReport() {
     const DateTime due(_lastReportDate.Ticks() + std::int64_t{ServerReportCooldownSeconds} * TimeSpan::TicksPerSecond);
     if (_waitingForCallback || !_statistics->AnythingToReport() || due.Ticks() > UtcNow().Ticks())
         return;
-    Post("SendReport", "report", true);
+    Post(ReportCommand, true);
 }
 
-void CrossPromoBehaviour::Post(std::string context, std::string command, bool extended) {
+void CrossPromoBehaviour::Post(std::string_view command, bool extended) {
     const std::string url = ApiUrl();
     if (url.empty())
         return;
     _waitingForCallback = true;
     const Platform::HttpFields form{
-        {"command", std::move(command)}, {"version", std::string(ApiVer)}, {"data", GenerateReport(extended)}};
-    StartRoutine(Routines::Utilities::PostRoutine(std::move(context), url, form,
+        {"command", std::string(command)}, {"version", std::string(ApiVer)}, {"data", GenerateReport(extended)}};
+    StartRoutine(Routines::Utilities::PostRoutine(LogContext(command), url, form,
                                                   extended ? Bind(this, &CrossPromoBehaviour::OnReportReply)
                                                            : Bind(this, &CrossPromoBehaviour::OnRulesReply)));
 }
@@ -141,7 +148,12 @@ std::string CrossPromoBehaviour::GenerateReport(bool extended) const {
 void CrossPromoBehaviour::ProcessResponse(bool success, const std::string& text, bool extended) {
     if (!success || text.empty())
         return;
-    const Json::JsonHelper reply = Json::JsonHelper::FromText(text);
+    bool decoded = false;
+    Save::Value root = Json::JsonTool::Decode(text, decoded);
+    if (!decoded || !root.Is<Save::DictionaryPtr>())
+        return CrossPromoDebug.LogWarning(fmt::format("{}: The reply is no JSON object: {}",
+                                                      extended ? ReportCommand : RulesCommand, Text::Quote(text)));
+    const Json::JsonHelper reply(std::move(root));
     if (extended && reply.GetString("status") == "OK") {
         _lastReportDate = UtcNow();
         _statistics->ServerAcceptedReport();

@@ -17,6 +17,8 @@ public:
     using DownloadRoutineCompletedEventHandler = CrossPromoAds::DownloadRoutineCompletedEventHandler;
 
     static constexpr std::string_view ApiVer = "0.1";
+    static constexpr std::string_view RulesCommand = "getrules";
+    static constexpr std::string_view ReportCommand = "report";
     static constexpr int ServerReportCooldownSeconds = 3600;
     static constexpr float InternalTickTime = 300;
 
@@ -47,7 +49,7 @@ private:
     void OnQuit() override { Release(); }
 
     Routine Tick();
-    void Post(std::string context, std::string data, bool extended);
+    void Post(std::string_view command, bool extended);
     void OnRulesReply(bool success, const std::string& text) { OnReply(success, text, false); }
     void OnReportReply(bool success, const std::string& text) { OnReply(success, text, true); }
     void OnReply(bool success, const std::string& text, bool extended);

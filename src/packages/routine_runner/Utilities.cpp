@@ -1,6 +1,7 @@
 #include "packages/routine_runner/Utilities.h"
 
 #include "base/Log.h"
+#include "base/text/Text.h"
 #include "engine/routines/Waits.h"
 #include "engine/web/WebRequest.h"
 
@@ -9,11 +10,12 @@ namespace Routines::Utilities {
 Routine PostRoutine(std::string context, std::string url, Platform::HttpFields form, WebRunnerCallbackType callback) {
     Platform::HttpRequest request = Platform::HttpRequest::PostForm(std::move(url), form);
     request.timeoutSeconds = 60;
-    const auto report = [callback](const Platform::HttpResponse& response) {
+    const auto report = [callback, context](const Platform::HttpResponse& response) {
         if (response.IsSuccess())
             return callback(true, response.body);
-        const std::string error = response.body.empty() ? response.error : response.error + ": " + response.body;
-        Log::Warning(error);
+        const std::string error =
+            response.body.empty() ? response.error : response.error + ": " + Text::Quote(response.body);
+        Log::Warning("{}: {}", context, error);
         callback(false, error);
     };
     return SendWebRequestRoutine(std::move(context), std::move(request), report);

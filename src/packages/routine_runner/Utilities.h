@@ -14,7 +14,8 @@ using WebRequestCallback = Delegate<void(const Platform::HttpResponse&)>;
 /// cancels its request.
 namespace Utilities {
 
-/// Gives up after a minute. A failure is also logged as a warning.
+/// Gives up after a minute. A failure is also logged as a warning, after the context, which names the service and the
+/// request: "[Consent] getrules: HTTP 500". An error's reply is quoted short.
 Routine PostRoutine(std::string context, std::string url, Platform::HttpFields form, WebRunnerCallbackType callback);
 Routine SendWebRequestRoutine(std::string context, Platform::HttpRequest request, WebRequestCallback callback);
 Routine YieldSeconds(float seconds, bool realTime);

@@ -1,5 +1,6 @@
 #include "packages/trusted_clock/AntiCheatDateTime.h"
 
+#include "base/text/Text.h"
 #include "engine/Time.h"
 #include "engine/scene/Runtime.h"
 #include "packages/debug_tools/DebugUtility.h"
@@ -114,7 +115,7 @@ private:
         if (date && *date >= DateTime::UnixEpoch() && date->Year() <= LastCredibleYear)
             UpdateLastConfirmedTimestamp(*date, _deviceTime->GetTimeSinceBoot(), TimestampSource::Server);
         else
-            ACDTDebug.LogWarning("Could not parse '" + header + "' to a 'DateTime'.");
+            ACDTDebug.LogWarning(fmt::format("Could not parse {} to a 'DateTime'.", Text::Quote(header)));
     }
 
     void UpdateLastConfirmedTimestamp(DateTime dateTime, std::int64_t deviceUptime, TimestampSource source) {

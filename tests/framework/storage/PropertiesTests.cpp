@@ -65,7 +65,7 @@ TEST_F(PropertiesTest, FilesHaveCommentsAndRepliesWarnOfRepeats) {
                 ElementsAre(Pair("a.b", "4"), Pair("# e.f", "3"), Pair("k", "x = y"), Pair("", "")));
     EXPECT_THAT(log.Take(), IsEmpty());
     EXPECT_EQ(TALMOEngine::Parser::ParsePropertyFileFormat(Lines).At("# c.d"), "2");
-    EXPECT_THAT(log.Take(), ElementsAre("Result dictionary already contains key 'a.b'"));
+    EXPECT_THAT(log.Take(), ElementsAre(R"(Result dictionary already contains key "a.b" (3 bytes))"));
 }
 
 TEST_F(PropertiesTest, AnOverrideNeedsTheFilesKeyUntagged) {

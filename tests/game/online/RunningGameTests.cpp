@@ -1,7 +1,9 @@
 #include "framework/storage/Storage.h"
 #include "game/economy/KVBGameState.h"
+#include "game/online/ExceptionReporter.h"
 #include "game/online/KVBWebService.h"
 #include "packages/native_bindings/NativeBindings.h"
+#include "support/Mutation.h"
 #include "support/Playing.h"
 #include "support/ServerTest.h"
 
@@ -90,6 +92,43 @@ TEST_F(OnlineGame, TheCitySurvivesTheLargestGiftsAndPricesThatAServerCanGive) {
     EXPECT_FALSE(Engine::Application::IsQuitRequested());
 }
 
+TEST_F(OnlineGame, AServerThatAnswersGarbageAndMegabytesCostsThePlayerNothing) {
+    Engine::RandomSource random(11);
+    server.On("/wexa/userprops.php", Reply::Ok(Support::RandomBytes(200'000, random)));
+    server.On("/wexa/api.php", Reply::Ok(Support::RandomBytes(4 << 20, random)));
+    for (const char* expected : {"Invalid pricepoints received", "The newsletter sign-up was refused",
+                                 "Result did not have currencies", "Unable to parse currencies part"})
+        log.Allow(expected);
+
+    Playing::StartToCity(*this);
+    Playing::Tap(*this, "Social");
+    Playing::Tap(*this, "Newsletter");
+    Playing::Tap(*this, "Name");
+    Type("Ada");
+    Playing::Tap(*this, "Email");
+    Type("ada@example.org");
+    Playing::Tap(*this, "Submit");
+    Wait(2);
+    Press(Platform::Key::Back);
+    Wait(1);
+    Press(Platform::Key::Back);
+    Playing::Tap(*this, "Gifts");
+    Playing::Tap(*this, "Code");
+    Type("SUMMER25");
+    Playing::Tap(*this, "Redeem");
+    Wait(40);
+
+    EXPECT_FALSE(Engine::Application::IsQuitRequested());
+    EXPECT_TRUE(Engine::Scenes::Find("Game"));
+    std::set<std::string> actions;
+    for (const auto& request : Requests("/wexa/api.php"))
+        actions.insert(request.Field("action").value_or(""));
+    EXPECT_THAT(actions, ElementsAre("getallpricepoints", "redeemcode_extended", "register"));
+    EXPECT_THAT(Requests("/wexa/userprops.php"), Not(IsEmpty()));
+    for (const Platform::HttpRequest& request : http.sent)
+        EXPECT_LE(request.body.size(), 64u << 10) << request.url;
+}
+
 TEST_F(OnlineGame, TheSpinnerKeepsTapsAwayUntilItIsHidden) {
     auto& bindings = OrvaneNativeBindings::NativeBindings::Instance();
     Playing::StartToWelcome(*this);
@@ -119,6 +158,43 @@ TEST_F(OnlineGame, ErrorsAreReportedAndWarningsAreNot) {
                               Pair("game_version", "2.9.2"), Pair("screen_dpi", "96")}));
     EXPECT_THAT(report.Field("stacktrace").value(), StartsWith("an assertion\nat "));
     EXPECT_FALSE(Engine::Application::IsQuitRequested());
+}
+
+TEST_F(OnlineGame, AReportCarriesAFewKiBOfItsLineAndEachLineIsReportedOnce) {
+    Playing::StartToWelcome(*this);
+    const std::string huge = "a reply: " + std::string(1 << 20, '%');
+    for (int i = 0; i < 3; ++i)
+        Log::Error(huge);
+    Log::Error("another");
+    Wait(1);
+    log.Take();
+
+    std::vector<std::string> reported;
+    for (const auto& report : Requests(ErrorPage)) {
+        reported.push_back(report.Field("stacktrace").value());
+        EXPECT_THAT(report.body, SizeIs(Lt(16 << 10)));
+    }
+    EXPECT_THAT(reported, UnorderedElementsAre(AllOf(StartsWith("a reply: %%%"), HasSubstr("%... (1048585 bytes)\nat "),
+                                                     SizeIs(Lt(5000))),
+                                               StartsWith("another\nat ")));
+}
+
+TEST_F(OnlineGame, AReplyThatMakesThousandsOfErrorsMakesAFewReportsAndACrashIsStillReported) {
+    std::string gifts = "undelivered=";
+    for (int i = 0; gifts.size() < 60'000; ++i)
+        gifts += fmt::format("Bx{},", i);
+    server.On("/wexa/userprops.php", Reply::Ok(gifts));
+    log.Allow("Unable to parse currencies part");
+    log.Allow("a fault");
+    Playing::StartToCity(*this);
+    SecondsUntilRequest("/wexa/userprops.php");
+    Wait(2);
+    EXPECT_EQ(Requests(ErrorPage).size(), ExceptionReporter::MostReportsARun);
+
+    Engine::Object::Create("Faulty").Add<Faulty>();
+    ASSERT_TRUE(WaitUntil(&Engine::Application::IsQuitRequested, 30));
+    const auto reports = Requests(ErrorPage);
+    EXPECT_EQ(std::ranges::count(reports, "exception", [](const auto& report) { return report.Field("log"); }), 1);
 }
 
 TEST_F(OnlineGame, AnExceptionIsReportedOnceAndThenTheGameIsSavedAndEnds) {

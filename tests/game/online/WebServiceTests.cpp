@@ -61,7 +61,7 @@ TEST_F(WebServiceTest, PullsEveryQuarterOfAnHourAndBacksOffFromTheLastSuccess) {
     const auto about = [](long seconds) { return AllOf(Ge(seconds - 3), Le(seconds + 3)); };
     EXPECT_THAT(attempts, ElementsAre(0, about(900), about(960), about(1020), about(1140), about(1380), about(1500),
                                       about(1510)));
-    EXPECT_EQ(log.Count("Server error: HTTP 500"), 7);
+    EXPECT_EQ(log.Count("[Game server] userprops.php: Server error: HTTP 500"), 7);
 
     Pull("");
     Wait(300);
@@ -110,6 +110,19 @@ TEST_F(WebServiceTest, AppliesAReplyAndStandsOnItAfterARestart) {
     const Save::Dictionary& player = Storage::Get(TALMO::Storage::StorageLifecycle::Player)->Root();
     EXPECT_FALSE(player.Contains("userKey") || player.Contains("userId"));
     EXPECT_THAT(Requests(PullPage).back().body, AllOf(HasSubstr("&userKey=FRIEND&"), EndsWith("&sessions=2")));
+}
+
+TEST_F(WebServiceTest, AGarbledReplyTakesTheFriendCodeAwayAndSaysSoInShort) {
+    StartService();
+    Pull("userKey=FRIEND");
+    Engine::RandomSource random(7);
+    const std::string garbage = Support::RandomBytes(5000, random);
+    Pull(garbage);
+
+    EXPECT_EQ(service->UserKey(), "");
+    EXPECT_THAT(log.Take(), Contains(AllOf(StartsWith("[Game server] userprops.php: The reply names no userKey"),
+                                           EndsWith("... (5000 bytes)"), SizeIs(Lt(300))))
+                                .Times(1));
 }
 
 TEST_F(WebServiceTest, WithoutARegisteredTokenTheFirstEverStandsInForIt) {

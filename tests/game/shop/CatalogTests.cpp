@@ -1,3 +1,4 @@
+#include "base/text/Text.h"
 #include "game/online/KVBWebService.h"
 #include "game/shop/store/IAPCatalog.h"
 #include "game/shop/store/PricePoints.h"
@@ -87,6 +88,26 @@ TEST_F(CatalogTest, TheServerIsAskedOnceADayAndABadReplyChangesNothing) {
     EXPECT_THAT(update(Reply::Ok(Pack("tuesday"))), ElementsAre("monday"));
     clocks.Advance(2 * 3600);
     EXPECT_THAT(update(Reply::Ok(Pack("tuesday"))), ElementsAre("tuesday"));
+}
+
+TEST_F(CatalogTest, ABadReplyIsLoggedInShortWithTheRequestItAnswered) {
+    auto& web = Engine::Object::Create("Web").Add<KVBWebService>();
+    web.SetEnabled(false);
+    IAPCatalog catalog = MakeCatalog(web);
+    const std::string lines =
+        Text::Replace(std::string(4 << 20, 'x'), std::string(64, 'x'), std::string(63, 'x') + "\n");
+    log.Allow("Invalid pricepoints received");
+    for (Reply reply : {Reply::Ok(lines), Reply::Status(500, lines)}) {
+        server.On("/wexa/api.php", std::move(reply));
+        const Routine routine = web.StartRoutine(catalog.UpdatePricePoints());
+        EXPECT_TRUE(WaitUntil([&] { return routine.IsFinished(); }));
+    }
+
+    const std::string quoted = Text::Quote(lines);
+    const std::string invalid = "Invalid pricepoints received. - Not using them. Error:\n\n\nResponse:\n" + quoted;
+    const std::string failed = "Error downloading pricepoints. Error:\nHTTP 500\n\nResponse:\n" + quoted;
+    EXPECT_THAT(log.Take(), testing::IsSupersetOf({"[Game server] getallpricepoints: " + invalid,
+                                                   "[Game server] getallpricepoints: " + failed}));
 }
 
 } // namespace

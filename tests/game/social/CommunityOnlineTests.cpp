@@ -1,3 +1,4 @@
+#include "base/text/Text.h"
 #include "game/city/world_map/WorldMapController.h"
 #include "game/economy/KVBGameState.h"
 #include "game/shell/loading/GameSceneRequest.h"
@@ -111,6 +112,28 @@ TEST_F(CommunityOnline, ThePlayerSignsUpForTheNewsletter) {
     Wait(1);
     EXPECT_TRUE(KVBNewsletterRequester::Instance()->Subscribed());
     EXPECT_FALSE(Shows("Sign up for the newsletter"));
+}
+
+TEST_F(CommunityOnline, RepliesThatAreNoneOfTheAnswersAreLoggedInShort) {
+    const std::string huge(4 << 20, 'x');
+    server.On(std::string(Api), Reply::Ok(huge));
+    log.Allow("The newsletter sign-up was refused");
+    log.Allow("Result did not have currencies");
+    Playing::StartToCity(*this);
+    Redeem("SUMMER25");
+    Wait(2);
+    Press(Platform::Key::Back);
+    Playing::Tap(*this, "Newsletter");
+    Playing::Tap(*this, "Name");
+    Type("Ada");
+    Playing::Tap(*this, "Email");
+    Type("ada@example.org");
+    Playing::Tap(*this, "Submit");
+    Wait(2);
+
+    EXPECT_THAT(log.Take(),
+                IsSupersetOf({"[Game server] redeemcode_extended: Result did not have currencies: " + Text::Quote(huge),
+                              "[Game server] register: The newsletter sign-up was refused: " + Text::Quote(huge)}));
 }
 
 } // namespace

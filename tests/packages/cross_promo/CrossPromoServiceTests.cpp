@@ -1,4 +1,5 @@
 #include "CrossPromoTest.h"
+#include "base/text/Text.h"
 #include "packages/json/JsonHelper.h"
 #include "packages/save_game/SaveFile.h"
 
@@ -7,6 +8,7 @@ namespace {
 using namespace Support;
 using CrossPromo::AdType;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -148,6 +150,58 @@ TEST_F(CrossPromoTest, HostileRepliesTouchNothingOutsideTheCache) {
     EXPECT_EQ(files.Read(outside / "Data1"), "the city");
     EXPECT_EQ(SaveGame::SaveFile::TryLoad(CrossPromo::CrossPromoConstants::SaveFilePath()).Error(),
               SaveGame::SaveError::None);
+}
+
+TEST_F(CrossPromoTest, EveryFailureNamesTheServiceAndTheRequestAndQuotesTheReplyShort) {
+    rules = Rules(Game(1), AdOf(11, 1, "/art/gone.png"));
+    Start();
+    AwaitRules();
+    const std::string picture = Text::Quote(server.Url("/art/gone.png"));
+    EXPECT_THAT(log.Take(), Contains(fmt::format("[CrossPromoSDK] picture {}: HTTP 404", picture)));
+
+    const std::string megabyte(1 << 20, '<');
+    const std::pair<Reply, std::string> cases[] = {
+        {Reply::Ok(megabyte),
+         fmt::format("[CrossPromoSDK] getrules: The reply is no JSON object: {}", Text::Quote(megabyte))},
+        {Reply::Ok("[1, 2]"), R"([CrossPromoSDK] getrules: The reply is no JSON object: "[1, 2]" (6 bytes))"},
+        {Reply::Status(500, megabyte), fmt::format("[CrossPromoSDK] getrules: HTTP 500: {}", Text::Quote(megabyte))},
+        {Reply::Silence(), "[CrossPromoSDK] getrules: Timeout was reached"},
+    };
+    for (const auto& [reply, line] : cases) {
+        server.On("/", reply);
+        api->Behaviour()->GetRules();
+        Wait(61);
+        EXPECT_THAT(log.Take(), ElementsAre(line));
+    }
+}
+
+TEST_F(CrossPromoTest, APictureThatCannotBeShownIsFetchedAgainWithTheNextRules) {
+    server.On("/art/wide.png", Reply::Ok("not a picture"));
+    rules = Rules(Game(1), AdOf(11, 1, "/art/wide.png"));
+    Start();
+    AwaitRules();
+    Engine::Sprite sprite;
+    EXPECT_FALSE(api->GetInterstitial()->TryLoadSprite(sprite));
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("It is no picture that can be shown")));
+    EXPECT_FALSE(files.Exists(Cached("wide.png")));
+
+    server.On("/art/wide.png", Reply::Ok(Picture({300, 100})));
+    api->Behaviour()->GetRules();
+    AwaitRules();
+    ASSERT_NE(api->GetInterstitial(), nullptr);
+    EXPECT_TRUE(api->GetInterstitial()->TryLoadSprite(sprite));
+    EXPECT_EQ(RequestsFor(server, "/art/wide.png").size(), 2u);
+}
+
+TEST_F(CrossPromoTest, TheServiceIsAskedAtItsAddressAsItStands) {
+    Configure(fmt::format("[services]\ncross_promo = '{}'\n", server.Url("/cp")));
+    server.On("/cp", [this](const LoopbackServer::Request&) { return Reply::Ok(rules); });
+    rules = Rules(Game(1), AdOf(11, 1, "/art/wide.png"));
+    Start();
+    AwaitRules();
+
+    EXPECT_EQ(server.Requests().front().path, "/cp");
+    EXPECT_NE(api->GetInterstitial(), nullptr);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "base/text/Text.h"
 #include "packages/trusted_clock/AntiCheatDateTime.h"
 #include "support/Installation.h"
 #include "support/ServerTest.h"
@@ -60,14 +61,16 @@ TEST_F(TrustedClockTest, TakesTheServersDateAndNoNonsense) {
     EXPECT_EQ(LastConfirmedTimestampSource(), TimestampSource::Server);
     EXPECT_EQ(Requests("/time.html").at(0).method, "HEAD");
 
-    for (const char* date : {"", "soon", "Tue, 31 Nov 1994 08:12:31 GMT", "Tue, 15 Foo 1994 08:12:31 GMT",
-                             "Fri, 31 Dec 9999 23:59:59 GMT"}) {
+    const std::string endless = "Tue, 15 Nov 1994 08:12:31 GMT" + std::string(8000, ' ') + "later";
+    for (const std::string date : {"", "soon", "Tue, 31 Nov 1994 08:12:31 GMT", "Tue, 15 Foo 1994 08:12:31 GMT",
+                                   "Fri, 31 Dec 9999 23:59:59 GMT", endless.c_str()}) {
         ServeDate(date);
         Away(1);
         RunFrame(0);
-        EXPECT_EQ(log.Count(fmt::format("[AntiCheatDateTime] Could not parse '{}' to a 'DateTime'.", date)), 1);
+        EXPECT_EQ(log.Count(fmt::format("[AntiCheatDateTime] Could not parse {} to a 'DateTime'.", Text::Quote(date))),
+                  1);
     }
-    EXPECT_EQ(SecondsSince(served), 5);
+    EXPECT_EQ(SecondsSince(served), 6);
 }
 
 TEST_F(TrustedClockTest, AbandonsARequestWithTheFocusAndAsksAHundredTimesAtMost) {

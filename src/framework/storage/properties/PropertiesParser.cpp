@@ -15,7 +15,7 @@ PropertyMap ParseLines(std::string_view text, Source source) {
         const auto [left, right] = Text::SplitAtFirst(line, '=');
         const std::string_view key = Text::Trim(left);
         if (source == Source::Reply && properties.Contains(key))
-            Log::Warning("Result dictionary already contains key '{}'", key);
+            Log::Warning("Result dictionary already contains key {}", Text::Quote(key));
         properties.Set(key, std::string(Text::Trim(right)));
     }
     return properties;

@@ -1,9 +1,11 @@
 #include "game/shop/store/IAPCatalog.h"
 
+#include "base/text/Text.h"
 #include "engine/resources/Resources.h"
 #include "engine/web/WebRequest.h"
 #include "framework/storage/Storage.h"
 #include "framework/storage/StorageDictionary.h"
+#include "game/online/GameServerLog.h"
 #include "game/online/KVBWebService.h"
 #include "game/shell/KVBGameConstants.h"
 #include "game/shop/store/PricePoints.h"
@@ -92,13 +94,15 @@ Routine IAPCatalog::UpdatePricePoints() {
     co_yield request;
 
     const Platform::HttpResponse& response = request->Response();
+    const GameServerLog log{KVBWebService::PricePointsAction};
     if (!response.IsSuccess())
-        Log::Warning("Error downloading pricepoints. Error:\n{}\n\nResponse:\n{}", response.error, response.body);
+        log.Warning("Error downloading pricepoints. Error:\n{}\n\nResponse:\n{}", response.error,
+                    Text::Quote(response.body));
     else if (const PricePoints points = PricePoints::Parse(response.body); points.IsValid())
         UpdateRemoteProducts(points.records);
     else
-        Log::Error("Invalid pricepoints received. - Not using them. Error:\n{}\n\nResponse:\n{}", response.error,
-                   response.body);
+        log.Error("Invalid pricepoints received. - Not using them. Error:\n{}\n\nResponse:\n{}", response.error,
+                  Text::Quote(response.body));
 }
 
 bool IAPCatalog::AreCachedPricePointsOutDated() const {

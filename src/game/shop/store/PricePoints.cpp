@@ -48,7 +48,7 @@ PricePoints PricePoints::Parse(std::string_view text) {
         if (key == "version") {
             const std::optional<int> version = ParsingUtils::TryParseInt(value);
             if (!version)
-                Log::Warning("Failed to parse pricepoints version '{}' to int.", value);
+                Log::Warning("Failed to parse pricepoints version {} to int.", Text::Quote(value));
             points.version = version.value_or(-1);
         } else if (const std::size_t dot = key.rfind('.'); dot != std::string::npos) {
             if (const std::string group = key.substr(0, dot); std::exchange(currentGroup, group) != group)

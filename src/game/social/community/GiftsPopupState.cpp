@@ -6,6 +6,7 @@
 #include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/interface/widgets/SpinnerManager.h"
+#include "game/online/GameServerLog.h"
 #include "game/progression/rewards/ReceiveRewardPopupRequest.h"
 #include "game/shell/Links.h"
 #include "game/social/community/GiftsPopupView.h"
@@ -87,7 +88,7 @@ void GiftsPopupState::OnRedeemed(const KVBWebService::WWWResponse& response) {
     if (response.IsSuccess) {
         HandleReply(response.Text);
     } else {
-        Log::Error("Redeem code error: {}", response.Text);
+        GameServerLog{KVBWebService::RedeemCodeAction}.Error("Redeem code error: {}", response.Text);
         ShowError("social_code_error");
     }
     if (IsInState() && !Closed())
@@ -102,7 +103,8 @@ void GiftsPopupState::HandleReply(const std::string& reply) {
     int cranes = 0;
     const TALMOEngine::Currencies reward = KVBWebService::ParseCurrencies(reply, cranes);
     if (reward.IsEmpty())
-        return Log::Error("Result did not have currencies: '{}'", reply);
+        return GameServerLog{KVBWebService::RedeemCodeAction}.Error("Result did not have currencies: {}",
+                                                                    Text::Quote(reply));
     KVB::Analytics::LogEvent("giftcode_redeemed");
     const auto grant = [reward] { PopupManager::Instance()->RequestPopup(ReceiveRewardPopupRequest(reward)); };
     // Once the popup is closing, whatever closed it, a close asked for now would be ignored with its callback.

@@ -1,9 +1,11 @@
 #include "game/social/community/OVPNewsletterPopupState.h"
 
+#include "base/text/Text.h"
 #include "framework/localization/Localization.h"
 #include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/interface/widgets/SpinnerManager.h"
+#include "game/online/GameServerLog.h"
 #include "game/social/community/CommunityPopupRequests.h"
 #include "game/social/community/OVPNewsletterPopupView.h"
 
@@ -52,7 +54,11 @@ void OVPNewsletterPopupState::OnRegistered(const KVBWebService::WWWResponse& res
     SpinnerManager::Instance().PopSpinnerRequest(this);
     SetBusy(false);
     if (!response.IsSuccess || response.Text != "SUCCESS") {
-        Log::Error("[Newsletter] {}", response.Text);
+        const GameServerLog log{KVBWebService::NewsletterAction};
+        if (response.IsSuccess)
+            log.Error("The newsletter sign-up was refused: {}", Text::Quote(response.Text));
+        else
+            log.Error("The newsletter sign-up failed: {}", response.Text);
         return ShowError("OVP_ERROR");
     }
     const Action finish = Bind(this, &OVPNewsletterPopupState::FinishSignUp);
