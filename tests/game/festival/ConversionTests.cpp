@@ -69,6 +69,10 @@ protected:
         return FestivalSystemManager::InstanceIfAvailable()->CurrentFestival()->Wallet();
     }
     static Decimal CityCashPerHour() { return Stats().GlobalProfitPerHour().GetValue(Currencies::Cash); }
+    bool Heard(std::string_view clip) const {
+        return std::ranges::any_of(
+            audio.played, [clip](const Support::FakeAudio::Playing& playing) { return playing.file.stem() == clip; });
+    }
 };
 
 TEST_F(ConversionTest, AConvertedShopPaysCratesIntoTheWallet) {
@@ -90,9 +94,11 @@ TEST_F(ConversionTest, AConvertedShopPaysCratesIntoTheWallet) {
     const FestivalCurrency made = profit->Profit();
     ASSERT_GT(made.Amount(), 0);
     Pass(101);
+    EXPECT_FALSE(Heard("CollectFood"));
     profit->OnIconClicked();
     Step(2);
     EXPECT_EQ(Wallet().GetValue(FestivalCurrencyType::Crate), 2 + made.Amount() / 4);
+    EXPECT_TRUE(Heard("CollectFood"));
 }
 
 // The city's profit kept counting the converted shop's cash, so a demolition takes that out, and a cancel puts it back.

@@ -6,6 +6,7 @@
 #include "game/city/buildings/KVBBuilding.h"
 #include "game/city/commerce/EmployeesBehaviour.h"
 #include "game/festival/activities/FestivalCommercialConversion.h"
+#include "game/festival/assets/FestivalCurrencySounds.h"
 #include "game/festival/buildings/FestivalShopIcons.h"
 #include "game/festival/wallet/FestivalWallet.h"
 #include "game/interface/overlays/Pling.h"
@@ -18,16 +19,6 @@ namespace {
 using KVBEnums::Clip;
 using KVBEnums::PlingType;
 namespace Localization = KVB::Translation::Localization;
-
-std::optional<Clip> SoundOf(std::string_view currency) {
-    if (currency == "energy")
-        return Clip::CollectEnergy;
-    if (currency == "takeawayBox")
-        return Clip::CollectFood;
-    if (currency == "citizen")
-        return Clip::CollectVolunteer;
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -149,7 +140,7 @@ bool FestivalProfitBehaviour::CollectProfit(const FestivalCurrency& available) {
                 .Show(Localization::Key("storage.full_title"));
             return false;
         }
-        const std::optional<Clip> sound = SoundOf(available.Name());
+        const std::optional<Clip> sound = CollectSoundOf(available.Name());
         Pling& pling = sound ? Building().Plings().Show(PlingType::Text, {60, -20, 0}, *sound)
                              : Building().Plings().Show(PlingType::Text, {60, -20, 0});
         pling.Show(Localization::Integer(amount.Amount() - leftover.Amount()));
