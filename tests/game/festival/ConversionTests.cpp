@@ -117,6 +117,28 @@ TEST_F(ConversionTest, DemolishingAConvertedShopTakesItsProfitFromTheCity) {
     EXPECT_EQ(CityCashPerHour(), whileDemolishing);
 }
 
+// The cash that waits for its tap when the shop turns to crates is paid, as the tap would pay it.
+TEST_F(ConversionTest, AConversionPaysTheCashThatWaits) {
+    Pass(75);
+    ASSERT_TRUE(On(1)->Icons().HasIcon(KVBEnums::GridTileIconType::Profit));
+    const Decimal before = Cash();
+    ASSERT_TRUE(On<Shop>(1)->ConvertToFestivalBuilding());
+    EXPECT_EQ(Cash() - before, 100);
+    EXPECT_FALSE(On(1)->Icons().HasIcon(KVBEnums::GridTileIconType::Profit));
+}
+
+// As a tap would pay them, the crates that wait are paid before the demolition stops the production.
+TEST_F(ConversionTest, ADemolitionPaysTheCratesThatWait) {
+    Shop& shop = *On<Shop>(1);
+    ASSERT_TRUE(shop.ConvertToFestivalBuilding());
+    const FestivalCurrency made = shop.GetProfitBehaviour<FestivalProfitBehaviour>()->Profit();
+    Pass(101);
+    const std::int64_t crates = Wallet().GetValue(FestivalCurrencyType::Crate);
+    Demolish(1);
+    EXPECT_EQ(Wallet().GetValue(FestivalCurrencyType::Crate), crates + made.Amount() / 4);
+    EXPECT_FALSE(shop.Icons().HasIcon(KVBEnums::GridTileIconType::FestivalProfit));
+}
+
 TEST_F(ConversionTest, TheShopGoesBackToCashWhenItsActivityEnds) {
     Shop& shop = *On<Shop>(1);
     ASSERT_TRUE(shop.ConvertToFestivalBuilding());

@@ -112,7 +112,9 @@ Routine FestivalProfitBehaviour::WaitForCollect() {
         if (_festival.activity)
             ShopIcons::ShowProfit(Building().Icons(), available, _festival.activity->SharedProps(), this,
                                   Bind(this, &FestivalProfitBehaviour::OnIconClicked));
+        _waitingProfit = available;
         co_yield WaitForClick();
+        _waitingProfit.reset();
         Building().Icons().RemoveIcon(KVBEnums::GridTileIconType::FestivalProfit);
         if (CollectProfit(available))
             break;
@@ -122,6 +124,16 @@ Routine FestivalProfitBehaviour::WaitForCollect() {
                                          Bind(this, [this] { IconClickedEvent(); }));
     else
         Building().Icons().RemoveIcon(KVBEnums::GridTileIconType::NoEmployees);
+}
+
+// What does not fit into a full wallet waits for the next round's collection, as it would under its icon.
+void FestivalProfitBehaviour::PayWaitingProfit() {
+    const std::optional<FestivalCurrency> available = std::exchange(_waitingProfit, std::nullopt);
+    if (!available)
+        return;
+    Building().Icons().RemoveIcon(KVBEnums::GridTileIconType::FestivalProfit);
+    if (!CollectProfit(*available))
+        _profit = *available;
 }
 
 bool FestivalProfitBehaviour::CollectProfit(const FestivalCurrency& available) {
