@@ -244,6 +244,31 @@ TEST_F(Town, AShopPaysForItsStaffOnceARoundAndKeepsItsPlaceOverLoads) {
     EXPECT_EQ(On<Shop>(1)->Employees(), 0);
 }
 
+// An upgrade or a demolition stops the production; the round that waits for its tap is paid first, and only once.
+TEST_F(Town, ARoundThatWaitsForItsTapIsPaidBeforeProductionStops) {
+    BuildWorkingTown();
+    Build("TestShop", 2);
+    Pass(105);
+    const Currencies round({{"Cash", 100}, {"XP", 2}});
+    for (const int plot : {1, 2})
+        ASSERT_TRUE(Shows(plot, GridTileIconType::Profit));
+
+    const Currencies before = State().Balance();
+    const Currencies price = On(1)->UpgradeCost();
+    ASSERT_TRUE(On(1)->StartUpgrade());
+    Step(2);
+    EXPECT_EQ(State().Balance() - before, round - price);
+    EXPECT_FALSE(Shows(1, GridTileIconType::Profit));
+
+    Demolish(2);
+    EXPECT_EQ(State().Balance() - before, round + round - price);
+    EXPECT_FALSE(Shows(2, GridTileIconType::Profit));
+    CancelDemolition(2);
+    EXPECT_EQ(State().Balance() - before, round + round - price);
+    Pass(105);
+    EXPECT_TRUE(Shows(2, GridTileIconType::Profit));
+}
+
 TEST_F(Town, AnExtraCollectionPaysAgainWithoutExperience) {
     BuildWorkingTown();
     CommercialProfitBehaviour::EnableMultipleCollect(1);

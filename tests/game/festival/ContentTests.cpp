@@ -1,3 +1,4 @@
+#include "game/festival/assets/FestivalCurrencySounds.h"
 #include "game/festival/properties/ActivityProperties.h"
 #include "game/festival/properties/RequirementProperties.h"
 #include "game/festival/wallet/FestivalWallet.h"
@@ -161,9 +162,9 @@ TEST_F(FestivalContent, EveryDeliveredCurrencyHasASteadySource) {
         }
 }
 
-// The profit icon counts out the profit currency one tap at a time; in the wallet's own currency it must pay what it
-// counted.
-TEST_F(FestivalContent, AConversionPaysWhatItsIconCounts) {
+// The profit icon counts out the profit currency one tap at a time, with its sound; in the wallet's own currency it
+// must pay what it counted.
+TEST_F(FestivalContent, AConversionPaysWhatItsIconCountsAndIsHeard) {
     int conversions = 0;
     for (const auto& festival : properties.FestivalSystemProperties().FestivalProperties())
         for (const auto& phase : PhasesOf(*festival))
@@ -171,6 +172,7 @@ TEST_F(FestivalContent, AConversionPaysWhatItsIconCounts) {
                 if (const auto* conversion =
                         dynamic_cast<const FestivalCommercialConversionProperties*>(activity.get())) {
                     ++conversions;
+                    EXPECT_TRUE(CollectSoundOf(conversion->ProfitCurrency().Name())) << conversion->BaseKey();
                     if (conversion->ProfitCurrency().Name() == conversion->WalletCurrency().Name()) {
                         EXPECT_EQ(conversion->ProfitCurrency().Amount(), conversion->WalletCurrency().Amount())
                             << conversion->BaseKey();

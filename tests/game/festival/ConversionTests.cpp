@@ -69,6 +69,10 @@ protected:
         return FestivalSystemManager::InstanceIfAvailable()->CurrentFestival()->Wallet();
     }
     static Decimal CityCashPerHour() { return Stats().GlobalProfitPerHour().GetValue(Currencies::Cash); }
+    bool Heard(std::string_view clip) const {
+        return std::ranges::any_of(
+            audio.played, [clip](const Support::FakeAudio::Playing& playing) { return playing.file.stem() == clip; });
+    }
 };
 
 TEST_F(ConversionTest, AConvertedShopPaysCratesIntoTheWallet) {
@@ -90,9 +94,11 @@ TEST_F(ConversionTest, AConvertedShopPaysCratesIntoTheWallet) {
     const FestivalCurrency made = profit->Profit();
     ASSERT_GT(made.Amount(), 0);
     Pass(101);
+    EXPECT_FALSE(Heard("CollectFood"));
     profit->OnIconClicked();
     Step(2);
     EXPECT_EQ(Wallet().GetValue(FestivalCurrencyType::Crate), 2 + made.Amount() / 4);
+    EXPECT_TRUE(Heard("CollectFood"));
 }
 
 // The city's profit kept counting the converted shop's cash, so a demolition takes that out, and a cancel puts it back.
@@ -109,6 +115,28 @@ TEST_F(ConversionTest, DemolishingAConvertedShopTakesItsProfitFromTheCity) {
     On(1)->FinishDemolishing();
     Step(3);
     EXPECT_EQ(CityCashPerHour(), whileDemolishing);
+}
+
+// The cash that waits for its tap when the shop turns to crates is paid, as the tap would pay it.
+TEST_F(ConversionTest, AConversionPaysTheCashThatWaits) {
+    Pass(75);
+    ASSERT_TRUE(On(1)->Icons().HasIcon(KVBEnums::GridTileIconType::Profit));
+    const Decimal before = Cash();
+    ASSERT_TRUE(On<Shop>(1)->ConvertToFestivalBuilding());
+    EXPECT_EQ(Cash() - before, 100);
+    EXPECT_FALSE(On(1)->Icons().HasIcon(KVBEnums::GridTileIconType::Profit));
+}
+
+// As a tap would pay them, the crates that wait are paid before the demolition stops the production.
+TEST_F(ConversionTest, ADemolitionPaysTheCratesThatWait) {
+    Shop& shop = *On<Shop>(1);
+    ASSERT_TRUE(shop.ConvertToFestivalBuilding());
+    const FestivalCurrency made = shop.GetProfitBehaviour<FestivalProfitBehaviour>()->Profit();
+    Pass(101);
+    const std::int64_t crates = Wallet().GetValue(FestivalCurrencyType::Crate);
+    Demolish(1);
+    EXPECT_EQ(Wallet().GetValue(FestivalCurrencyType::Crate), crates + made.Amount() / 4);
+    EXPECT_FALSE(shop.Icons().HasIcon(KVBEnums::GridTileIconType::FestivalProfit));
 }
 
 TEST_F(ConversionTest, TheShopGoesBackToCashWhenItsActivityEnds) {

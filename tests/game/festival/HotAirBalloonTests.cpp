@@ -1,11 +1,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Collider.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/festival/FestivalPlan.h"
 #include "game/festival/PlanText.h"
 #include "game/festival/activities/FestivalFindHotAirBalloons.h"
 #include "game/festival/balloons/HotAirBalloonManager.h"
 #include "game/festival/core/FestivalSystemManager.h"
 #include "game/festival/views/HotAirBalloon.h"
+#include "game/interface/overlays/Pling.h"
 #include "game/world/Clickable.h"
 #include "support/IslandTest.h"
 
@@ -73,14 +75,21 @@ TEST_F(HotAirBalloonTest, OneBalloonADayIsFoundAndPaid) {
     EXPECT_NE(Visit().Balloon(), nullptr);
 }
 
-// It shows up again at the next visit the same day, since a balloon that did not fit does not count.
+// The player is told where the balloon was, and it shows up again at the next visit the same day, since a balloon that
+// did not fit does not count.
 TEST_F(HotAirBalloonTest, AFullWalletLeavesTheBalloonForLater) {
     Wallet().EarnIgnoreHardCap(FestivalCurrencies::Parse("token,100"));
-    Visit();
+    Engine::Object* balloon = Visit().Balloon();
+    ASSERT_NE(balloon, nullptr);
+    balloon->SetPosition({120, 80});
     const std::int64_t tokens = Wallet().GetValue(FestivalCurrencyType::Token);
     tap();
     Step(2);
     EXPECT_EQ(Wallet().GetValue(FestivalCurrencyType::Token), tokens);
+    const std::vector<Pling*> plings = Engine::FindAll<Pling>();
+    ASSERT_EQ(plings.size(), 1U);
+    EXPECT_EQ(plings.front()->Owner().Position().XY(), Vector2(120, 80));
+    EXPECT_EQ(plings.front()->Owner().GetInChildren<Engine::UI::Label>()->Text(), "Storage full!");
     EXPECT_NE(Visit().Balloon(), nullptr);
 }
 

@@ -86,6 +86,24 @@ TEST_F(BalloonTest, OneVehicleInFourCarriesOne) {
     EXPECT_EQ(Floating(), 3);
 }
 
+// Even a factory without a cool-down waits while the clock stands before the last balloon that it made.
+TEST_F(BalloonTest, AClockSetBackBringsNoBalloonsUntilItHasCaughtUp) {
+    CashBalloonFactory cash;
+    XPBalloonFactory xp;
+    for (BalloonFactory* factory : std::initializer_list<BalloonFactory*>{&cash, &xp}) {
+        const DateTime shown = clocks.utcNow;
+        const std::shared_ptr<Balloon> balloon = factory->ProduceBalloon();
+        ASSERT_TRUE(balloon);
+        balloon->Balloon::Collect();
+        clocks.utcNow = shown - TimeSpan::FromMinutes(30);
+        EXPECT_FALSE(factory->CanProduce());
+        clocks.utcNow = shown - TimeSpan::FromSeconds(1);
+        EXPECT_FALSE(factory->CanProduce());
+        clocks.utcNow = shown;
+        EXPECT_TRUE(factory->CanProduce());
+    }
+}
+
 TEST_F(BalloonTest, AHintNeedsAShortageAndCoolsDownAcrossASave) {
     KVBIslandState& state = island->IslandState();
     ShortageBalloonFactory factory({}, Shortage::Residential);

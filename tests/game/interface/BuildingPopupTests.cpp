@@ -2,6 +2,7 @@
 #include "game/city/buildings/KVBResidentialBuilding.h"
 #include "game/interface/buildings/BuildingPopupRequest.h"
 #include "game/interface/buildings/UnlockBuildingPopupRequest.h"
+#include "game/world/buildings/Destroyer.h"
 
 using namespace TALMOEngine;
 using enum KVBEnums::BuildingPopupContent;
@@ -82,6 +83,20 @@ TEST_F(BuildingPopupTest, AnUpgradeThatIsRefusedSaysWhyAndCostsNothing) {
     TapOn("\"OK\"");
     EXPECT_TRUE(Sees("CashButton"));
     EXPECT_TRUE(Spent().IsEmpty());
+}
+
+// A building that is upgrading, or waits for its demolition, has no room for an upgrade: the popup shows what it is.
+TEST_F(BuildingPopupTest, AnUpgradeIsOfferedOnlyWhereItCanStart) {
+    const Handle<KVBBuilding> upgrading = Built("Cottage");
+    ASSERT_TRUE(upgrading->StartUpgrade());
+    const Handle<KVBBuilding> doomed = Built("Cottage");
+    Island().Destroyer().DestroyBuilding(*doomed);
+    Settle();
+    for (const Handle<KVBBuilding>& home : {upgrading, doomed}) {
+        Open(BuildingPopupRequest(home, Upgrade));
+        EXPECT_FALSE(Sees("CashButton") || Sees("InstantButton") || Sees("Subtitle"));
+        Back();
+    }
 }
 
 TEST_F(BuildingPopupTest, ASiteIsOpenedFromItsPopupAndItsLevelsCountFromThere) {

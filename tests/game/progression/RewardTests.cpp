@@ -80,6 +80,33 @@ TEST_F(Progression, ADayThatEndsDuringPlayBringsTheNextRewardWithTheNextLevel) {
     }
 }
 
+// The popup of a day that ends while it is open pays that day's reward, and the next day's popup follows with its own.
+TEST_F(Progression, ARewardWhoseDayEndsWhileItIsOfferedPaysWhatItShowed) {
+    const auto gainLevels = [](int levels) {
+        KVBGameState::Instance()->EarnCurrencies({Currencies::XP, KVBGameState::Instance()->GetXpForLevelsUp(levels)});
+    };
+    const std::vector<std::vector<DailyReward>> streaks = DailyReward::LoadStreaks();
+    gainLevels(3);
+    Settle();
+    while (PopupManager::Instance()->IsPopupOpen<LevelUpPopupState>())
+        TapOn("\"Continue\"");
+    ASSERT_TRUE(PopupManager::Instance()->IsPopupOpen<DailyRewardPopupState>());
+    // Uncollected, the day breaks the streak, and the next begins.
+    clocks.Advance(TimeSpan::FromDays(1).TotalSeconds());
+    gainLevels(1);
+    Settle();
+    for (const DailyReward& reward : {streaks[0][0], streaks[1][0]}) {
+        while (PopupManager::Instance()->IsPopupOpen<LevelUpPopupState>())
+            TapOn("\"Continue\"");
+        ASSERT_TRUE(PopupManager::Instance()->IsPopupOpen<DailyRewardPopupState>());
+        const Currencies before = KVBGameState::Instance()->Balance();
+        TapOn("Today/rewards.collect");
+        EXPECT_EQ(KVBGameState::Instance()->Balance() - before, Currencies(reward.Currency, reward.Value));
+    }
+    Settle();
+    EXPECT_FALSE(PopupManager::Instance()->IsPopupOpen<DailyRewardPopupState>());
+}
+
 TEST(CityAdvice, FollowsWhatIsLacking) {
     using enum KVBEnums::AdviceType;
     const std::pair<Advice::City, Advice> cases[]{

@@ -8,9 +8,10 @@ DateTime Now() {
     return KVBFestivalSystem::DateTimeWrapper::UtcNow();
 }
 
-/// No cool-down is always over, even when the clock has been set back.
+/// A clock that has been set back to before `since` makes the time since negative, which no cool-down has passed, not
+/// even one of none: a player cannot call up balloons by turning the clock back and forth.
 bool IsOver(int minutes, DateTime since) {
-    return minutes <= 0 || (Now() - since).TotalMinutes() >= minutes;
+    return (Now() - since).TotalMinutes() >= minutes;
 }
 
 } // namespace

@@ -47,8 +47,10 @@ public:
     /// These two take payment. False when nothing has happened yet: a popup may still complete the purchase.
     bool StartUpgrade() override;
     bool UpgradeImmediately() override;
+    /// Whether it stands idle: neither building, upgrading nor being demolished, so that its level alone decides.
+    bool IsFreeToUpgrade() const { return State() == BuildingState::Normal && !IsUpgrading(); }
     /// Whether an upgrade could start this moment.
-    bool IsReadyToUpgrade() const { return State() == BuildingState::Normal && !IsUpgrading() && CanUpgrade(); }
+    bool IsReadyToUpgrade() const { return IsFreeToUpgrade() && CanUpgrade(); }
 
     bool CanSpeedup() const override { return IsAtWork(); }
     /// Of its construction, upgrade or demolition, rounded up.

@@ -113,10 +113,17 @@ Routine CommercialProfitBehaviour::WaitForCollect() {
         if (collection > 0)
             co_yield GameRoutine::After(ExtraCollectPauseSeconds);
         Building().Icons().SetButtonIcon(icon, Bind(this, &CommercialProfitBehaviour::OnIconClicked));
+        _waitingProfit = collection == 0 ? available : KVBUtilities::WithoutXPCurrency(available);
         co_yield WaitForClick();
-        CollectProfit(collection == 0 ? available : KVBUtilities::WithoutXPCurrency(available));
-        ProfitCollectedEvent();
+        PayWaitingProfit();
         HideProfitIcon();
+    }
+}
+
+void CommercialProfitBehaviour::PayWaitingProfit() {
+    if (const std::optional<Currencies> profit = std::exchange(_waitingProfit, std::nullopt)) {
+        CollectProfit(*profit);
+        ProfitCollectedEvent();
     }
 }
 

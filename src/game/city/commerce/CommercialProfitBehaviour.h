@@ -39,11 +39,14 @@ public:
 
 private:
     Routine WaitForCollect() override;
+    void PayWaitingProfit() override;
     void CollectProfit(const Currencies& profit);
     void HideProfitIcon() const;
     Currencies PerHour(const Currencies& perRound) const;
 
     Currencies _currentProfit;
+    /// What the collect icon that is up pays when tapped.
+    std::optional<Currencies> _waitingProfit;
     GameRoutine _delayedPlingEnumerator;
 };
 

@@ -6,6 +6,7 @@
 #include "game/city/buildings/KVBBuilding.h"
 #include "game/city/commerce/EmployeesBehaviour.h"
 #include "game/festival/activities/FestivalCommercialConversion.h"
+#include "game/festival/assets/FestivalCurrencySounds.h"
 #include "game/festival/buildings/FestivalShopIcons.h"
 #include "game/festival/wallet/FestivalWallet.h"
 #include "game/interface/overlays/Pling.h"
@@ -18,16 +19,6 @@ namespace {
 using KVBEnums::Clip;
 using KVBEnums::PlingType;
 namespace Localization = KVB::Translation::Localization;
-
-std::optional<Clip> SoundOf(std::string_view currency) {
-    if (currency == "energy")
-        return Clip::CollectEnergy;
-    if (currency == "takeawayBox")
-        return Clip::CollectFood;
-    if (currency == "citizen")
-        return Clip::CollectVolunteer;
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -121,7 +112,9 @@ Routine FestivalProfitBehaviour::WaitForCollect() {
         if (_festival.activity)
             ShopIcons::ShowProfit(Building().Icons(), available, _festival.activity->SharedProps(), this,
                                   Bind(this, &FestivalProfitBehaviour::OnIconClicked));
+        _waitingProfit = available;
         co_yield WaitForClick();
+        _waitingProfit.reset();
         Building().Icons().RemoveIcon(KVBEnums::GridTileIconType::FestivalProfit);
         if (CollectProfit(available))
             break;
@@ -131,6 +124,16 @@ Routine FestivalProfitBehaviour::WaitForCollect() {
                                          Bind(this, [this] { IconClickedEvent(); }));
     else
         Building().Icons().RemoveIcon(KVBEnums::GridTileIconType::NoEmployees);
+}
+
+// What does not fit into a full wallet waits for the next round's collection, as it would under its icon.
+void FestivalProfitBehaviour::PayWaitingProfit() {
+    const std::optional<FestivalCurrency> available = std::exchange(_waitingProfit, std::nullopt);
+    if (!available)
+        return;
+    Building().Icons().RemoveIcon(KVBEnums::GridTileIconType::FestivalProfit);
+    if (!CollectProfit(*available))
+        _profit = *available;
 }
 
 bool FestivalProfitBehaviour::CollectProfit(const FestivalCurrency& available) {
@@ -149,7 +152,7 @@ bool FestivalProfitBehaviour::CollectProfit(const FestivalCurrency& available) {
                 .Show(Localization::Key("storage.full_title"));
             return false;
         }
-        const std::optional<Clip> sound = SoundOf(available.Name());
+        const std::optional<Clip> sound = CollectSoundOf(available.Name());
         Pling& pling = sound ? Building().Plings().Show(PlingType::Text, {60, -20, 0}, *sound)
                              : Building().Plings().Show(PlingType::Text, {60, -20, 0});
         pling.Show(Localization::Integer(amount.Amount() - leftover.Amount()));

@@ -57,6 +57,7 @@ public:
 private:
     void ProfitStarted() override;
     Routine WaitForCollect() override;
+    void PayWaitingProfit() override;
     void OnBoostVideoWatched(bool success);
     void OnVideoProductionBoostAvailabilityChanged();
     void ShowProducingIcon();
@@ -64,6 +65,8 @@ private:
 
     Festival _festival;
     std::optional<FestivalCurrency> _profit;
+    /// What the profit icon that is up pays when its units have all been tapped.
+    std::optional<FestivalCurrency> _waitingProfit;
     bool _productionBoosted = false;
     float _currentProductionBoostMultiplier = 1;
     Subscription _videoAvailability;

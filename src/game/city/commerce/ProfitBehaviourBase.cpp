@@ -38,7 +38,11 @@ void ProfitBehaviourBase::StartProfitRoutine() {
     _profitBehaviourRoutine.Start(ProfitBehaviour(), Building().Owner());
 }
 
+// A round that waits for its tap is the player's already: an upgrade, a demolition or a conversion must not take it
+// away. A building that goes with its island has saved the round, and shows it again when the island comes back.
 void ProfitBehaviourBase::StopProfitRoutine() {
+    if (!Building().IsDestroying())
+        PayWaitingProfit();
     _profitBehaviourRoutine.Stop();
     _profitEnumerator.Stop();
     _clickRoutine.Stop();

@@ -23,6 +23,7 @@ public:
 
     /// Always begins a new round, though with the time that was left if it has been restored.
     void StartProfitRoutine();
+    /// Pays a round that waits for its tap first, as the tap would, unless the building is going with its island.
     virtual void StopProfitRoutine();
     bool IsRunning() const { return static_cast<bool>(_profitBehaviourRoutine); }
     virtual void StartDemolishing() { StopProfitRoutine(); }
@@ -61,6 +62,8 @@ protected:
     const EmployeesBehaviour& Employees() const { return _dependencies.Employees; }
 
     virtual void ProfitStarted() { ProfitStartedEvent(); }
+    /// Pays the round that waits for its tap, if one does, as the tap would.
+    virtual void PayWaitingProfit() = 0;
     virtual Routine WaitForProfit();
     virtual Routine WaitForCollect() = 0;
     /// To be yielded; it ends with `OnIconClicked`.

@@ -6,8 +6,9 @@
 #include "game/city/islands/IslandExtensions.h"
 #include "game/festival/activities/FestivalFindHotAirBalloons.h"
 #include "game/festival/core/FestivalSystemManager.h"
+#include "game/interface/overlays/OverlayManager.h"
 #include "game/interface/overlays/Pling.h"
-#include "game/interface/overlays/PlingManager.h"
+#include "game/interface/overlays/PlingAssetCollection.h"
 
 namespace KVBFestivalSystem {
 
@@ -51,13 +52,20 @@ void HotAirBalloonManager::OnBalloonTapped() {
     if (activity && activity->MayCollectBalloon()) {
         const FestivalCurrencies leftover = activity->CollectBalloon(std::string(VisitingIslandUuid));
         if (!leftover.IsEmpty())
-            if (const auto* plings = Owner().Get<TALMOEngine::PlingManager>())
-                plings->Show(KVBEnums::PlingType::RedWarningText)
-                    .Show(KVB::Translation::Localization::Key("storage.full_title"));
+            ShowWalletFull();
     }
     if (Engine::Object* balloon = _balloon.Get())
         balloon->Destroy();
     _balloon = nullptr;
+}
+
+// Where the balloon was tapped, which is where the player is looking, rather than where the manager stands.
+void HotAirBalloonManager::ShowWalletFull() const {
+    const Engine::Object* balloon = _balloon.Get();
+    const Engine::Template look = PlingAssetCollection::Instance()->GetAsset(KVBEnums::PlingType::RedWarningText);
+    OverlayManager::Instance()
+        ->CreatePling(look, balloon ? balloon->Position() : Owner().Position())
+        .Show(KVB::Translation::Localization::Key("storage.full_title"));
 }
 
 } // namespace KVBFestivalSystem

@@ -35,6 +35,7 @@ private:
     void OnFestivalsLoaded();
     static std::shared_ptr<FestivalFindHotAirBalloons> Activity();
     void OnBalloonTapped();
+    void ShowWalletFull() const;
 
     Parts _parts;
     Handle<Engine::Object> _balloon;

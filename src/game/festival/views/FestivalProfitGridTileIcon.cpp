@@ -4,28 +4,18 @@
 #include "engine/ui/graphics/Image.h"
 #include "framework/localization/Localization.h"
 #include "game/festival/assets/FestivalCurrencyAssetCollection.h"
+#include "game/festival/assets/FestivalCurrencySounds.h"
 #include "game/festival/properties/ActivityProperties.h"
 #include "game/interface/currency/CurrencyAnimationSource.h"
 #include "game/shell/audio/KVBAudioManager.h"
 
 #include <algorithm>
-#include <map>
 
 namespace KVBFestivalSystem {
 
 namespace L = Localization;
 
 namespace {
-
-/// The sound of each profit currency as it is collected.
-const std::map<std::string, KVBEnums::Clip, std::less<>>& SoundClips() {
-    static const std::map<std::string, KVBEnums::Clip, std::less<>> clips{
-        {"energy", KVBEnums::Clip::CollectEnergy},
-        {"takeawayBox", KVBEnums::Clip::CollectFood},
-        {"citizen", KVBEnums::Clip::CollectVolunteer},
-    };
-    return clips;
-}
 
 Engine::Sprite SpriteOf(const FestivalCurrency& currency) {
     const auto* icons = FestivalCurrencyAssetCollection::InstanceIfAvailable();
@@ -126,8 +116,8 @@ void FestivalProfitGridTileIcon::OnClicked() {
     _lastFlyingCurrency = unit;
     unit.FinishedPlayingEvent += Bind(this, &FestivalProfitGridTileIcon::OnUnitLanded);
     unit.PlayAnimation(_profit);
-    if (const auto clip = SoundClips().find(_profit.Name()); clip != SoundClips().end())
-        KVBAudioManager::Instance()->PlayClip(clip->second);
+    if (const std::optional<KVBEnums::Clip> clip = CollectSoundOf(_profit.Name()))
+        KVBAudioManager::Instance()->PlayClip(*clip);
     if (_collectedAmount == need || _collectedAmount == ready) {
         _settings.tweener->Stop();
         _settings.tweener->PlayReverse();

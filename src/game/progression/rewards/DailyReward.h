@@ -17,3 +17,11 @@ struct DailyReward {
     std::string Currency;
     Decimal Value;
 };
+
+/// Which day of which streak a reward belongs to. Streaks are counted as they are begun, so no two days are alike.
+struct DailyRewardDay {
+    int streakIndex = 0;
+    int dayIndex = 0;
+
+    bool operator==(const DailyRewardDay&) const = default;
+};

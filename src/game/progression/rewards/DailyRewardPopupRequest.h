@@ -3,15 +3,16 @@
 #include "game/interface/popups/PopupRequest.h"
 #include "game/progression/rewards/DailyReward.h"
 
-/// Asks for a streak of daily rewards to be shown. Closing the popup collects today's.
+/// Asks for a streak of daily rewards to be shown. Closing the popup collects the reward of the day that it shows.
 class DailyRewardPopupRequest final : public PopupRequest {
 public:
-    DailyRewardPopupRequest(std::vector<DailyReward> streak, int dayIndex);
+    DailyRewardPopupRequest(std::vector<DailyReward> streak, int dayIndex, int streakIndex = 0);
 
     const std::vector<DailyReward>& Streak() const { return _streak; }
-    int DayIndex() const { return _dayIndex; }
+    int DayIndex() const { return _day.dayIndex; }
+    const DailyRewardDay& Day() const { return _day; }
 
 private:
     std::vector<DailyReward> _streak;
-    int _dayIndex;
+    DailyRewardDay _day;
 };

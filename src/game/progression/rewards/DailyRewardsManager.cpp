@@ -33,11 +33,14 @@ DateTime GetMidnightDateTime() {
 
 } // namespace
 
-void DailyRewardsManager::Collect() {
-    if (!HasStarted() || std::exchange(_hasCollected, true))
+void DailyRewardsManager::Collect(DailyRewardDay day) {
+    if (!HasStarted())
         return;
-    CurrentStreak().at(static_cast<std::size_t>(_dayIndex)).CollectReward();
-    if (_dayIndex + 1 == std::ssize(CurrentStreak()))
+    if (day == Today() ? std::exchange(_hasCollected, true) : std::erase(_lapsedOffers, day) == 0)
+        return;
+    const Streak& streak = StreakAt(day.streakIndex);
+    streak.at(static_cast<std::size_t>(day.dayIndex)).CollectReward();
+    if (day.dayIndex + 1 == std::ssize(streak))
         KVBGameStats::Instance()->AddNumberOfDailyBonusStreaksCompleted(1);
     Owner().Require<TALMOEngine::Serializing>().Serialize();
 }
@@ -106,14 +109,20 @@ void DailyRewardsManager::Initialize() {
 void DailyRewardsManager::TryLapseDay() {
     if (!IsEnabled() || !HasDayLapsed())
         return;
-    if (HasStarted())
+    if (HasStarted()) {
+        // Its popup may still be open, or wait behind another: closing it pays what it shows.
+        if (!_hasCollected && _offered == Today())
+            _lapsedOffers.push_back(Today());
         IncrementStreak();
+    }
     _endTimeStampUTC = GetMidnightDateTime();
     Owner().Require<TALMOEngine::Serializing>().Serialize();
     // Every new day gets its popup, also the second in one run: without it the reward, and then the streak, would be
     // lost.
-    if (!_hasCollected)
-        PopupManager::Instance()->RequestPopup(DailyRewardPopupRequest(CurrentStreak(), _dayIndex));
+    if (!_hasCollected) {
+        PopupManager::Instance()->RequestPopup(DailyRewardPopupRequest(CurrentStreak(), _dayIndex, _streakIndex));
+        _offered = Today();
+    }
 }
 
 void DailyRewardsManager::IncrementStreak() {

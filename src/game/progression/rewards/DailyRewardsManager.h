@@ -17,8 +17,12 @@ public:
     DailyRewardsManager(std::vector<Streak> streaks, int minimumLevel)
         : _streaks(std::move(streaks)), _minimumLevel(minimumLevel) {}
 
-    /// Pays today's reward, once.
-    void Collect();
+    /// Pays the reward of that day, once: today's, or that of a day that has passed while its popup was open or waited
+    /// for its turn.
+    void Collect(DailyRewardDay day);
+    /// Today's.
+    void Collect() { Collect(Today()); }
+    DailyRewardDay Today() const { return {_streakIndex, _dayIndex}; }
 
     bool IsEnabled() const;
     bool HasStarted() const { return _endTimeStampUTC.has_value(); }
@@ -35,9 +39,10 @@ private:
     void Initialize();
     void TryLapseDay();
     void IncrementStreak();
-    const Streak& CurrentStreak() const {
-        return _streaks.at(static_cast<std::size_t>(_streakIndex) % _streaks.size());
+    const Streak& StreakAt(int streakIndex) const {
+        return _streaks.at(static_cast<std::size_t>(streakIndex) % _streaks.size());
     }
+    const Streak& CurrentStreak() const { return StreakAt(_streakIndex); }
 
     std::vector<Streak> _streaks;
     int _minimumLevel;
@@ -46,4 +51,8 @@ private:
     int _dayIndex = 0;
     bool _hasCollected = false;
     std::optional<DateTime> _endTimeStampUTC;
+    /// Whose popup has been asked for in this run.
+    std::optional<DailyRewardDay> _offered;
+    /// Days that have passed uncollected while their popups were open or waiting, which still pay when closed.
+    std::vector<DailyRewardDay> _lapsedOffers;
 };

@@ -35,8 +35,11 @@ void BuildingPopupState::SetBuildingAndContent(TALMOEngine::Building& building,
                                                KVBEnums::BuildingPopupContent content) {
     _building = building;
     _kvbBuilding = _building.As<KVBBuilding>();
-    _content = content;
-    _bonusField = content == Upgrade ? BonusFieldContent::DeltaWithNextLevel : BonusFieldContent::Empty;
+    // An upgrade or activation that could not start, as the building is at work or on its way to demolition, is not
+    // offered: the popup shows what the building is instead. A level that allows no more is explained at a tap.
+    const bool isOffer = content == Upgrade || content == Activate;
+    _content = isOffer && _kvbBuilding && !_kvbBuilding->IsFreeToUpgrade() ? Info : content;
+    _bonusField = _content == Upgrade ? BonusFieldContent::DeltaWithNextLevel : BonusFieldContent::Empty;
 
     BuildingPopupView& view = BuildingView();
     ShowPrices();
@@ -44,7 +47,7 @@ void BuildingPopupState::SetBuildingAndContent(TALMOEngine::Building& building,
         view.SetSubtitle(subtitle);
     else
         view.HideSubtitle();
-    view.SetSurfaceType(building, content == Preview);
+    view.SetSurfaceType(building, _content == Preview);
     view.SetSize(building.Tile().Size());
     view.UpdateInfo(building);
     view.SetBuildingSprites(building);

@@ -7,10 +7,11 @@
 
 void DailyRewardPopupState::OpenPopup(const PopupRequest& request) {
     const auto& rewards = dynamic_cast<const DailyRewardPopupRequest&>(request);
+    _day = rewards.Day();
     ViewAs<DailyRewardPopupView>().UpdateView(rewards.Streak(), rewards.DayIndex());
 }
 
 void DailyRewardPopupState::Collect() const {
     KVBAudioManager::Instance()->PlayClip(KVBEnums::Clip::QuestComplete);
-    DailyRewardsManager::Instance()->Collect();
+    DailyRewardsManager::Instance()->Collect(_day);
 }
