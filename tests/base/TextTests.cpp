@@ -52,10 +52,21 @@ TEST(ParsingUtils, ReadsSignsGroupsAndFractions) {
 TEST(ParsingUtils, TellsMalformedTextFromANumberOutOfRange) {
     for (const char* text : {"", "-", "1e3", "0x10", ",1", "1.2,3", "-1-", "1 2", "NaN"})
         EXPECT_THROW(ParseInt(text), FormatError) << text;
-    for (const char* text : {"12.5", "2147483648"})
-        EXPECT_THROW(ParseInt(text), OverflowError) << text;
-    EXPECT_THROW(ParseUInt("-1"), OverflowError);
-    EXPECT_THROW(ParseFloat(std::string(40, '9')), OverflowError);
+    // Each message says what is wrong with the text.
+    const auto overflowOf = [](auto parse, std::string_view text) {
+        try {
+            parse(text);
+        } catch (const OverflowError& error) {
+            return std::string(error.what());
+        }
+        return std::string("no overflow");
+    };
+    EXPECT_EQ(overflowOf(ParseInt, "12.5"), "The text has a fraction, which a 32-bit integer cannot hold.");
+    EXPECT_EQ(overflowOf(ParseLong, "-0.01"), "The text has a fraction, which a 64-bit integer cannot hold.");
+    EXPECT_EQ(overflowOf(ParseInt, "2147483648"), "The number is too large or too small for a 32-bit integer.");
+    EXPECT_EQ(overflowOf(ParseUInt, "-1"), "The number is too large or too small for a 32-bit unsigned integer.");
+    EXPECT_EQ(overflowOf(ParseFloat, std::string(40, '9')),
+              "The number is too large or too small for a single-precision number.");
     EXPECT_THROW(ParseDecimal(std::string(29, '9')), OverflowError);
     EXPECT_EQ(TryParseInt("12.5"), std::nullopt);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fmt/format.h>
 #include <limits>
 
 namespace ParsingUtils {
@@ -36,8 +37,23 @@ Parts Scan(std::string_view text) {
     return parts;
 }
 
+template <class Number>
+constexpr std::string_view KindName() {
+    if constexpr (std::same_as<Number, std::int32_t>)
+        return "a 32-bit integer";
+    else if constexpr (std::same_as<Number, std::uint32_t>)
+        return "a 32-bit unsigned integer";
+    else if constexpr (std::same_as<Number, std::int64_t>)
+        return "a 64-bit integer";
+    else if constexpr (std::same_as<Number, float>)
+        return "a single-precision number";
+    else
+        return "a double-precision number";
+}
+
+template <class Number>
 [[noreturn]] void ThrowOutOfRange() {
-    throw OverflowError("Value was either too large or too small.");
+    throw OverflowError(fmt::format("The number is too large or too small for {}.", KindName<Number>()));
 }
 
 bool IsZero(std::string_view digits) {
@@ -66,11 +82,12 @@ Number Parse(std::string_view text) {
         if constexpr (std::floating_point<Number>)
             plain += '.' + parts.fraction;
         else if (!IsZero(parts.fraction))
-            ThrowOutOfRange();
+            // Out of range by kind, as the callers expect; the message says what is wrong with the text.
+            throw OverflowError(fmt::format("The text has a fraction, which {} cannot hold.", KindName<Number>()));
         Number value{};
         // A fraction too small to hold is zero, not an error.
         if (std::from_chars(plain.data(), plain.data() + plain.size(), value).ec != std::errc() && !IsZero(parts.whole))
-            ThrowOutOfRange();
+            ThrowOutOfRange<Number>();
         return value;
     }
 }

@@ -48,6 +48,7 @@ LocalizedString FullTimeSpan(::TimeSpan duration, bool hidePartWhenZero = false)
 /// With group separators.
 LocalizedString Integer(std::int32_t number);
 LocalizedString Integer(std::int64_t number);
+/// The one way to show an amount: to the nearest whole number, halves to the even one, as `Decimal::Round` does.
 LocalizedString Integer(Decimal number);
 /// With trailing zeroes it is grouped and has exactly that many decimals; without, it is ungrouped and has at most so
 /// many.

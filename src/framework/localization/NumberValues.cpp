@@ -102,7 +102,8 @@ LocalizedString Integer(std::int64_t number) {
 }
 
 LocalizedString Integer(Decimal number) {
-    return Float(number, 0, true);
+    // Rounded as money is, so that an amount reads the same on every screen that shows it.
+    return Float(number.Round(), 0, true);
 }
 
 LocalizedString Float(float number, int decimals, bool showTrailingZeroes) {

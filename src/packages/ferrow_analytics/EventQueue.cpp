@@ -30,12 +30,14 @@ SaveGame::SaveObject EventQueue::Serialize() const {
     return record;
 }
 
-void EventQueue::LogEvent(std::string_view eventName, const Save::Dictionary& eventParams) {
+bool EventQueue::LogEvent(std::string_view eventName, const Save::Dictionary& eventParams) {
     if (_url.empty())
-        return;
-    if (std::this_thread::get_id() != _mainThread)
-        return _runner.InvokeOnMainThread(
+        return false;
+    if (std::this_thread::get_id() != _mainThread) {
+        _runner.InvokeOnMainThread(
             [name = std::string(eventName), eventParams] { FerrowAnalytics::LogEvent(name, eventParams); });
+        return true;
+    }
 
     StoredValues values;
     for (const auto& [key, value] : eventParams)
@@ -44,6 +46,7 @@ void EventQueue::LogEvent(std::string_view eventName, const Save::Dictionary& ev
     _pendingEvents.push_back(
         {std::string(eventName), Utilities::GetCurrentUtcMicroseconds(), std::move(values), _properties});
     TrySendEvents();
+    return true;
 }
 
 void EventQueue::TrySendEvents() {

@@ -14,8 +14,9 @@ public:
                const EventQueueHandlerProperties& tuning, Routines::RoutineRunner& runner);
     SaveGame::SaveObject Serialize() const;
 
-    /// From another thread, the event is handed to the main one and logged in the next frame.
-    void LogEvent(std::string_view eventName, const Save::Dictionary& eventParams);
+    /// From another thread, the event is handed to the main one and logged in the next frame. Tells whether it is
+    /// queued, or on its way to the queue; without an address it is dropped.
+    bool LogEvent(std::string_view eventName, const Save::Dictionary& eventParams);
 
 private:
     static constexpr float FirstBackOffSeconds = 2;

@@ -31,15 +31,18 @@ SaveGame::SaveObject SpecialEventLogger::Serialize() const {
     return record;
 }
 
+// Each counts as sent only once it is queued: one dropped for want of an address is sent when there is one.
+
 void SpecialEventLogger::TrySendFirstOpen() {
-    if (!std::exchange(_hasSentFirstOpenEvent, true))
-        _queue.LogEvent("first_open", {});
+    if (!_hasSentFirstOpenEvent)
+        _hasSentFirstOpenEvent = _queue.LogEvent("first_open", {});
 }
 
 void SpecialEventLogger::TrySendConsent(bool hasConsent, DateTime timestamp) {
     if (hasConsent == _lastSentConsentStatus && timestamp == _lastSentConsentTimestamp)
         return;
-    _queue.LogEvent("consent_changed", {{"has_consent", hasConsent}, {"timestamp", timestamp.ToString()}});
+    if (!_queue.LogEvent("consent_changed", {{"has_consent", hasConsent}, {"timestamp", timestamp.ToString()}}))
+        return;
     _lastSentConsentStatus = hasConsent;
     _lastSentConsentTimestamp = timestamp;
 }
@@ -50,8 +53,8 @@ void SpecialEventLogger::TrySendAdjustData(const Adjust::FerrowAdjustData& adjus
     Save::Dictionary parameters;
     for (const auto& field : adjustData.Fields())
         parameters.Add(field.parameter, field.value);
-    _queue.LogEvent("adjust_data", parameters);
-    _lastSentAdjustData = adjustData;
+    if (_queue.LogEvent("adjust_data", parameters))
+        _lastSentAdjustData = adjustData;
 }
 
 void SpecialEventLogger::SendEngagement(std::int64_t milliseconds) {

@@ -109,6 +109,10 @@ TEST_F(LocalizationTest, NumbersTimesAndCasesFollowTheCulture) {
     const DateTime evening(2027, 1, 4, 19, 5);
     const std::tuple<const char*, LocalizedString, const char*> cases[]{
         {"English", Integer(30000.0_m), "30,000"},
+        {"English", Integer(27.5_m), "28"},
+        {"English", Integer(26.5_m), "26"},
+        {"English", Integer(-1234.5_m), "-1,234"},
+        {"English", Integer(0.5001_m), "1"},
         {"English", Float(2.5f, 2, true), "2.50"},
         {"English", Float(1234.5, 2, false), "1234.5"},
         {"English", Float(2.0_m, 2, false), "2"},

@@ -6,6 +6,8 @@
 #include "game/shell/cloud/GameSceneCloudSaveResolver.h"
 #include "game/shell/cloud/StorageController.h"
 #include "game/shell/startup/KVBLoadingScreen.h"
+#include "packages/ferrow_analytics/Utilities.h"
+#include "packages/save_game/SaveFile.h"
 #include "platform/Services.h"
 #include "platform/services/Spinner.h"
 #include "support/Installation.h"
@@ -93,6 +95,23 @@ TEST_F(CloudSave, ANewInstallationTakesItWithoutAsking) {
     PutInCloud(cloudCity);
     Connect();
     ExpectMayorAtNextStart("cloud");
+}
+
+TEST_F(CloudSave, TheAnalyticsHearOfTheSaveThatIsTakenOver) {
+    PutInCloud(cloudCity);
+    Connect();
+    machine.Run([](HeadlessEngine& engine) {
+        Playing::StartToCity(engine);
+        // Pausing saves the library's file.
+        engine.Post(Platform::Events::Minimized{true});
+        engine.Step();
+        const auto properties =
+            SaveGame::SaveFile::LoadOrNew(FerrowAnalyticsPackage::Internal::Utilities::SaveFilePath())
+                .Root()
+                .GetStorageDict("UserProperties")
+                .GetStorageDict("UserProperties");
+        EXPECT_EQ(properties.GetStorageDict("savegame_id").Get("StringValue", std::string()), "theirs");
+    });
 }
 
 TEST_F(CloudSave, APushCarriesTheCityToAnotherMachine) {

@@ -2,6 +2,7 @@
 #include "game/city/buildings/KVBBuilding.h"
 #include "game/economy/KVBRewardBuildingInventory.h"
 #include "game/economy/stats/KVBGameStats.h"
+#include "game/progression/rewards/ReceiveRewardPopupRequest.h"
 #include "game/shop/BuildingShelf.h"
 #include "game/shop/ShopTest.h"
 #include "game/shop/popups/ShopPopupView.h"
@@ -49,6 +50,21 @@ TEST_F(RewardShelfTest, ARewardComesFirstForAsLongAsAGrantedCopyIsUnbuilt) {
     EXPECT_EQ(first(), "Bungalow");
     KVBGameStats::Instance()->AddBuilding("Bungalow");
     EXPECT_EQ(first(), "Cottage");
+}
+
+TEST_F(ShopPopupTest, AFractionalAmountReadsTheSameOnEveryScreen) {
+    // The counters follow what is spent at once, and what is earned when its icon lands.
+    KVBGameState& game = *KVBGameState::Instance();
+    game.SpendCurrencies({Currencies::Cash, game.Balance().GetValue(Currencies::Cash) - 26.5_m});
+    game.EarnCurrencies({Currencies::Gold, 27.5_m - game.Balance().GetValue(Currencies::Gold)});
+    Wait(3);
+    EXPECT_EQ(TextOf("Cash") + " " + TextOf("Gold"), "26 28");
+    Open(ShopPopupRequest(Tab::Gold));
+    EXPECT_EQ(TextOf("Balance"), "26 28");
+
+    PopupManager::Instance()->CloseRecursive(false);
+    Open(ReceiveRewardPopupRequest(Currencies(Currencies::Gold, 2.5_m)));
+    EXPECT_THAT(TextOf("ReceiveRewardPopup"), HasSubstr(" 2 "));
 }
 
 TEST_F(ShopPopupTest, ALockedCardShowsItsLevelAndTakesNoTap) {

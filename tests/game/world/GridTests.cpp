@@ -93,6 +93,30 @@ TEST_F(Grids, LoadWhatTheyCanOfADamagedRecordAndThenMendIt) {
     EXPECT_EQ(Island().BuildingsOnIsland().size(), 2);
 }
 
+TEST_F(Grids, LoseNoMoreThanAnObjectWhoseOwnRecordIsDamagedAndSaveWhatIsBuiltAfter) {
+    log.Allow("Grid entry 5,5 => Hall could not be read: ");
+    for (const bool isBehindALoadingScreen : {false, true}) {
+        Unload();
+        Saved().Set("Isle", Save::NewDictionary({{"3,3", "Hut"}, {"5,5", "Hall"}, {"7,7", "Hut"}}));
+        Saved().Set("Isle_Tile(5,5)", Save::NewDictionary({{"hasRoad", "yes"}}));
+        std::optional<Engine::Resources::Cover> cover;
+        if (isBehindALoadingScreen)
+            cover.emplace();
+        Load();
+        while (Grid().IsLoading())
+            Step();
+        cover.reset();
+
+        EXPECT_EQ(Island().BuildingsOnIsland().size(), 3) << isBehindALoadingScreen;
+        Build(hut, 8, 8);
+        EXPECT_THAT(Entries(),
+                    ElementsAre(Pair("3,3", "Hut"), Pair("5,5", "Hall"), Pair("7,7", "Hut"), Pair("8,8", "Hut")));
+        EXPECT_EQ(Saved().At("Isle_Tile(5,5)").As<Save::DictionaryPtr>()->At("hasRoad").ToString(), "yes")
+            << "the damaged record stays as it was";
+    }
+    EXPECT_EQ(log.Count("Grid entry 5,5 => Hall could not be read: "), 2);
+}
+
 Routine CountPasses(std::shared_ptr<int> passes) {
     while (true) {
         co_yield NextFrame;

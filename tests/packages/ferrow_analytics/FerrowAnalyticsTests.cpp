@@ -168,6 +168,25 @@ TEST_F(FerrowAnalyticsTest, QueuedEventsTheTuningAndWhatWasSentOnceSurviveAResta
     EXPECT_EQ(installId(SavedEvents().front()), installId(SavedEvents().back()));
 }
 
+TEST_F(FerrowAnalyticsTest, SpecialEventsDroppedForWantOfAnAddressAreSentOnceThereIsOne) {
+    server.On("/events", Reply::Status(500));
+    const auto sendSpecials = [] {
+        TrySendFirstOpen();
+        TrySendConsent(true, DateTime::UnixEpoch());
+        SetAdjustCampaignUserProperties({.Adid = "id"});
+    };
+    Configure("");
+    Initialize();
+    sendSpecials();
+    Configure(Support::SettingsFor(server));
+    Restart();
+    sendSpecials();
+
+    EXPECT_THAT(QuitAndListPending(),
+                IsSupersetOf({"first_open", "consent_changed has_consent=True timestamp=1970-01-01T00:00:00Z",
+                              "adjust_data adid=id"}));
+}
+
 TEST_F(FerrowAnalyticsTest, AFirstOpenThatThePreferencesKnowOfIsNotSentAgain) {
     ProjectPrefsTool::PlayerProjectPrefs::SetInt("HasSentFirstOpenEvent", 1);
     Initialize();

@@ -180,6 +180,13 @@ TEST(RandomSelection, ASeedDecidesEverything) {
     EXPECT_EQ(shuffled(7), shuffled(7));
     EXPECT_NE(shuffled(7), shuffled(8));
     EXPECT_THROW(SystemRandomProvider(1).Range(2, 1), ArgumentError);
+
+    // Popping from an empty list asks for a range of no width, which takes nothing from the sequence.
+    SystemRandomProvider popped(3);
+    SystemRandomProvider untouched(3);
+    Ints empty;
+    PopRandom(empty, popped);
+    EXPECT_EQ(popped.Range(0, 1000), untouched.Range(0, 1000));
 }
 
 } // namespace

@@ -95,6 +95,7 @@ void CloudStorage::LoadLastCloudSaveGame() {
         return Log::Warning("{0} The cloud save holds no city, so the local one stays.", LogTag);
     _saveGuid = _lastCloudGameState->SaveGuid.value_or(_saveGuid);
     WriteRecord();
+    KVB::UserProperties::SetSaveGuid(_saveGuid);
     StorageController::ReplaceGameDictionary(*_lastCloudGameState->SaveGame);
 }
 
@@ -121,6 +122,7 @@ bool CloudStorage::Decide(const std::string& bytes) {
 void CloudStorage::OnNewGame() {
     _saveGuid = NewIdentifier();
     WriteRecord();
+    KVB::UserProperties::SetSaveGuid(_saveGuid);
 }
 
 void CloudStorage::WriteRecord() const {

@@ -11,6 +11,7 @@
 #include "game/analytics/sdks/AdjustManager.h"
 #include "game/analytics/sdks/FirebaseManager.h"
 #include "game/shell/KVBSettings.h"
+#include "game/shell/cloud/StorageController.h"
 #include "packages/native_bindings/NativeBindings.h"
 #include "platform/OnlineServices.h"
 #include "platform/Services.h"
@@ -53,6 +54,8 @@ Routine WelcomeSceneRequest::InitializeOnlineServices() {
 void WelcomeSceneRequest::SendAnalyticsAfterInitialization() {
     auto& device = OrvaneNativeBindings::NativeBindings::Instance();
     UserProperties::SetInstallId(InstallId::UniqueInstallId());
+    // The cloud storage has it before either service starts, so it is told again here.
+    UserProperties::SetSaveGuid(StorageController::CloudStorage().SaveGuid());
     UserProperties::SetVendorId(device.VendorID());
     UserProperties::SetNotificationsEnabled(KVBSettings::Instance().NotificationsEnabled());
     Analytics::SendAndroidInstallReferrerEvent(device.Referrer());

@@ -56,7 +56,7 @@ void StarterDealsPopupView::Fill() {
     const KVB::ProductPtr cash = deals.CashProduct();
     _cashItem->Owner().SetActive(cash != nullptr);
     if (cash)
-        _cashItem->Show(Integer(cash->Currencies.GetValue(TALMOEngine::Currencies::Cash).Floor()),
+        _cashItem->Show(Integer(cash->Currencies.GetValue(TALMOEngine::Currencies::Cash)),
                         Format(Localization::Key("plus"), Integer(cash->CraneCount)),
                         Counted("iap.title.cranes", cash->CraneCount), Localization::Literal(cash->FormattedPrice),
                         deals.HasBoughtCashProduct());

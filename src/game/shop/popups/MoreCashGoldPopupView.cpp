@@ -26,6 +26,7 @@ void MoreCashGoldPopupView::Show(LocalizedString body, const Currencies& missing
     _body->SetLocalizedString(std::move(body));
     for (const auto& [currency, label] :
          {std::pair(Currencies::Cash, _missingCash), {Currencies::Gold, _missingGold}}) {
+        // A shortfall is the coins still to get, so a fraction of one counts as one and never reads as none.
         label->SetLocalizedString(Localization::Integer(missing.GetValue(currency).Ceiling()));
         label->Owner().Parent()->SetActive(missing.ContainsPositive(currency));
     }

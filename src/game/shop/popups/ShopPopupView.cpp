@@ -148,8 +148,8 @@ void ShopPopupView::ShowBalance() {
     if (!IsOpen())
         return;
     const Currencies balance = KVBGameState::Instance()->Balance();
-    _cash->SetLocalizedString(Localization::Integer(balance.GetValue(Currencies::Cash).Floor()));
-    _gold->SetLocalizedString(Localization::Integer(balance.GetValue(Currencies::Gold).Floor()));
+    _cash->SetLocalizedString(Localization::Integer(balance.GetValue(Currencies::Cash)));
+    _gold->SetLocalizedString(Localization::Integer(balance.GetValue(Currencies::Gold)));
 }
 
 template <class Card>

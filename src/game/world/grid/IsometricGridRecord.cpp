@@ -2,6 +2,7 @@
 
 #include "game/world/grid/IsometricGrid.h"
 
+#include "base/Errors.h"
 #include "base/text/ParsingUtils.h"
 #include "base/text/Text.h"
 #include "game/world/IsometricIsland.h"
@@ -115,8 +116,10 @@ Routine IsometricGrid::Load() {
     for (bool isAnythingLeft = true; isAnythingLeft;) {
         co_yield NextFrame;
         if (!Log::Guard([&] { isAnythingLeft = Advance(); }) && _loading) {
-            // As when reading at once: the island stays as far as it came, and its record is never written again. Only
-            // the loading screen and the game clock go on.
+            // Damaged entries are survived one by one, so this is a fault of the code, which the game reports as a
+            // crash before it saves and quits. The island stays as far as it came, and, as when reading at once, its
+            // record is never written again: half an island must not replace the whole one. Only the loading screen
+            // and the game clock go on.
             _isReadAbandoned = true;
             _loading.reset();
             co_return;
@@ -186,13 +189,19 @@ void IsometricGrid::ReadEntry(const std::string& key, const std::string& value) 
         return;
     }
 
-    const bool isPlaced = objectTemplate.Get<Road>()
-                              ? Island().RoadBuilder().BuildAt(objectTemplate, index, true)
-                              : Island().Builder().BuildAt(objectTemplate, index, mirrored, true);
-    if (!isPlaced)
-        return;
-    if (const GridTile* tile = TileAt(index); tile && tile->Owner().Get<Serializing>())
-        tile->Owner().Require<Serializing>().Deserialize();
+    // A damaged object costs itself alone. The rest of the island loads and is saved as it changes; the object stays
+    // where it stands, and its own record, which it no longer writes, stays as it was.
+    try {
+        const bool isPlaced = objectTemplate.Get<Road>()
+                                  ? Island().RoadBuilder().BuildAt(objectTemplate, index, true)
+                                  : Island().Builder().BuildAt(objectTemplate, index, mirrored, true);
+        if (!isPlaced)
+            return;
+        if (const GridTile* tile = TileAt(index); tile && tile->Owner().Get<Serializing>())
+            tile->Owner().Require<Serializing>().Deserialize();
+    } catch (const std::exception& error) {
+        Log::Error("Grid entry {} => {} could not be read: {}", key, value, Describe(error));
+    }
 }
 
 void IsometricGrid::OnDeserialized() {

@@ -90,7 +90,7 @@ LocalizedString BuildingPopupState::GetLevelUp(KVBEnums::BuildingProperty proper
     case Profit:
     case ProfitXp: {
         const auto* behaviour = _building.As<Shop>()->GetProfitBehaviour<CommercialProfitBehaviour>();
-        return Gain(behaviour ? AmountOf(property, behaviour->CalcUpgradeProfit(nextLevel)).ToInt64() : 0);
+        return Gain(behaviour ? AmountOf(property, behaviour->CalcUpgradeProfit(nextLevel)).Round().ToInt64() : 0);
     }
     case Happiness: return Gain(_building.As<KVBCommunityBuilding>() ? _kvbBuilding->UpgradeHappiness(nextLevel) : 0);
     default: return NoBonus(property);
