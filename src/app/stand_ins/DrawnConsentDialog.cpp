@@ -53,13 +53,15 @@ void DrawnConsentDialog::Show(const Texts& texts, Delegate<void(const std::strin
         buttons.push_back(BlueButton(Literal(texts.termsButton), [terms] {
                               Platform::Get<Platform::Window>().OpenAddress(terms);
                           }).Named("Terms"));
+    // A cross would not say that it refuses; the back key still does.
+    buttons.push_back(BlueButton("consent_not_now", refuse).Named("NotNow"));
     buttons.push_back(GreenButton(Literal(texts.acceptButton), Bind(this, [this] { Answer(true); })).Named("Accept"));
 
     Handle<Tweening::Tweener> opening;
     const Node body = Column(Body(Literal(texts.message)), Row(buttons)).Spacing(20).Padding({32, 32, 20, 24});
-    _screen = ShowSystemScreen(
-        "ConsentDialog", Modal(DialogPanel({.width = 620}, Title(Literal(texts.title)), refuse, body)).As(&opening),
-        refuse);
+    _screen = ShowSystemScreen("ConsentDialog",
+                               Modal(DialogPanel({.width = 620}, Title(Literal(texts.title)), {}, body)).As(&opening),
+                               refuse);
     opening->Play();
 }
 

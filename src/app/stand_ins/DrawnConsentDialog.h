@@ -9,8 +9,8 @@ class Object;
 
 namespace App {
 
-/// The consent dialog, drawn by the game itself over whatever is on the screen. Closing it is a refusal. The answer and
-/// its time are kept in the preferences.
+/// The consent dialog, drawn by the game itself over whatever is on the screen. "Not now" and the back key refuse. The
+/// answer and its time are kept in the preferences.
 class DrawnConsentDialog final : public Platform::ConsentDialog, public Tracked {
 public:
     /// Nothing here can tell, so the strictest rules apply.

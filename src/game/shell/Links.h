@@ -14,6 +14,8 @@ inline constexpr std::string_view Partner = "links.partner";
 inline constexpr std::string_view Forum = "links.forum";
 inline constexpr std::string_view TermsOfService = "links.terms_of_service";
 inline constexpr std::string_view PrivacyPolicy = "links.privacy_policy";
+/// The store's page of an app, on which the game is rated.
+inline constexpr std::string_view StoreAppPage = "links.store_app_page";
 
 /// A link without an address gets no button.
 bool HasAddress(std::string_view link);

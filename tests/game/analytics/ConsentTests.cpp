@@ -33,8 +33,11 @@ TEST(Consent, IsAskedForUntilGivenAndEachAnswerIsReported) {
             Platform::Install<Platform::Settings>();
 
             ASSERT_EQ(IsAsked(engine), isAsked);
-            if (isAsked)
+            if (isAsked) {
+                // Every way out says what it answers.
+                EXPECT_TRUE(Support::Sight::Find("Close").empty());
                 Playing::Tap(engine, button);
+            }
             Playing::AwaitScene(engine, "Welcome");
             Playing::Play(engine);
 
@@ -43,7 +46,7 @@ TEST(Consent, IsAskedForUntilGivenAndEachAnswerIsReported) {
             EXPECT_THAT(reports.front().Field("data").value(), ContainsRegex(reported));
         });
     };
-    play(true, "Close", R"(SaveId.*"ConsentGiven": ?false, ?"TimeAnswered": ?17990640[0-9]{2})");
+    play(true, "NotNow", R"(SaveId.*"ConsentGiven": ?false, ?"TimeAnswered": ?17990640[0-9]{2})");
     play(true, "Accept", R"("ConsentGiven": ?true, ?"TimeAnswered": ?17990676[0-9]{2})");
     // A city that has never been in the cloud has a new save id in each run, so there is a change to report.
     play(false, "", R"("ConsentGiven": ?true, ?"TimeAnswered": ?17990676[0-9]{2})");

@@ -1,5 +1,6 @@
 #include "BuildingsTest.h"
 #include "game/city/buildings/KVBResidentialBuilding.h"
+#include "game/economy/stats/KVBGameStats.h"
 #include "game/interface/buildings/BuildingPopupRequest.h"
 #include "game/interface/buildings/UnlockBuildingPopupRequest.h"
 #include "game/world/buildings/Destroyer.h"
@@ -23,6 +24,23 @@ TEST_F(BuildingPopupTest, APreviewShowsWhatTheBuildingStartsWithAndWhatItCosts) 
         Open(BuildingPopupRequest(TemplateOf(name).Get<Building>(), Preview));
         EXPECT_EQ(TextOf("BuildingPopup"), text);
         Back();
+    }
+}
+
+TEST_F(BuildingPopupTest, APriceInGoldIsOnAGoldButton) {
+    const auto faceOf = [](std::string_view button) -> const Engine::UI::Image& {
+        const Engine::Object* shown = Engine::Object::Find("Interface")->FindDescendant(button, Engine::Inactive::Skip);
+        return shown->Child(0).Require<Engine::UI::Image>();
+    };
+    // At the first level a cottage has one copy for cash; once it is bought, the next costs gold.
+    KVBGameState::Instance()->SetLevel(1);
+    for (const auto& [price, face] : {std::pair{"1,400", "ui/button_green"}, {"2", "ui/button_gold"}}) {
+        Open(BuildingPopupRequest(TemplateOf("Cottage").Get<Building>(), Preview));
+        EXPECT_EQ(TextOf("CashButton"), price);
+        EXPECT_EQ(faceOf("CashButton").GetSprite().Name(), face);
+        EXPECT_EQ(faceOf("InstantButton").GetSprite().Name(), "ui/button_gold");
+        Back();
+        KVBGameStats::Instance()->AddCashBuilding("Cottage");
     }
 }
 

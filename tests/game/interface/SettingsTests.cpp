@@ -86,4 +86,24 @@ TEST(CloudSaveSwitch, AsksBeforeGoingOnAndThenReadsOn) {
     });
 }
 
+TEST(RateButton, IsThereOnlyWhereThereIsAPageToRateTheGameOn) {
+    for (const bool hasPage : {false, true}) {
+        Installation machine;
+        if (hasPage)
+            machine.Configure("[links]\nstore_app_page = 'https://store.example/app'\n");
+        machine.Run([&](HeadlessEngine& engine) {
+            Playing::StartToCity(engine);
+            Playing::Tap(engine, "Settings");
+            engine.Wait(0.7);
+            ASSERT_EQ(!Sight::Find("\"Rate the game\"").empty(), hasPage);
+            if (!hasPage)
+                return;
+            Playing::Tap(engine, "\"Rate the game\"");
+            engine.Wait(0.7);
+            EXPECT_THAT(engine.window.openedAddresses,
+                        testing::ElementsAre("https://store.example/app?id=net.orvane.calvoria"));
+        });
+    }
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "framework/localization/Cultures.h"
+#include "game/interface/kit/Motions.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/progression/rewards/LevelUpPopupRequest.h"
 #include "game/shell/KVBSettings.h"
@@ -88,6 +89,25 @@ TEST_P(LevelUpCards, FollowTheReadingDirectionAndLeaveNoSliversAtTheEdges) {
     if (isRightToLeft)
         std::ranges::reverse(inReadingOrder);
     EXPECT_EQ(fromTheLeft, inReadingOrder);
+}
+
+using LevelUpReveal = Support::EngineTest;
+
+TEST_F(LevelUpReveal, ShowsTheRewardAtOnceAndSkipsToTheWayOnAtATap) {
+    Support::Playing::StartToCity(*this);
+    const auto sees = [](std::string_view text) { return !Support::Sight::Find(fmt::format("\"{}\"", text)).empty(); };
+    using TALMOEngine::Currencies;
+    PopupManager::Instance()->RequestPopup(std::make_unique<LevelUpPopupRequest>(2, Currencies(Currencies::Cash, 500)));
+    ASSERT_TRUE(WaitUntil([&] { return sees("500"); }, Kit::Motions::OpenSeconds + 0.1));
+    ASSERT_TRUE(WaitUntil([&] { return sees("Tap to skip"); }, 0.5));
+    EXPECT_FALSE(sees("Continue"));
+    EXPECT_TRUE(sees("More to build"));
+
+    Support::Playing::Tap(*this, "SkipAnimation");
+    Step();
+    EXPECT_TRUE(sees("Continue"));
+    EXPECT_FALSE(sees("Tap to skip"));
+    EXPECT_TRUE(sees("500"));
 }
 
 INSTANTIATE_TEST_SUITE_P(InBothDirections, LevelUpCards, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {

@@ -191,6 +191,19 @@ TEST_F(Quests, ARowShowsMinutesAsHours) {
     EXPECT_THAT(RowTexts("hours_played"), testing::IsSupersetOf({"Hours spent in your city: 10", "2 / 10"}));
 }
 
+TEST_F(Quests, ThePopupClosesWellAwayFromTheMoneyBars) {
+    // A second tap on the cross, as the popup goes, would otherwise land on a bar's button to buy more.
+    TapOn("Quests");
+    for (const char* tab : {"\"Today\"", "\"Ongoing\""}) {
+        TapOn(tab);
+        const Rect close = Support::Sight::Find("Dialog/Close").at(0).area;
+        const auto adds = Support::Sight::Find("Add");
+        ASSERT_FALSE(adds.empty());
+        for (const Support::Sight::Seen& add : adds)
+            EXPECT_FALSE(close.Overlaps(add.area)) << tab;
+    }
+}
+
 TEST_F(Quests, ATargetOfOneHasItsOwnTitle) {
     TapOn("Quests");
     EXPECT_THAT(RowTexts("daily_quests_done"), testing::Contains("Finish all the daily quests of a day"));

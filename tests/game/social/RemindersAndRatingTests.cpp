@@ -6,6 +6,7 @@
 #include "game/shell/KVBSettings.h"
 #include "game/shell/loading/GameSceneRequest.h"
 #include "game/shell/loading/Loader.h"
+#include "platform/Settings.h"
 #include "platform/stand_ins/KeptNotifications.h"
 #include "support/EngineTest.h"
 #include "support/Playing.h"
@@ -113,6 +114,8 @@ TEST_F(SocialGame, NobodyIsAskedToAllowRemindersBeforeLevelFive) {
 }
 
 TEST_F(SocialGame, TheRatingQuestionFollowsAGoodMomentOfAnInterestingPlayer) {
+    files.Write(files.DataFolder() / "settings.toml", "[links]\nstore_app_page = 'https://store.example/app'\n");
+    Platform::Install<Platform::Settings>();
     Playing::StartToCity(*this);
     const auto levelUp = [] {
         TALMOEngine::InterestingRatingTriggerEvent::Send(KVBInterestingRatingTriggerEventType::LevelUp);
@@ -131,8 +134,7 @@ TEST_F(SocialGame, TheRatingQuestionFollowsAGoodMomentOfAnInterestingPlayer) {
     ASSERT_TRUE(AwaitText("Would you rate Calvoria in the store? It helps us a lot!", 5));
     Playing::Tap(*this, "\"Yes, sure\"");
     Wait(1);
-    EXPECT_THAT(window.openedAddresses,
-                ElementsAre("https://play.google.com/store/apps/details?id=net.orvane.calvoria"));
+    EXPECT_THAT(window.openedAddresses, ElementsAre("https://store.example/app?id=net.orvane.calvoria"));
     EXPECT_EQ(PlayerRoot().Find("LastVersionReviewed_persistentkey")->ToString(), "113127");
 
     // Once agreed, never again.

@@ -42,6 +42,10 @@ KVB::InteractableButton::Look LookOf(std::string_view shape, Tone tone) {
     return {SpriteOf(shape, tone), isCream ? Colors::Ink : Color::White, isCream ? Color::Clear : EdgeOf(tone)};
 }
 
+void Retone(Object& button, Tone tone) {
+    button.Require<KVB::InteractableButton>().SetInteractableLook(LookOf("button", tone));
+}
+
 Node Tappable(const Node& face, Action onClick) {
     return Stack(face).Named("Button").Add<KVB::GraphicRaycastTarget>().With(
         [onClick](Object& object) { object.Add<ButtonFeedback>(object.Add<Button>(onClick), object.Child(0)); });

@@ -39,6 +39,9 @@ inline Node BlueButton(Wording wording, Action onClick = {}) {
     return TextButton(Tone::Blue, std::move(wording), std::move(onClick));
 }
 
+/// Gives a button of `ButtonOf` another tone, with the text colours that suit it.
+void Retone(Engine::Object& button, Tone tone);
+
 /// A currency's icon and an amount: also a `CurrencyButton`.
 Node PriceButton(Tone tone, Art currency, Action onClick = {});
 /// A disc with a glyph or an icon.

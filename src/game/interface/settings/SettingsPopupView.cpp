@@ -53,7 +53,8 @@ void SettingsPopupView::Build() {
                 TextButton(Tone::Blue, "icons/privacy", "manage_consent", Calling(&Popup::ManageConsent))
                     .As(&_manageConsentButton),
                 TextButton(Tone::Blue, "icons/games", "other_games", Calling(&Popup::OpenOtherGames)),
-                TextButton(Tone::Blue, "icons/five_stars", "rate_game", Calling(&Popup::RateGame)),
+                // Nowhere to rate the game is no reason to send the player to a phone's store.
+                LinkButton(Links::StoreAppPage, "icons/five_stars", "rate_game", Calling(&Popup::RateGame)),
                 LinkButton(Links::TermsOfService, "icons/document", "link_terms_of_service",
                            Calling(&Popup::OpenTermsOfService)),
                 LinkButton(Links::PrivacyPolicy, "icons/privacy", "link_privacy_policy",

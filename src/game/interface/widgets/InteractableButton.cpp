@@ -20,4 +20,10 @@ void InteractableButton::SetInteractable(bool interactable) {
     (interactable ? _interactableLook : _nonInteractableLook).ApplyTo(_image.Get(), _text.Get());
 }
 
+void InteractableButton::SetInteractableLook(Look look) {
+    _interactableLook = std::move(look);
+    if (_interactable)
+        _interactableLook.ApplyTo(_image.Get(), _text.Get());
+}
+
 } // namespace KVB

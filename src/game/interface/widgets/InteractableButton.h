@@ -28,6 +28,8 @@ public:
 
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable);
+    /// For a button whose meaning changes, as a price that is now in another currency.
+    void SetInteractableLook(Look look);
     void SetText(LocalizedString text) { _text->SetLocalizedString(std::move(text)); }
 
 private:

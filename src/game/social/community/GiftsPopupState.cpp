@@ -72,10 +72,10 @@ void GiftsPopupState::RedeemCode(std::string code) {
     code = std::string(Text::Trim(code));
     if (code.empty() || _isRedeeming)
         return;
-    // Where there is no server to ask, that is no fault of the game's.
+    // Where there is no server to ask, that is no fault of the game's, and trying again later would not help.
     if (!KVBWebService::HasServer()) {
         Log::Warning("Cannot redeem code: there is no game server");
-        return ShowError("social_code_error");
+        return ShowError("social_code_offline");
     }
     SetInputEnabled(false);
     _isRedeeming = true;

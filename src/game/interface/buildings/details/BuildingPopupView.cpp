@@ -65,6 +65,7 @@ Node BuildingPopupView::DescribePicture() {
 Node BuildingPopupView::DescribeButtons() {
     const Node cash = TextButton(Tone::Green, "icons/cash", {}, Bind(this, &BuildingPopupView::OnCashButtonClicked))
                           .Named("CashButton")
+                          .As(&_cashButton)
                           .As(&_cashButtonCostLabel)
                           .As(&_cashButtonImage, "Icon");
     const Node gold = TextButton(Tone::Gold, "icons/gold", {}, Bind(this, &BuildingPopupView::OnInstantButtonClicked))
@@ -121,9 +122,11 @@ void BuildingPopupView::SetButtonCosts(const Currencies& cost, int duration, con
     using enum KVBEnums::UISpriteType;
     _buttons->SetActive(true);
 
-    const Decimal amount =
-        cost.GetValue(cost.ContainsApproximate(Currencies::Cash) ? Currencies::Cash : Currencies::Gold);
+    const bool paysCash = cost.ContainsApproximate(Currencies::Cash);
+    const Decimal amount = cost.GetValue(paysCash ? Currencies::Cash : Currencies::Gold);
     const bool isFree = amount.IsZero();
+    // Once the copies for cash are used up, the same button asks for gold, and gold pays gold.
+    Retone(*_cashButton, paysCash || isFree ? Tone::Green : Tone::Gold);
     _cashButtonCostLabel->SetLocalizedString(isFree ? Key("free") : Integer(amount));
     _cashButtonImage->SetSprite(
         UISpriteAssetCollection::Instance()->GetAsset(cost.ContainsPositive(Currencies::Gold) ? GoldBig : CashBig));

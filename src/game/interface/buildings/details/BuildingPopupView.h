@@ -52,6 +52,7 @@ private:
     Handle<Engine::Object> _boostButton;
     Handle<LocalizedText> _boostMultiplierLabel;
     Handle<KVB::InteractableButton> _boostInteractable;
+    Handle<Engine::Object> _cashButton;
     Handle<LocalizedText> _cashButtonCostLabel;
     Handle<Image> _cashButtonImage;
     Handle<LocalizedText> _cashDurationLabel;

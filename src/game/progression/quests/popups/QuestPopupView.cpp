@@ -18,12 +18,14 @@ constexpr int OngoingTab = 1;
 constexpr float DailyQuestsWidth = 650;
 constexpr float OngoingQuestsWidth = 870;
 constexpr std::string_view RegularQuestsDependencyIdentifier = "quests";
+/// Low enough that the cross stands below the money bars, whose buttons would take a second tap on it.
+constexpr float Height = 560;
 
 } // namespace
 
 void QuestPopupView::Build() {
     using namespace Kit;
-    Dialog(*this, {.width = OngoingQuestsWidth, .height = 660, .tone = Tone::Gold}, Title("quests"),
+    Dialog(*this, {.width = OngoingQuestsWidth, .height = Height, .tone = Tone::Gold}, Title("quests"),
            Tabs({Tab("daily_quests"), Tab("ongoing_quests")}).As(&_tabs),
            Scroll(Axis::Y, Column().Spacing(8).Named("Quests").As(&_items)).GrowTall().As(&_scroll),
            Row(Line("daily_quests_time_left"), Icon("icons/clock_small", 28), Line().As(&_timerText))

@@ -24,8 +24,11 @@ void LevelUpPopupView::Build() {
                   .Spacing(0)
                   .Padding(4, 6)
                   .As(&_newBuildings),
-              _amounts.Describe(60).With([this](Engine::Object& object) { _rewardsTweener = Motions::PopIn(object); }),
-              Stack(GreenButton("continue_message", Bind(this, &LevelUpPopupView::OnCloseClicked)).As(&_continueButton))
+              // The reward is there from the start, so that the popup is never half empty, and swells once the
+              // cards are in.
+              _amounts.Describe(60).With([this](Engine::Object& object) { _rewardsTweener = Motions::Bump(object); }),
+              Stack(GreenButton("continue_message", Bind(this, &LevelUpPopupView::OnCloseClicked)).As(&_continueButton),
+                    Caption("level_up_tap_to_skip").Named("SkipHint").As(&_skipHint))
                   .Size(240, 64),
               star.At(Anchor::UpperCenter, {0, -20}), Confetti(70, 620).As(&_particles));
     Popup(*this, Column(Gap(30), Stack(Rays(420).At(Anchor::UpperCenter, {0, -20}), panel.Spacing(10).Width(780))))
@@ -69,21 +72,26 @@ void LevelUpPopupView::OnAnimationOverlayClicked() {
 
 Routine LevelUpPopupView::Reveal() {
     _continueButton->SetActive(false);
-    _animationOverlay->SetActive(false);
+    ShowSkipping(false);
     co_yield Seconds(StartDelay);
 
     _openTweener->Play();
     _particles->Play();
     co_yield Seconds(SlideStartDelay);
 
-    _animationOverlay->SetActive(true);
+    ShowSkipping(true);
     co_yield _carousel->Reveal();
     Finish();
 }
 
+void LevelUpPopupView::ShowSkipping(bool shown) const {
+    _animationOverlay->SetActive(shown);
+    _skipHint->SetActive(shown);
+}
+
 void LevelUpPopupView::Finish() const {
     _carousel->Finish();
-    _animationOverlay->SetActive(false);
+    ShowSkipping(false);
     _continueButton->SetActive(true);
     _rewardsTweener->Play();
 }

@@ -5,8 +5,8 @@
 #include "game/progression/rewards/popups/LevelUpCarousel.h"
 #include "game/progression/rewards/popups/RewardAmounts.h"
 
-/// Reveals a new level in stages: the number, then each building that it unlocks, then the reward. A tap skips to the
-/// end.
+/// Reveals a new level in stages: the number and the reward, then each building that it unlocks; a tap skips to the
+/// end, where the way on comes.
 class LevelUpPopupView final : public PopupBaseView {
 public:
     void Build() override;
@@ -19,6 +19,8 @@ public:
 
 private:
     Routine Reveal();
+    /// The overlay that takes a tap to skip, and the hint that says so where the continue button will come.
+    void ShowSkipping(bool shown) const;
     void Finish() const;
 
     Handle<LocalizedText> _level;
@@ -28,6 +30,7 @@ private:
     RewardAmounts _amounts;
     Handle<Engine::Object> _animationOverlay;
     Handle<Engine::Object> _continueButton;
+    Handle<Engine::Object> _skipHint;
     Handle<Tweening::Tweener> _openTweener;
     Handle<Tweening::Tweener> _rewardsTweener;
     Handle<Engine::ParticleSystem> _particles;
