@@ -129,16 +129,18 @@ private:
                 Search(*inner, fmt::format("{}/{}", path, key.str()), file, group);
     }
 
-    /// One job for each look, and the later looks in groups of their own, so that a town that has not grown yet
-    /// loads none of their pages.
+    /// One job for each look. The later looks of a building share pages of their own: a town that has not grown
+    /// loads none of them, and one that has loads those of the buildings that it shows, and little else.
     void AddJobs(const Recipe& recipe, const std::string& group) {
         const auto& [footprint, shadow, floor] = recipe.settings;
         const std::string input =
             fmt::format("{} {} {} {} {} {} {} {}\n{}", footprint.x, footprint.y, shadow, floor, recipe.centred,
                         recipe.tappable, recipe.directions, recipe.frames, _kit->Fingerprint(recipe.script));
+        std::string laterLooks = recipe.sprite + "-looks";
+        std::ranges::replace(laterLooks, '/', '-');
         for (const int look : recipe.looks)
             _planner.Add({.name = LookName(recipe.sprite, look),
-                          .group = look == 0 ? group : fmt::format("{}-look{}", group, look),
+                          .group = look == 0 ? group : laterLooks,
                           .input = fmt::format("{}\n{}", look, input),
                           .run = [recipe, look, kit = _kit](Output& output, const SpriteLibrary&) {
                               BakeSprites(recipe, *kit, look, output);

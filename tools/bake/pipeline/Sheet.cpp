@@ -15,6 +15,7 @@ constexpr int LeastWidth = 1600;
 constexpr int Gap = 10;
 constexpr int LabelHeight = 16;
 constexpr int LetterWidth = 6;
+constexpr int LargestSide = 32767;
 
 struct Cell {
     std::string label;
@@ -113,8 +114,12 @@ std::string DrawSheet(const Bundle& bundle, const std::filesystem::path& output,
     int width = LeastWidth;
     for (const Cell& cell : cells)
         width = std::max(width, cell.Width() + 2 * Gap);
+    // Cairo draws on nothing larger, so many sprites make a wider sheet.
+    int height = Arrange(cells, width);
+    for (; height > LargestSide && width + LeastWidth <= LargestSide; height = Arrange(cells, width))
+        width += LeastWidth;
 
-    Image sheet(width, Arrange(cells, width), settings.backdrop);
+    Image sheet(width, height, settings.backdrop);
     for (const auto& [label, image, area, building] : cells)
         sheet.Draw(image, area.x + (area.width - image.Width()) / 2, area.y);
 
