@@ -20,6 +20,20 @@ constexpr int HighestUpgrade = 20;
 constexpr int LongestTime = 571'999;
 /// There are scaffolds up to this size.
 constexpr int LargestSize = 5;
+/// How high a point of a model is drawn above the ground, for each unit up.
+constexpr float RisePerUnit = 6.124f;
+/// What the baker adds to the blocks of a building at its last look, in units of its model.
+constexpr float StoreyOfTheLastLook = 3.6f;
+
+/// A building's look at a level, from 0 for its model as written to `LaterLooks`.
+int LookAtLevel(const BuildingDefinition& building, int level) {
+    // An activation is not shown as a level, and so brings no new look.
+    const int first = building.activatable ? 1 : 0;
+    const int levels = building.maximumLevel - first;
+    const int shown = std::min(level, building.maximumLevel) - first;
+    // Rounded up, so that the first upgrade shows already.
+    return levels <= 0 || shown <= 0 ? 0 : (LaterLooks * shown + levels - 1) / levels;
+}
 
 int IntOr(const TomlValue& table, std::string_view key, int fallback, int min, int max = Most) {
     const TomlValue* value = table.Find(key);
@@ -69,7 +83,6 @@ std::vector<int> ReadUnlockLevels(const TomlValue& entry) {
 
 /// From a point of the building's model, whose origin is the footprint's middle and whose unit a tenth of a cell.
 Vector2 ReadModelPoint(const TomlValue& value, int size) {
-    constexpr float RisePerUnit = 6.124f;
     const std::vector<TomlValue>& xyz = value.Items(3);
     return PositionOf(xyz[0].Float() / 10 - size / 2.0f, xyz[1].Float() / 10 - size / 2.0f) +
            Vector2(0, xyz[2].Float() * RisePerUnit);
@@ -139,8 +152,8 @@ void ReadYield(const TomlValue& entry, BuildingDefinition& building) {
 
 BuildingDefinition ReadBuilding(const TomlValue& entry) {
     // clang-format off
-    entry.AllowOnly({"name", "kind", "surface", "size", "checkForRoad", "model", "smoke", "shadow", "floor",
-                     "price", "unlockLevels", "goldCostAtMax", "instantGoldCost", "strictMax", "rewardedBuilding",
+    entry.AllowOnly({"name", "kind", "surface", "size", "checkForRoad", "model", "smoke", "chimneysRise", "shadow",
+                     "floor", "price", "unlockLevels", "goldCostAtMax", "instantGoldCost", "strictMax", "rewardedBuilding",
                      "constructionTime", "constructionXP", "maximumLevel", "baseUpgradeCost",
                      "activationCost", "activationTime", "island", "unlocksIsland",
                      "people", "happiness", "jobs", "profit", "profitTime"});
@@ -161,6 +174,7 @@ BuildingDefinition ReadBuilding(const TomlValue& entry) {
     building.gridSizeU = building.gridSizeV = entry["size"].Int(1, LargestSize);
     for (const TomlValue& point : entry.ItemsOf("smoke"))
         building.smoke.push_back(ReadModelPoint(point, building.gridSizeU));
+    building.chimneysRise = entry.BoolOr("chimneysRise", false);
     const SurfaceType surface = entry["surface"].OneOf<SurfaceType>(KVBEnums::SurfaceTypeNames);
     if (surface == SurfaceType::None || surface == SurfaceType::AnyTypeOfLandOrBeach)
         entry["surface"].Fail(fmt::format("no building can be placed on '{}'", NameOf(surface)));
@@ -180,6 +194,16 @@ BuildingDefinition ReadBuilding(const TomlValue& entry) {
     if (building.maximumLevel > 1 || !building.activatable)
         building.baseUpgradeCost.cash = entry["baseUpgradeCost"].Int(1, Most);
     return building;
+}
+
+std::string SpriteAtLevel(const BuildingDefinition& building, int level) {
+    const int look = LookAtLevel(building, level);
+    return look == 0 ? building.sprite : fmt::format("{}/look{}", building.sprite, look);
+}
+
+Vector2 ChimneyRiseAtLevel(const BuildingDefinition& building, int level) {
+    const bool risen = building.chimneysRise && LookAtLevel(building, level) == LaterLooks;
+    return {0, risen ? StoreyOfTheLastLook * RisePerUnit : 0};
 }
 
 } // namespace Content

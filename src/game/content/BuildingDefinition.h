@@ -28,6 +28,8 @@ struct BuildingDefinition {
     std::string sprite;
     /// Where smoke rises, in world units from the pivot of the unmirrored sprite.
     std::vector<Vector2> smoke;
+    /// Whether the chimneys stand on what rises by a storey at the last look.
+    bool chimneysRise = false;
 
     int gridSizeU = 1;
     int gridSizeV = 1;
@@ -74,5 +76,16 @@ struct BuildingDefinition {
 
 /// Reads one entry of a buildings file; throws `ContentError` for whatever would break the game's rules.
 BuildingDefinition ReadBuilding(const TomlValue& entry);
+
+/// A building's levels after the first (or after its activation) fall into this many spans, each of which the baker
+/// gives a grander look than the one before.
+inline constexpr int LaterLooks = 3;
+
+/// The sprite of a building at a level: "buildings/Cottage", and from its first upgrade on "buildings/Cottage/look1"
+/// to "buildings/Cottage/look3", each for a span of its levels.
+std::string SpriteAtLevel(const BuildingDefinition& building, int level);
+
+/// How far its chimneys have risen at a level, in world units: at the last look its blocks gain a storey.
+Vector2 ChimneyRiseAtLevel(const BuildingDefinition& building, int level);
 
 } // namespace Content

@@ -1,5 +1,6 @@
 #include "TownTest.h"
 #include "engine/Random.h"
+#include "engine/scene/Collider.h"
 #include "game/world/buildings/KVBBuilderManager.h"
 #include "game/world/templates/TileTemplates.h"
 
@@ -222,6 +223,32 @@ TEST_F(Town, AnUpgradeIsPaidForOnceAndEndsWhileTheIslandIsAway) {
     Reload();
     EXPECT_EQ(On(0)->CurrentLevel(), 1);
     EXPECT_EQ(KVBBuilderManager::Instance()->CurrentBuildCount(), 0);
+}
+
+TEST_F(Town, AnUpgradeShowsInTheLookOfItsSpanOfLevelsAndALoadKeepsIt) {
+    State().GiveCurrencies({Currencies::Cash, 1'000'000});
+    Build("TestHome", 0);
+    const auto look = [&] { return On(0)->Tile().SpriteRenderer()->GetSprite().Name(); };
+    std::vector<std::string> looks{look()};
+    while (On(0)->CanUpgrade() && !HasFailure()) {
+        Upgrade(0);
+        looks.push_back(look());
+    }
+    const std::string first = "buildings/Bakery", second = first + "/look1", third = first + "/look2",
+                      last = first + "/look3";
+    EXPECT_THAT(looks,
+                testing::ElementsAre(first, second, second, second, third, third, third, last, last, last, last));
+    // Taps find the new outline, and the smoke comes out of the chimney, a storey higher.
+    const auto expectFollowed = [&] {
+        const Engine::Object& home = On(0)->Owner();
+        EXPECT_EQ(home.Require<Engine::Collider>().Polygon(), On(0)->Tile().SpriteRenderer()->GetSprite().Outline());
+        const Vector2 chimney = On(0)->Definition().smoke.at(0);
+        EXPECT_NEAR(home.FindChild("Smoke")->LocalPosition().y, chimney.y + 3.6f * 6.124f, 0.01f);
+    };
+    expectFollowed();
+    Reload();
+    EXPECT_EQ(look(), last);
+    expectFollowed();
 }
 
 TEST_F(Town, AShopPaysForItsStaffOnceARoundAndKeepsItsPlaceOverLoads) {

@@ -37,7 +37,8 @@ protected:
 TEST_F(Catalogue, EveryBuildingHasItsPictureAndItsName) {
     const std::string names = read("text/en/building_names.txt");
     for (Building building : catalogue.All()) {
-        EXPECT_TRUE(Engine::Resources::HasSprite(building.sprite)) << building.name;
+        for (int level = 0; level <= building.maximumLevel; ++level)
+            EXPECT_TRUE(Engine::Resources::HasSprite(SpriteAtLevel(building, level))) << building.name << " " << level;
         EXPECT_THAT(names, HasSubstr(building.stringReference + " = "));
     }
     EXPECT_EQ(std::ranges::count(names, '\n'), std::ssize(catalogue.All())) << "a file is not in catalogue.toml";
@@ -129,6 +130,35 @@ model = "lot"
 BuildingCatalogue LoadText(const std::string& text) {
     return BuildingCatalogue::Load(
         [&](const std::string& path) { return path.ends_with("catalogue.toml") ? R"(files = ["a.toml"])" : text; });
+}
+
+TEST(SpriteAtLevel, GivesEachThirdOfTheLaterLevelsALookFromTheFirstUpgradeOn) {
+    const struct {
+        int maximumLevel;
+        bool activatable;
+        std::vector<std::string> looks;
+    } cases[] = {
+        {10,
+         false,
+         {"", "/look1", "/look1", "/look1", "/look2", "/look2", "/look2", "/look3", "/look3", "/look3", "/look3"}},
+        {3, false, {"", "/look1", "/look2", "/look3"}},
+        {2, false, {"", "/look2", "/look3"}},
+        {1, false, {"", "/look3"}},
+        // The activation is no level of its own.
+        {4, true, {"", "", "/look1", "/look2", "/look3"}},
+        {1, true, {"", ""}},
+    };
+    for (const auto& [maximumLevel, activatable, looks] : cases) {
+        const BuildingDefinition building{
+            .sprite = "buildings/Hall", .maximumLevel = maximumLevel, .activatable = activatable};
+        std::vector<std::string> sprites;
+        for (int level = 0; level <= maximumLevel; ++level)
+            sprites.push_back(SpriteAtLevel(building, level));
+        std::vector<std::string> expected;
+        for (const std::string& look : looks)
+            expected.push_back("buildings/Hall" + look);
+        EXPECT_EQ(sprites, expected) << maximumLevel << " " << activatable;
+    }
 }
 
 TEST(ReadBuilding, ReadsTimesAndPointsAndFindsNamesInAnyCase) {

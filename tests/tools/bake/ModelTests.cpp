@@ -24,8 +24,16 @@ Kit MakeKit(std::string_view text = KitText) {
     return kit;
 }
 
-Mesh Build(std::string_view model) {
-    return BuildMesh(ParseScript(model, "model", 10), MakeKit(), {1, 1}, 0, 0);
+Mesh Build(std::string_view model, Variant variant = {}) {
+    return BuildMesh(ParseScript(model, "model", 10), MakeKit(), {1, 1}, variant, 0);
+}
+
+std::vector<Vector3> Corners(std::span<const Triangle> triangles) {
+    std::vector<Vector3> corners;
+    for (const Triangle& triangle : triangles)
+        for (const Vertex& corner : triangle.corners)
+            corners.push_back(corner.position);
+    return corners;
 }
 
 TEST(ModelLanguage, PutsPiecesWhereTheirWordsSay) {
@@ -52,6 +60,17 @@ TEST(ModelLanguage, PutsPiecesWhereTheirWordsSay) {
                 bounds.Include(corner.position);
         EXPECT_LT(Distance(bounds.low, low) + Distance(bounds.high, high), 0.01f) << model;
     }
+}
+
+TEST(ModelLanguage, ALaterLookAddsItsLinesAndLeavesTheOthersAsTheyWere) {
+    // Each box lies somewhere by chance, and the one in the middle only from the second look on.
+    constexpr std::string_view model = "box 1 @~3,0\nlook 2\n  box 1 @~3,5 row=2,2\nbay_p BayH=~3 @0,9";
+    const std::vector<Triangle> first = Build(model).triangles, later = Build(model, {.look = 2}).triangles;
+    EXPECT_EQ(Build(model, {.look = 1}).triangles.size(), first.size());
+    ASSERT_EQ(later.size(), first.size() * 2);
+    const std::size_t box = first.size() / 2;
+    EXPECT_EQ(Corners(std::span(later).first(box)), Corners(std::span(first).first(box)));
+    EXPECT_EQ(Corners(std::span(later).last(box)), Corners(std::span(first).last(box)));
 }
 
 TEST(ModelLanguage, NamesTheLineAndReasonOfAMistake) {

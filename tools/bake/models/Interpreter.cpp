@@ -6,10 +6,15 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <utility>
+
 namespace Bake::Models {
 namespace {
 
 constexpr int DeepestNesting = 40;
+/// Where the chances of the lines of a later look are drawn from, far from those of the lines around them.
+constexpr int LookDraws = 1 << 20;
 
 /// A use of a part, remembered for the `children` statement inside it.
 struct Use {
@@ -102,7 +107,7 @@ private:
     }
 
     void Place(const Statement& statement, std::span<const std::string_view> words, Scope& scope, const Site& site) {
-        static const std::vector<std::string> ifParameters{"condition=0"},
+        static const std::vector<std::string> ifParameters{"condition=0"}, lookParameters{"from=1"},
             baysParameters{"pattern=\"\"", "w=0", "h=3", "radius=0"};
 
         Scope callee(nullptr, &scope);
@@ -118,6 +123,10 @@ private:
             Bind(ifParameters, words, scope, callee);
             if (As<float>(*callee.Find("condition")) != 0)
                 Run(statement.body, scope, site);
+        } else if (statement.name == "look") {
+            Bind(lookParameters, words, scope, callee);
+            if (As<float>(*scope.Find("Look")) >= As<float>(*callee.Find("from")))
+                RunApart(statement.body, scope, site);
         } else if (statement.name == "bays") {
             Bind(baysParameters, words, scope, callee);
             PlaceBays(statement, callee, site);
@@ -168,6 +177,13 @@ private:
             throw FormatError(fmt::format("no parameter takes '{}'", given.front().word));
     }
 
+    /// Draws what the lines leave to chance apart, so that the lines after them come out the same at every look.
+    void RunApart(const Script& body, Scope& scope, const Site& site) {
+        const int draws = std::exchange(_draws, _draws + LookDraws);
+        Run(body, scope, site);
+        _draws = draws;
+    }
+
     void RunPart(const Statement& part, const Statement& user, Scope& callee, const Scope& caller, const Site& site) {
         const Use use{user, caller, site.use};
         try {
@@ -192,10 +208,18 @@ private:
 
     /// Divides a flat or round wall into storeys and bays, and puts the part for each letter at its bay's foot.
     void PlaceBays(const Statement& statement, const Scope& parameters, const Site& site) {
-        const auto storeys = Storeys(As<std::string>(*parameters.Find("pattern")));
+        auto storeys = Storeys(As<std::string>(*parameters.Find("pattern")));
         const float radius = As<float>(*parameters.Find("radius"));
         const float width = radius > 0 ? 2 * Math::Pi * radius : As<float>(*parameters.Find("w"));
-        const float bayHeight = As<float>(*parameters.Find("h")) / storeys.size();
+        float height = As<float>(*parameters.Find("h"));
+        // A block that has risen by a storey: a wall as high as it was, or as it is, gets one more.
+        const std::string added = AddedStorey(storeys);
+        const float rise = Variable("Rise", parameters), top = Variable("H", parameters);
+        if (rise > 0 && !storeys.empty() && (Near(height, top) || Near(height, top - rise))) {
+            height = top;
+            storeys.push_back(added);
+        }
+        const float bayHeight = height / storeys.size();
         for (std::size_t storey = 0; storey < storeys.size(); ++storey) {
             const std::string_view letters = storeys[storey];
             for (std::size_t bay = 0; bay < letters.size(); ++bay) {
@@ -211,10 +235,28 @@ private:
                 Scope wall(nullptr, &parameters), callee(nullptr, &wall);
                 wall.Set("BayW", bayWidth);
                 wall.Set("BayH", bayHeight);
+                wall.Set("Storey", static_cast<float>(storey));
                 Bind(std::span(part->words).subspan(1), {}, wall, callee);
                 RunPart(*part, statement, callee, wall, {site.frame * frame, site.use, site.depth});
             }
         }
+    }
+
+    float Variable(std::string_view name, const Scope& scope) {
+        View view(*this, scope);
+        const Value* value = view.Find(name);
+        return value ? As<float>(*value) : 0;
+    }
+
+    static bool Near(float a, float b) { return std::abs(a - b) < 0.01f; }
+
+    /// The top storey once more, with windows where it has ways in: what a block shows of the storey that it gains.
+    static std::string AddedStorey(std::span<const std::string_view> storeys) {
+        std::string storey(storeys.empty() ? std::string_view() : storeys.back());
+        for (char& letter : storey)
+            if (std::string_view("dDEgAS").find(letter) != std::string_view::npos)
+                letter = 'w';
+        return storey;
     }
 
     const Kit& _kit;
@@ -224,11 +266,12 @@ private:
 
 } // namespace
 
-Mesh BuildMesh(const Script& model, const Kit& kit, Vector2 footprint, int frame, int seed) {
+Mesh BuildMesh(const Script& model, const Kit& kit, Vector2 footprint, Variant variant, int seed) {
     Scope scope(nullptr, nullptr);
     scope.Set("LotW", footprint.x * UnitsPerCell);
     scope.Set("LotD", footprint.y * UnitsPerCell);
-    scope.Set("Frame", static_cast<float>(frame));
+    scope.Set("Frame", static_cast<float>(variant.frame));
+    scope.Set("Look", static_cast<float>(variant.look));
     scope.Set("Snow", 0.0f);
     Interpreter interpreter(kit, seed);
     interpreter.Run(model, scope, {});

@@ -18,6 +18,9 @@ struct Direction {
 /// A model heads south as written: its front faces greater v.
 constexpr std::array<Direction, 4> Directions{{{"/south", 0}, {"/east", 90}, {"/north", 180}, {"/west", 270}}};
 
+/// A building's later levels fall into this many spans, each with a grander look than the one before.
+constexpr int LaterLooks = 3;
+
 /// One entry's model and how to bake it.
 struct Recipe {
     std::string sprite;
@@ -27,6 +30,8 @@ struct Recipe {
     bool tappable = false;
     int directions = 1;
     int frames = 1;
+    /// The looks that it has, in order, from 0 for the model as written.
+    std::vector<int> looks{0};
 };
 
 int Seed(std::string_view name) {
@@ -36,14 +41,30 @@ int Seed(std::string_view name) {
     return static_cast<int>(seed >> 1);
 }
 
-void BakeSprites(const Recipe& recipe, const Kit& kit, Output& output) {
+/// A building's looks, as the game picks them for its levels: the levels above the first (or above
+/// the activation) in `LaterLooks` spans, the look rounded up, so that the first upgrade shows already.
+std::vector<int> LooksOf(const toml::table& entry) {
+    const int levels = entry["maximumLevel"].value_or(0) - (entry.contains("activationCost") ? 1 : 0);
+    std::vector<int> looks{0};
+    for (int level = 1; level <= levels; ++level)
+        if (const int look = (LaterLooks * level + levels - 1) / levels; looks.back() != look)
+            looks.push_back(look);
+    return looks;
+}
+
+std::string LookName(std::string_view name, int look) {
+    return look == 0 ? std::string(name) : fmt::format("{}/look{}", name, look);
+}
+
+void BakeSprites(const Recipe& recipe, const Kit& kit, int look, Output& output) {
     for (int frame = 0; frame < recipe.frames; ++frame) {
-        const Mesh mesh = BuildMesh(recipe.script, kit, recipe.settings.footprint, frame, Seed(recipe.sprite));
+        // The looks share the chances of the first, so that the flowers of a garden keep their colours.
+        const Mesh mesh = BuildMesh(recipe.script, kit, recipe.settings.footprint, {frame, look}, Seed(recipe.sprite));
         for (const auto& [suffix, turn] : std::span(Directions).first(recipe.directions)) {
             Picture picture = Render(mesh.Placed(Frame::Turned(turn)), recipe.settings);
             const Vector2 nearCorner = recipe.settings.footprint * (UnitsPerCell / 2);
             const Vector2 pivot = picture.origin + (recipe.centred ? Vector2() : ToArtPixels(nearCorner));
-            std::string name = recipe.sprite;
+            std::string name = LookName(recipe.sprite, look);
             if (recipe.directions > 1)
                 name += suffix;
             if (recipe.frames > 1)
@@ -72,6 +93,7 @@ Recipe ReadRecipe(const toml::table& entry, std::string sprite, const std::strin
     const std::string pivot = entry["pivot"].value_or(recipe.directions > 1 ? "centre" : "corner");
     recipe.centred = pivot == "centre";
     recipe.tappable = entry["tappable"].value_or(!recipe.centred);
+    recipe.looks = LooksOf(entry);
     if ((recipe.directions != 1 && recipe.directions != 4) || recipe.frames < 1 ||
         (!recipe.centred && pivot != "corner"))
         throw Error(fmt::format("{}:{}: directions is 1 or 4, frames at least 1, and pivot \"corner\" or \"centre\"",
@@ -101,21 +123,28 @@ public:
 private:
     void Search(const toml::table& table, const std::string& path, const std::string& file, const std::string& group) {
         if (table["model"].is_string())
-            AddJob(ReadRecipe(table, path, file), group);
+            AddJobs(ReadRecipe(table, path, file), group);
         for (const auto& [key, node] : table)
             if (const toml::table* inner = node.as_table())
                 Search(*inner, fmt::format("{}/{}", path, key.str()), file, group);
     }
 
-    void AddJob(const Recipe& recipe, const std::string& group) {
+    /// One job for each look. The later looks of a building share pages of their own: a town that has not grown
+    /// loads none of them, and one that has loads those of the buildings that it shows, and little else.
+    void AddJobs(const Recipe& recipe, const std::string& group) {
         const auto& [footprint, shadow, floor] = recipe.settings;
-        _planner.Add(
-            {.name = recipe.sprite,
-             .group = group,
-             .input =
-                 fmt::format("{} {} {} {} {} {} {} {}\n{}", footprint.x, footprint.y, shadow, floor, recipe.centred,
-                             recipe.tappable, recipe.directions, recipe.frames, _kit->Fingerprint(recipe.script)),
-             .run = [recipe, kit = _kit](Output& output, const SpriteLibrary&) { BakeSprites(recipe, *kit, output); }});
+        const std::string input =
+            fmt::format("{} {} {} {} {} {} {} {}\n{}", footprint.x, footprint.y, shadow, floor, recipe.centred,
+                        recipe.tappable, recipe.directions, recipe.frames, _kit->Fingerprint(recipe.script));
+        std::string laterLooks = recipe.sprite + "-looks";
+        std::ranges::replace(laterLooks, '/', '-');
+        for (const int look : recipe.looks)
+            _planner.Add({.name = LookName(recipe.sprite, look),
+                          .group = look == 0 ? group : laterLooks,
+                          .input = fmt::format("{}\n{}", look, input),
+                          .run = [recipe, look, kit = _kit](Output& output, const SpriteLibrary&) {
+                              BakeSprites(recipe, *kit, look, output);
+                          }});
     }
 
     Planner& _planner;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace Bake {
 namespace {
@@ -14,14 +15,33 @@ constexpr int LeastWidth = 1600;
 constexpr int Gap = 10;
 constexpr int LabelHeight = 16;
 constexpr int LetterWidth = 6;
+constexpr int LargestSide = 32767;
 
 struct Cell {
     std::string label;
     Image image;
     Area area;
+    /// The name of the sprite whose look this is, so that a building's looks stand together.
+    std::string_view building;
 
     int Width() const { return std::max(image.Width(), static_cast<int>(label.size()) * LetterWidth); }
 };
+
+/// "buildings/Cottage/look2" is a look of "buildings/Cottage".
+std::string_view BuildingOf(std::string_view name) {
+    const std::size_t slash = name.rfind("/look");
+    const bool isLook = slash != name.npos && slash + 5 < name.size() &&
+                        std::ranges::all_of(name.substr(slash + 5), [](char c) { return c >= '0' && c <= '9'; });
+    return isLook ? name.substr(0, slash) : name;
+}
+
+/// Puts each building's later looks after its first, in order; the looks are baked in groups of their own.
+void GatherLooks(std::vector<Cell>& cells) {
+    std::map<std::string_view, std::size_t> firsts;
+    for (std::size_t index = 0; index < cells.size(); ++index)
+        firsts.emplace(cells[index].building, index);
+    std::ranges::stable_sort(cells, {}, [&](const Cell& cell) { return firsts[cell.building]; });
+}
 
 std::vector<Cell> CutCells(const Bundle& bundle, const std::filesystem::path& output, const SheetSettings& settings) {
     std::map<int, Image> pages;
@@ -38,22 +58,44 @@ std::vector<Cell> CutCells(const Bundle& bundle, const std::filesystem::path& ou
         const auto [x, y, width, height] = sprite.trim;
         const auto zoomed = [&](int size) { return static_cast<int>(std::ceil(size * settings.zoom)); };
         const Image image = pages[place.page].Cropped({place.x, place.y, width * page.density, height * page.density});
-        cells.push_back({sprite.name.substr(prefix->rfind('/') + 1), image.Resized(zoomed(width), zoomed(height))});
+        cells.push_back({sprite.name.substr(prefix->rfind('/') + 1),
+                         image.Resized(zoomed(width), zoomed(height)),
+                         {},
+                         BuildingOf(sprite.name)});
     }
+    GatherLooks(cells);
     return cells;
 }
 
-/// Sets the cells in rows, each standing on its row's base line, and gives the height of them all.
+/// The cells of the building that the first one shows, and their width side by side.
+std::pair<std::size_t, int> FirstBuilding(std::span<const Cell> cells) {
+    std::size_t count = 0;
+    int width = 0;
+    for (; count < cells.size() && cells[count].building == cells.front().building; ++count)
+        width += cells[count].Width() + Gap;
+    return {count, width};
+}
+
+/// Sets the cells in rows, each standing on its row's base line, and gives the height of them all. A building's looks
+/// share a row unless they are too many for any.
 int Arrange(std::span<Cell> cells, int width) {
     int top = Gap;
     while (!cells.empty()) {
         std::size_t count = 0;
         int height = 0;
-        for (int x = Gap; count < cells.size() && x + cells[count].Width() + Gap <= width; ++count) {
-            Cell& cell = cells[count];
-            cell.area = {x, 0, cell.Width(), cell.image.Height()};
-            x += cell.Width() + Gap;
-            height = std::max(height, cell.area.height);
+        for (int x = Gap; count < cells.size();) {
+            auto [looks, looksWidth] = FirstBuilding(cells.subspan(count));
+            if (x + looksWidth > width) {
+                if (count > 0)
+                    break;
+                looks = 1;
+            }
+            for (Cell& cell : cells.subspan(count, looks)) {
+                cell.area = {x, 0, cell.Width(), cell.image.Height()};
+                x += cell.Width() + Gap;
+                height = std::max(height, cell.area.height);
+            }
+            count += looks;
         }
         for (Cell& cell : cells.first(count))
             cell.area.y = top + height - cell.area.height;
@@ -72,9 +114,13 @@ std::string DrawSheet(const Bundle& bundle, const std::filesystem::path& output,
     int width = LeastWidth;
     for (const Cell& cell : cells)
         width = std::max(width, cell.Width() + 2 * Gap);
+    // Cairo draws on nothing larger, so many sprites make a wider sheet.
+    int height = Arrange(cells, width);
+    for (; height > LargestSide && width + LeastWidth <= LargestSide; height = Arrange(cells, width))
+        width += LeastWidth;
 
-    Image sheet(width, Arrange(cells, width), settings.backdrop);
-    for (const auto& [label, image, area] : cells)
+    Image sheet(width, height, settings.backdrop);
+    for (const auto& [label, image, area, building] : cells)
         sheet.Draw(image, area.x + (area.width - image.Width()) / 2, area.y);
 
     const Surface surface(sheet);
@@ -82,7 +128,7 @@ std::string DrawSheet(const Bundle& bundle, const std::filesystem::path& output,
     const double ink = settings.backdrop.g > 128 ? 0 : 1;
     cairo_set_source_rgb(context, ink, ink, ink);
     cairo_set_font_size(context, 11);
-    for (const auto& [label, image, area] : cells) {
+    for (const auto& [label, image, area, building] : cells) {
         cairo_text_extents_t extents;
         cairo_text_extents(context, label.c_str(), &extents);
         cairo_move_to(context, area.x + (area.width - extents.width) / 2, area.y + area.height + LabelHeight - 3);

@@ -1,5 +1,7 @@
 #include "game/city/buildings/UpgradableBuilding.h"
 
+#include "engine/resources/Resources.h"
+#include "engine/scene/Collider.h"
 #include "framework/localization/Localization.h"
 #include "framework/scheduling/Scheduler.h"
 #include "framework/storage/StorageDictionary.h"
@@ -8,6 +10,7 @@
 #include "game/interface/overlays/OverlayProgress.h"
 #include "game/shell/audio/KVBAudioManager.h"
 #include "game/world/buildings/KVBBuilderManager.h"
+#include "game/world/effects/Smoke.h"
 #include "game/world/grid/IsometricGrid.h"
 #include "game/world/icons/GridTileIconManager.h"
 #include "game/world/icons/LevelGridTileIcon.h"
@@ -44,6 +47,21 @@ void UpgradableBuilding::UpdateLevelIcon() {
     else if (MaximumLevel() != 0 && State() != BuildingState::Constructing)
         if (auto* icon = Icons().SetIcon<LevelGridTileIcon>(GridTileIconType::Level))
             icon->SetLevel(DisplayLevel());
+}
+
+void UpgradableBuilding::UpdateLook() {
+    Engine::SpriteRenderer* renderer = Tile().SpriteRenderer();
+    const std::string sprite = Content::SpriteAtLevel(_definition, _currentLevel);
+    if (!renderer || renderer->GetSprite().Name() == sprite)
+        return;
+    renderer->SetSprite(Engine::Resources::GetSprite(sprite));
+    if (auto* collider = Tile().Owner().Get<Engine::Collider>())
+        collider->SetPolygon(renderer->GetSprite().Outline());
+    const Vector2 rise = Content::ChimneyRiseAtLevel(_definition, _currentLevel);
+    auto chimney = _definition.smoke.begin();
+    for (Engine::Object& child : Tile().Owner().Children())
+        if (child.Get<Smoke>() && chimney != _definition.smoke.end())
+            child.SetLocalPosition(*chimney++ + rise);
 }
 
 LocalizedString UpgradableBuilding::ReasonWhyCantUpgrade() const {
@@ -123,6 +141,7 @@ void UpgradableBuilding::PerformUpgrade() {
     _isUpgrading = false;
     ++_currentLevel;
     UpdateLevelIcon();
+    UpdateLook();
     Owner().Broadcast(&IUpgradeListener::OnUpgradeCompleted, _upgradedTime);
     SaveRecord();
     KVBBuilderManager::Instance()->FinishTracking(*this);
@@ -182,6 +201,7 @@ void UpgradableBuilding::OnDeserialized() {
     if (IsDestroying())
         return;
     UpdateLevelIcon();
+    UpdateLook();
     if (_isUpgrading)
         _upgradeBehaviourRoutine.Start(UpgradeBehaviour(), Owner());
 }

@@ -64,6 +64,8 @@ protected:
     void OnDestroy() override;
 
     virtual void UpdateLevelIcon();
+    /// Shows the building as its level has it, and lets the taps follow the new outline.
+    void UpdateLook();
     /// Whether the step from level 0 is an activation.
     virtual bool CanActivate() const { return false; }
     void PerformUpgrade();
