@@ -72,9 +72,12 @@ TEST_F(InputTest, TheWheelZoomsTowardsThePointer) {
     }
     EXPECT_NEAR(Camera().OrthographicSize(), size, 0.01);
 
-    // Out at the widest, the bounds decide where the view lies, wherever the pointer is.
+    // Out at the widest the view keeps within the bounds, and a further turn moves nothing.
     Wheel(-50);
     const Rect widest = Camera().View();
+    const Rect bounds = island->IslandBounds();
+    const Rect roomy = Rect::FromMinMax(bounds.Min() - Vector2(Snap, Snap), bounds.Max() + Vector2(Snap, Snap));
+    EXPECT_TRUE(roomy.Contains(widest.Min()) && roomy.Contains(widest.Max()));
     Post(Platform::Events::MouseMoved{middle});
     Wheel(-50);
     EXPECT_EQ(Camera().View(), widest);
