@@ -146,7 +146,11 @@ void Driver::Drag(std::string_view fromAndTo) {
     Game().Drag(PixelOf(fromAndTo.substr(0, space)), PixelOf(Text::Trim(fromAndTo.substr(space))));
 }
 
-void Driver::Wheel(std::string_view notches) {
+void Driver::Wheel(std::string_view notchesAndPlace) {
+    const auto [notches, place] = Text::SplitAtFirst(notchesAndPlace, ' ');
+    // The island zooms towards the pointer.
+    if (const std::string_view where = Text::Trim(place); !where.empty())
+        Game().Post(Platform::Events::MouseMoved{PixelOf(where)});
     Game().Wheel(ParsingUtils::ParseFloat(notches));
 }
 

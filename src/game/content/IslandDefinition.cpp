@@ -10,8 +10,9 @@ using KVBEnums::SurfaceType;
 
 namespace {
 
-/// Wide enough for the shallows to fade, and for the HUD not to cover the outermost cells.
-constexpr Vector2 SeaMargin{760, 520};
+/// Wide enough for the shallows to fade and for the HUD not to cover the outermost cells, and no wider: beyond it there
+/// is only open sea.
+constexpr Vector2 SeaMargin{480, 340};
 constexpr int SliverCells = 10;
 /// Scenery is sparse at sea, whatever it is on land.
 constexpr float SceneryPerWaterCell = 0.014f;

@@ -59,6 +59,30 @@ TEST_F(InputTest, DraggingTakesTheWorldAlongAndStopsAtTheBounds) {
     EXPECT_GE(Camera().View().x, island->IslandBounds().x - Snap);
 }
 
+TEST_F(InputTest, TheWheelZoomsTowardsThePointer) {
+    const float size = Camera().OrthographicSize();
+    for (const Vector2 pointer : {Vector2(1000, 200), Vector2(150, 600)}) {
+        Post(Platform::Events::MouseMoved{pointer});
+        Step();
+        const Vector2 held = WorldAt(pointer);
+        for (const float notches : {2.0f, -3.0f, 1.0f}) {
+            Wheel(notches);
+            EXPECT_LT(Distance(WorldAt(pointer), held), Snap) << notches;
+        }
+    }
+    EXPECT_NEAR(Camera().OrthographicSize(), size, 0.01);
+
+    // Out at the widest the view keeps within the bounds, and a further turn moves nothing.
+    Wheel(-50);
+    const Rect widest = Camera().View();
+    const Rect bounds = island->IslandBounds();
+    const Rect roomy = Rect::FromMinMax(bounds.Min() - Vector2(Snap, Snap), bounds.Max() + Vector2(Snap, Snap));
+    EXPECT_TRUE(roomy.Contains(widest.Min()) && roomy.Contains(widest.Max()));
+    Post(Platform::Events::MouseMoved{middle});
+    Wheel(-50);
+    EXPECT_EQ(Camera().View(), widest);
+}
+
 TEST_F(InputTest, AFingerThatBarelyMovesTapsAndAFastOneLeavesTheCameraGliding) {
     const Vector2 start = Camera().View().Center();
     Stroke({middle, middle + Vector2(0.14f * island->Dpi(), 0)});

@@ -12,9 +12,14 @@ using KVBEnums::SurfaceType;
 
 namespace {
 
-/// Cells by which the plateau reaches beyond the rounded land, so that it holds the corners of the outermost cells.
-constexpr float Overhang = 0.62f;
-constexpr float BankHeight = 5;
+/// Cells by which the plateau reaches beyond the rounded land, so that it holds the corners of the outermost cells; the
+/// land is rounded little enough for the sea's cells beside it to keep water at their middles all the same.
+constexpr float NearOverhang = 0.32f;
+constexpr float LandRounding = 0.35f;
+/// Low, since a bank that faces the viewer hides the foot of the sea's cells in front of it.
+constexpr float BankHeight = 3;
+/// How far the turf hangs over a bank.
+constexpr float TurfLip = 1.5f;
 constexpr float CliffHeight = 74;
 /// The depth at which the shallows have become open sea.
 constexpr float OpenSea = 6.5f;
@@ -24,6 +29,17 @@ constexpr float SurfReach = 1.5f;
 constexpr float SharpReach = 0.85f;
 /// Cells from a border within which two grounds mingle.
 constexpr float MingleReach = 1.3f;
+/// How much weaker the beach's claim is than that of the ground beside it: rounding a border cuts the corners of the
+/// cells on one side or the other, and those of the beach matter least, as the buildings that stand on grass and the
+/// like far outnumber those that stand on sand.
+constexpr float BeachYield = 0.5f;
+/// The sand beyond the bank, in cells: a strip, a little wider where there is no water to build on near.
+constexpr float Sand = 0.03f;
+constexpr float SandSpread = 0.02f;
+/// What a picture seen from afar, with three times the relief, adds to the shore so that it shows at that size.
+constexpr float FarOverhang = 0.34f;
+constexpr float FarSand = 0.8f;
+constexpr float FarSpread = 1.7f;
 
 /// Whether the cell is the one under the middle of a quay's front. A site whose anchor is on land is no quay.
 bool IsQuay(const Content::IslandDefinition& island, Cell cell) {
@@ -37,7 +53,7 @@ bool IsQuay(const Content::IslandDefinition& island, Cell cell) {
 Landscape::Landscape(const Content::IslandDefinition& island, Look look, float relief)
     : _look(std::move(look)), _relief(relief), _seed(static_cast<int>(island.island) * 50),
       _land(
-          island.map.Size(), [&](Cell cell) { return IsLandOrBeach(island.map.GroundAt(cell)); }, 0.7f),
+          island.map.Size(), [&](Cell cell) { return IsLandOrBeach(island.map.GroundAt(cell)); }, LandRounding),
       _lagoons(
           island.map.Size(), [&](Cell cell) { return island.map.GroundAt(cell) == SurfaceType::Water; }, 1),
       _beaches(
@@ -123,11 +139,15 @@ Vector2 Landscape::GridPointAt(Vector2 position) {
     return {cells.y + cells.x, cells.y - cells.x};
 }
 
+float Landscape::Overhang() const {
+    return NearOverhang + FarOverhang * Widening();
+}
+
 Landscape::Shore Landscape::ShoreAt(Vector2 position) const {
     const Vector2 p = GridPointAt(position);
     const float land = _land.At(p);
     if (land > 2 || land < -12 * _relief)
-        return {land + Overhang, 0, 0};
+        return {land + Overhang(), 0, 0};
     // Cliffs favour the coasts that face the viewer; on the far side they would only hide their own surf.
     const float facing = (_land.At(p - Vector2(2, 2)) - _land.At(p + Vector2(2, 2))) / 5.6f;
     const float wish = Noise(p / 13, _seed + 1) * 0.45f + facing * 0.35f + _look.cliffs * 2 - 1.1f;
@@ -136,20 +156,22 @@ Landscape::Shore Landscape::ShoreAt(Vector2 position) const {
     const float cliff = _look.cliffs > 0 ? Ramp(-0.12f, 0.12f, wish) * room : 0;
     const float tallest =
         CliffHeight * (1 + Noise(p / 6, _seed + 4) * 0.2f) * Math::Lerp(0.08f, 1.0f, Ramp(-0.75f, 0.2f, facing));
-    const float crags = std::abs(Noise(p * 1.1f, _seed + 2)) * 0.42f + std::abs(Noise(p * 2.9f, _seed + 3)) * 0.1f;
-    const float fringe = 0.08f + Noise(p * 0.9f, _seed + 2) * 0.12f + Noise(p * 4, _seed + 3) * 0.045f;
+    const float crags = std::abs(Noise(p * 1.1f, _seed + 2)) * 0.1f + std::abs(Noise(p * 2.9f, _seed + 3)) * 0.03f;
+    // Only ever outwards, since the overhang is as small as will hold the cells.
+    const float fringe = std::abs(Noise(p * 0.9f, _seed + 2)) * 0.05f + std::abs(Noise(p * 4, _seed + 3)) * 0.015f;
     const float height = Math::Lerp(BankHeight * Ramp(-1.2f, -2.5f, beach), tallest, cliff);
-    return {land + Overhang + Math::Lerp(fringe, crags, cliff), cliff, height * _relief};
+    return {land + Overhang() + Math::Lerp(fringe, crags, cliff), cliff, height * _relief};
 }
 
 float Landscape::Offshore(Vector2 position) const {
     const Vector2 p = GridPointAt(position);
     const Shore shore = ShoreAt(position);
-    // Sand spreads where it covers no water that can be built on.
     const float room = Ramp(-0.5f, -4, _lagoons.At(p));
-    const float spread = room * (0.6f + Noise(p / 6, _seed + 6) * 0.75f) * std::sqrt(_relief);
-    const float sand = (0.85f + Noise(p / 2.2f, _seed + 5) * 0.36f + spread) * Ramp(-1.8f, -5.5f, _quays.At(p));
-    return Math::Lerp(-_land.At(p) - Overhang - sand, -shore.inland + 0.03f, Ramp(0.1f, 0.85f, shore.cliff));
+    const float spread = room * (0.6f + Noise(p / 6, _seed + 6) * 0.75f) * (SandSpread + FarSpread * Widening());
+    const float sand =
+        (Sand + FarSand * Widening() + Noise(p / 2.2f, _seed + 5) * (0.015f + 0.35f * Widening()) + spread) *
+        Ramp(-1.8f, -5.5f, _quays.At(p));
+    return Math::Lerp(-shore.inland - sand, -shore.inland + 0.03f, Ramp(0.1f, 0.85f, shore.cliff));
 }
 
 float Landscape::Depth(Vector2 position, float offshore) const {
@@ -166,8 +188,8 @@ Color Landscape::Plateau(Vector2 position, const Shore& shore) const {
     } first, second;
     for (const auto& [surface, field] : _regions) {
         const int seed = _seed + 10 + static_cast<int>(surface);
-        Claim claim{field.At(p) + Noise(p * 1.1f, seed) * 0.3f + Noise(p * 3.7f, seed) * 0.16f +
-                        Noise(p * 9, seed) * 0.08f,
+        Claim claim{field.At(p) + Noise(p * 1.1f, seed) * 0.22f + Noise(p * 3.7f, seed) * 0.12f +
+                        Noise(p * 9, seed) * 0.06f - (surface == SurfaceType::Beach ? BeachYield : 0),
                     surface};
         if (claim.strength > first.strength)
             std::swap(claim, first);
@@ -202,8 +224,8 @@ Color Landscape::Face(Vector2 brink, float drop, const Shore& shore) const {
     Color color = Lit(_look.cliff, light);
     color = Mix(color, Lit(color, -0.3f), Ramp(0.78f, 0.92f, fall) * shore.cliff);
 
-    // The ground hangs over the brink and shades the rock below.
-    const float lip = BankHeight + shore.cliff * (2 + Noise({p.x / 9, 0}, _seed + 22) * 3.5f);
+    // The turf hangs a little over the brink, no further than the cells that carry it, and shades the rock below.
+    const float lip = TurfLip + shore.cliff * (1 + Noise({p.x / 9, 0}, _seed + 22) * 1.5f);
     color = Lit(color, -0.22f * Ramp(lip + 7, lip, p.y));
     const Color turf = Lit(Plateau(brink - Vector2(0, 6), {1}), -0.2f + facing * 0.08f);
     return Mix(color, turf, Ramp(lip + 1, lip - 1, p.y));

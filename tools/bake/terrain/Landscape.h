@@ -50,6 +50,9 @@ private:
     };
 
     static Vector2 GridPointAt(Vector2 position);
+    /// 0 for the island itself, growing with the relief of a picture that is seen from afar.
+    float Widening() const { return (_relief - 1) / 2; }
+    float Overhang() const;
     Shore ShoreAt(Vector2 position) const;
     /// Cells from the waterline out to sea, for a point of the lower plane.
     float Offshore(Vector2 position) const;

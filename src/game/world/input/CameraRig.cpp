@@ -1,5 +1,6 @@
 #include "game/world/input/CameraRig.h"
 
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "game/world/IsometricIsland.h"
@@ -65,15 +66,21 @@ void CameraRig::Drag(Vector2 from, Vector2 to) {
 }
 
 void CameraRig::ZoomAround(Vector2 pixel, float factor) {
-    const Vector2 anchor = Camera().ScreenToWorld(pixel);
-    Jump(Position(), Camera().OrthographicSize() / factor);
-    SetPosition(Confined(Position() + anchor - Camera().ScreenToWorld(pixel)));
+    ZoomTo(pixel, Camera().OrthographicSize() / factor);
 }
 
-void CameraRig::ZoomByWheel(float notches) {
+void CameraRig::ZoomByWheel(Vector2 pointer, float notches) {
     const float extent = _island->IslandWorldBounds().height / 2;
-    Jump(Position(),
-         Camera().OrthographicSize() - MouseScrollSensitivity * notches * extent * Engine::Time::UnscaledDeltaTime());
+    const float size =
+        Camera().OrthographicSize() - MouseScrollSensitivity * notches * extent * Engine::Time::UnscaledDeltaTime();
+    // A pointer off the camera's picture has nothing under it to hold still.
+    ZoomTo(Engine::Screen::Bounds().Contains(pointer) ? pointer : Engine::Screen::Bounds().Center(), size);
+}
+
+void CameraRig::ZoomTo(Vector2 pixel, float size) {
+    const Vector2 anchor = Camera().ScreenToWorld(pixel);
+    Jump(Position(), size);
+    SetPosition(Confined(Position() + anchor - Camera().ScreenToWorld(pixel)));
 }
 
 void CameraRig::CenterOn(Vector2 position, bool animated) {

@@ -35,7 +35,8 @@ public:
     void Drag(Vector2 from, Vector2 to);
     /// Magnifies, keeping the world still under that pixel.
     void ZoomAround(Vector2 pixel, float factor);
-    void ZoomByWheel(float notches);
+    /// Towards the pointer, so that what lies under it stays there unless the bounds stop it.
+    void ZoomByWheel(Vector2 pointer, float notches);
 
     CameraAnimation Animation() const { return _animation; }
     void CenterOn(Vector2 position, bool animated);
@@ -51,6 +52,8 @@ private:
     void SetPosition(Vector2 position) const;
     /// The nearest place from which the view stays within the bounds.
     Vector2 Confined(Vector2 position) const;
+    /// To a half-height within the limits, keeping the world still under that pixel.
+    void ZoomTo(Vector2 pixel, float size);
 
     Handle<IsometricIsland> _island;
     float _minSize;

@@ -61,8 +61,8 @@ void IslandInput::ProcessInput() {
     _fingers.Read(_island->Dpi());
     if (_fingers.NewTouchDetected())
         CancelCameraAnimation();
-    if (const float notches = Engine::Input::Mouse().wheel.y; notches != 0 && !_fingers.ActiveTouches())
-        _rig->ZoomByWheel(notches);
+    if (const auto& mouse = Engine::Input::Mouse(); mouse.wheel.y != 0 && !_fingers.ActiveTouches())
+        _rig->ZoomByWheel(mouse.position, mouse.wheel.y);
 
     bool isTapUntaken = false;
     // A copy, since whatever takes a tap may load another island.
