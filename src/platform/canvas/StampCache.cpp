@@ -6,7 +6,9 @@
 namespace Platform {
 namespace {
 
-constexpr std::size_t Budget = 24 << 20;
+/// The full island at the default zoom keeps some 8.5 MB of stamps in use, with what panning brings in. Twice this
+/// held the stamps of the title screen and the world map long after they had gone.
+constexpr std::size_t Budget = 12 << 20;
 /// What the table itself spends on an entry, so that a flood of tiny stamps counts too.
 constexpr std::size_t EntryBytes = 128;
 

@@ -15,14 +15,24 @@ int MixerVolume(float volume) {
 
 } // namespace
 
+void SdlAudio::MusicDeleter::operator()(_Mix_Music* music) const {
+    Mix_FreeMusic(music);
+}
+
 SdlAudio::~SdlAudio() {
+    _stream.reset();
     _sounds.clear();
     if (_hasDevice == true)
         Mix_CloseAudio();
 }
 
 Audio::Voice SdlAudio::Play(const Path& file, float volume, bool loops) {
-    Mix_Chunk* sound = OpenDevice() ? Load(file) : nullptr;
+    if (!OpenDevice())
+        return 0;
+    if (loops && !_stream)
+        if (const Voice voice = Stream(file, volume))
+            return voice;
+    Mix_Chunk* sound = Load(file);
     const int channel = sound ? Mix_GroupAvailable(-1) : -1;
     if (channel < 0)
         return 0;
@@ -32,18 +42,26 @@ Audio::Voice SdlAudio::Play(const Path& file, float volume, bool loops) {
 }
 
 void SdlAudio::SetVolume(Voice voice, float volume) {
-    if (const std::optional<int> channel = ChannelOf(voice))
+    if (voice != 0 && voice == _streamVoice)
+        Mix_VolumeMusic(MixerVolume(volume));
+    else if (const std::optional<int> channel = ChannelOf(voice))
         Mix_Volume(*channel, MixerVolume(volume));
 }
 
 void SdlAudio::Stop(Voice voice) {
-    if (const std::optional<int> channel = ChannelOf(voice))
+    if (voice != 0 && voice == _streamVoice) {
+        Mix_HaltMusic();
+        _stream.reset();
+        _streamVoice = 0;
+    } else if (const std::optional<int> channel = ChannelOf(voice))
         Mix_HaltChannel(*channel);
 }
 
 void SdlAudio::SetPaused(bool paused) {
-    if (_hasDevice == true)
-        (paused ? Mix_Pause : Mix_Resume)(-1);
+    if (_hasDevice != true)
+        return;
+    (paused ? Mix_Pause : Mix_Resume)(-1);
+    (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
 }
 
 bool SdlAudio::OpenDevice() {
@@ -65,6 +83,18 @@ Mix_Chunk* SdlAudio::Load(const Path& file) {
             Log::Error("Could not load '{}': {}", file.string(), SDL_GetError());
     }
     return entry->second.get();
+}
+
+Audio::Voice SdlAudio::Stream(const Path& file, float volume) {
+    std::unique_ptr<_Mix_Music, MusicDeleter> music(Mix_LoadMUS(file.c_str()));
+    if (!music)
+        return 0;
+    // The volume first, so that the stream does not begin at the last one's.
+    Mix_VolumeMusic(MixerVolume(volume));
+    if (Mix_PlayMusic(music.get(), -1) != 0)
+        return 0;
+    _stream = std::move(music);
+    return _streamVoice = ++_lastVoice;
 }
 
 std::optional<int> SdlAudio::ChannelOf(Voice voice) const {

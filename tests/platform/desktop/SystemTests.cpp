@@ -5,7 +5,10 @@
 #include "platform/desktop/SdlImages.h"
 #include "support/TemporaryFolder.h"
 
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace {
 
@@ -73,6 +76,61 @@ TEST(AudioTest, FallsSilentWithoutADevice) {
     audio.SetVolume(voice, 0.5f);
     audio.SetPaused(true);
     audio.Stop(voice);
+}
+
+/// A second of silence in the mixer's own format.
+std::filesystem::path WriteSilence(const std::filesystem::path& file) {
+    constexpr std::uint32_t Rate = 44100;
+    constexpr std::uint32_t Bytes = Rate * 4;
+    std::ofstream out(file, std::ios::binary);
+    const auto put = [&](auto value) { out.write(reinterpret_cast<const char*>(&value), sizeof value); };
+    out << "RIFF";
+    put(std::uint32_t{36 + Bytes});
+    out << "WAVEfmt ";
+    put(std::uint32_t{16});
+    put(std::uint16_t{1});
+    put(std::uint16_t{2});
+    put(Rate);
+    put(std::uint32_t{Rate * 4});
+    put(std::uint16_t{4});
+    put(std::uint16_t{16});
+    out << "data";
+    put(Bytes);
+    out << std::string(Bytes, '\0');
+    return file;
+}
+
+TEST(AudioTest, StreamsOneSoundThatLoopsAndHoldsTheRest) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const Support::TemporaryFolder folder;
+    const std::filesystem::path music = WriteSilence(folder.Path() / "Music.wav");
+    const std::filesystem::path effect = WriteSilence(folder.Path() / "Effect.wav");
+    SdlAudio audio;
+
+    const Audio::Voice streamed = audio.Play(music, 0.5f, true);
+    ASSERT_NE(streamed, 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    const Audio::Voice held = audio.Play(effect, 1, true);
+    const Audio::Voice once = audio.Play(effect, 1, false);
+    EXPECT_THAT((std::array{held, once}), testing::Each(testing::Ne(0)));
+    EXPECT_EQ(Mix_Playing(-1), 2);
+
+    audio.SetVolume(streamed, 0.25f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    audio.SetPaused(true);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    audio.SetPaused(false);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+
+    audio.Stop(streamed);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    // With the stream free again, the next sound that loops takes it.
+    EXPECT_NE(audio.Play(music, 1, true), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Element.h"
 #include "framework/localization/Localization.h"
 #include "framework/scheduling/Scheduler.h"
@@ -115,6 +116,8 @@ void WorldMapController::HideWorldMap0() {
     SetMapActive(false);
     EnableIslandCamera(true);
     FireWorldMapVisibilityEvent(false);
+    // The map's pictures, some 15 MB of them with those that zooming in on it brought, are not seen on the island.
+    Engine::Resources::UnloadUnused();
 }
 
 void WorldMapController::StartSwitchRoutine(bool toWorldMap, std::optional<Island> island) {
