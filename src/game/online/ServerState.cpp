@@ -23,6 +23,9 @@ constexpr std::string_view UserIdKey = "userId";
 constexpr std::string_view CheaterValueKey = "cheater_value";
 /// More than this is a garbled gift, and would overflow the sums that it goes into.
 constexpr Decimal LargestCredibleAmount = 1'000'000'000'000;
+/// In bytes. A friend code is a few characters that a friend types in; a longer key is garbled, and would go out
+/// again with every request and report.
+constexpr std::size_t LongestUserKey = 64;
 
 const Save::DictionaryPtr& PlayerRoot() {
     return TALMO::Storage::Storage::Get(TALMO::Storage::StorageLifecycle::Player)->RootNode();
@@ -90,12 +93,18 @@ void ServerState::Apply(std::string_view received) {
     const auto update = [&]<class T>(T& field, std::string_view key) { field = Parse<T>(reply, key).value_or(field); };
 
     userKey = Parse<std::string>(reply, UserKeyKey).value_or("");
-    if (!userKey.empty())
+    if (userKey.size() > LongestUserKey) {
+        GameServerLog{KVBWebService::PullPage}.Warning(
+            "The reply's userKey is too long for a friend code, so the player has none until the next reply: {}",
+            Text::Quote(userKey));
+        userKey.clear();
+    } else if (!userKey.empty()) {
         KVB::UserProperties::SetUserKey(userKey);
-    else
+    } else {
         GameServerLog{KVBWebService::PullPage}.Warning(
             "The reply names no userKey, so the player has no friend code until the next one does: {}",
             Text::Quote(received));
+    }
     int cranes = 0;
     if (const std::string* gifts = reply.Find("undelivered")) {
         undelivered += ParseCurrencies(*gifts, cranes);
@@ -157,6 +166,8 @@ void ServerState::Read(const Save::DictionaryPtr& node) {
     const auto update = [&]<class T>(T& field, std::string_view key) { field = record.TryGet<T>(key).value_or(field); };
 
     userKey = player.TryGet<std::string>(UserKeyKey).value_or("");
+    if (userKey.size() > LongestUserKey)
+        userKey.clear();
     userId = player.TryGet<std::int64_t>(UserIdKey).value_or(record.TryGet<std::int64_t>(UserIdKey).value_or(-1));
     update(sessionsPlayed, "sessionsPlayed");
     update(sale, "sale");

@@ -125,6 +125,25 @@ TEST_F(WebServiceTest, AGarbledReplyTakesTheFriendCodeAwayAndSaysSoInShort) {
                                 .Times(1));
 }
 
+TEST_F(WebServiceTest, AKeyTooLongForAFriendCodeIsNoneAndGoesOutWithNothing) {
+    // As an earlier version may have kept it.
+    Storage::Get(TALMO::Storage::StorageLifecycle::Player)->Root().Set("userKey", std::string(60'000, 'k'));
+    StartService();
+    EXPECT_EQ(service->UserKey(), "");
+    const std::string longest(64, 'k');
+    Pull("userKey=" + longest);
+    EXPECT_EQ(service->UserKey(), longest);
+
+    Pull("userKey=" + std::string(60'000, 'k'));
+    EXPECT_EQ(service->UserKey(), "");
+    EXPECT_THAT(log.Take(), Contains(AllOf(StartsWith("[Game server] userprops.php: The reply's userKey is too long"),
+                                           EndsWith("... (60000 bytes)")))
+                                .Times(1));
+
+    Pull("userKey=FRIEND");
+    EXPECT_THAT(Requests(PullPage).back().body, AllOf(HasSubstr("&userKey=&"), SizeIs(Lt(4 << 10))));
+}
+
 TEST_F(WebServiceTest, WithoutARegisteredTokenTheFirstEverStandsInForIt) {
     std::vector<std::string> newTokens;
     Tokens::RecievedNewNonRegisteredEventToken() += [&](const std::string& token) { newTokens.push_back(token); };
