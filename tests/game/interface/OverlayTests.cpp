@@ -10,12 +10,18 @@
 #include "game/interface/overlays/OverlayTitle.h"
 #include "game/interface/overlays/Pling.h"
 #include "game/interface/overlays/PlingManager.h"
+#include "game/interface/overlays/TapArea.h"
 #include "game/shell/audio/KVBAudioManager.h"
+#include "game/world/icons/ButtonGridTileIcon.h"
+#include "game/world/icons/GridTileIconAssetCollection.h"
+#include "game/world/icons/GridTileIconManager.h"
 #include "support/EngineTest.h"
 #include "support/Sight.h"
 
 using namespace Engine;
+using KVBEnums::GridTileIconType;
 using Localization::Literal;
+using TALMOEngine::GridTileIconManager;
 using testing::ElementsAre;
 namespace Sight = Support::Sight;
 
@@ -124,6 +130,50 @@ TEST_F(OverlayTest, ATemplateThatDoesNotFitIsLogged) {
     manager.CreateOverlay(Object::Create("Ghost"), manager.ProgressTemplate());
     EXPECT_THAT(log.Take(), ElementsAre(testing::HasSubstr("'Bare'"), testing::HasSubstr("has no OverlayTitle"),
                                         testing::HasSubstr("'Ghost'")));
+}
+
+/// Buildings that float icons, as a town's do.
+class IconTest : public OverlayTest {
+protected:
+    IconTest() { Object::Create("Icons").Add<GridTileIconAssetCollection>(); }
+
+    Object& Building(std::string name, Vector2 at) {
+        Object& building = Object::Create(std::move(name));
+        building.Add<SpriteRenderer>(Resources::GetSprite("buildings/Bakery"));
+        building.SetPosition(at);
+        building.Add<GridTileIconManager>();
+        return building;
+    }
+    static Rect PictureOf(const Object& building, std::string_view icon) {
+        const auto* container = UI::RectOf(*Object::Find("Overlay(" + building.Name() + ")")).Owner().FindChild(icon);
+        return UI::RectOf(*container->FindChild("Picture")).WorldRect();
+    }
+};
+
+TEST_F(IconTest, EveryIconThatTakesTapsIsAFingerWideAtTheWidestZoom) {
+    camera.SetOrthographicSize(1000);
+    for (const Platform::PixelSize size : {Platform::PixelSize{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        window.size = size;
+        const float pixelsPerInterfaceUnit =
+            std::min(static_cast<float>(size.width) / 1280, static_cast<float>(size.height) / 720);
+        const float pixelsPerWorldUnit = static_cast<float>(size.height) / 2000;
+        for (int number = 0; Enum::IsDefined(static_cast<GridTileIconType>(number)); ++number) {
+            const auto type = static_cast<GridTileIconType>(number);
+            if (!GridTileIconAssetCollection::Instance()->ContainsAsset(type))
+                continue;
+            Object& building = Building(fmt::format("{}{}", Enum::NameOf(type), size.width), {});
+            building.Require<GridTileIconManager>().SetIcon(type);
+            Wait(1);
+            const Object& overlays = *Object::Find("Overlay(" + building.Name() + ")");
+            const std::vector<TapArea*> areas = overlays.GetAllInChildren<TapArea>();
+            EXPECT_EQ(areas.size(), overlays.GetAllInChildren<UI::Button>().size()) << building.Name();
+            for (const TapArea* area : areas) {
+                const Vector2 side = area->Transform().WorldRect().Size() * pixelsPerWorldUnit / pixelsPerInterfaceUnit;
+                EXPECT_GE(std::min(side.x, side.y), TapArea::SmallestSide - 0.01f) << building.Name();
+            }
+            building.Destroy();
+        }
+    }
 }
 
 } // namespace
