@@ -150,6 +150,34 @@ protected:
     }
 };
 
+TEST_F(OverlayTest, TheBarsOfSitesSideBySideStandApartAtEverySize) {
+    for (const Platform::PixelSize size : {Platform::PixelSize{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        SCOPED_TRACE(size.width);
+        window.size = size;
+        std::vector<Handle<OverlayProgress>> bars;
+        for (int i = 0; i < 5; ++i) {
+            Object& site = Object::Create(fmt::format("Site{}", i));
+            site.Add<SpriteRenderer>(Resources::GetSprite("buildings/Bakery"));
+            site.SetPosition({50.0f * static_cast<float>(i), -25.0f * static_cast<float>(i)});
+            bars.push_back(OverlayProgress::Get(site));
+        }
+        for (const float zoom : {360.0f, 1000.0f}) {
+            camera.SetOrthographicSize(zoom);
+            Step();
+            for (std::size_t i = 0; i < bars.size(); ++i)
+                for (std::size_t j = i + 1; j < bars.size(); ++j)
+                    EXPECT_FALSE(
+                        UI::RectOf(bars[i]->Owner()).WorldRect().Overlaps(UI::RectOf(bars[j]->Owner()).WorldRect()))
+                        << i << " and " << j << " at " << zoom;
+            // The highest stays by its own site.
+            EXPECT_EQ(UI::RectOf(bars[0]->Owner()).WorldRect(), bars[0]->RestingRect());
+        }
+        for (const Handle<OverlayProgress>& bar : bars)
+            bar->Owner().Parent()->Destroy();
+        Step();
+    }
+}
+
 TEST_F(IconTest, EveryIconThatTakesTapsIsAFingerWideAtTheWidestZoom) {
     camera.SetOrthographicSize(1000);
     for (const Platform::PixelSize size : {Platform::PixelSize{1280, 720}, {1024, 768}, {2560, 1080}}) {
