@@ -178,6 +178,22 @@ TEST_F(OverlayTest, TheBarsOfSitesSideBySideStandApartAtEverySize) {
     }
 }
 
+TEST_F(IconTest, ButtonsThatOpenTakeTheTapFromANeighboursIcon) {
+    OverlayButtons& buttons = *OverlayButtons::Create(bakery);
+    buttons.InfoButton().EnableButton(Note("info"));
+    Object& shop = Building("Shop", {});
+    shop.Require<GridTileIconManager>().SetButtonIcon(GridTileIconType::Profit, Note("profit"));
+    Wait(1);
+    // The shop's coin comes to lie where the bakery's first button does.
+    const Rect info = UI::RectOf(buttons.InfoButton().Owner()).WorldRect();
+    shop.SetPosition(info.Center() - PictureOf(shop, "ProfitIcon").Center());
+    buttons.ShowOpenAnimation();
+    Wait(1);
+    ASSERT_TRUE(PictureOf(shop, "ProfitIcon").Contains(info.Center()));
+    TapOn("Info");
+    EXPECT_THAT(notes, ElementsAre("info"));
+}
+
 TEST_F(IconTest, EveryIconThatTakesTapsIsAFingerWideAtTheWidestZoom) {
     camera.SetOrthographicSize(1000);
     for (const Platform::PixelSize size : {Platform::PixelSize{1280, 720}, {1024, 768}, {2560, 1080}}) {
