@@ -178,6 +178,24 @@ TEST_F(OverlayTest, TheBarsOfSitesSideBySideStandApartAtEverySize) {
     }
 }
 
+TEST_F(IconTest, ATitleRisesOverTheIconsOfItsBuilding) {
+    Object& shop = Building("Shop", {});
+    auto& icons = shop.Require<GridTileIconManager>();
+    OverlayTitle& title = *OverlayTitle::Create(shop);
+    title.Initialize(Literal("Shop"), Literal("Level 2"));
+    title.ShowOpenAnimation();
+    Wait(1);
+    const UI::RectTransform& plate = UI::RectOf(*title.Owner().FindChild("Plate"));
+    const Rect alone = plate.WorldRect();
+
+    icons.SetButtonIcon(GridTileIconType::MissingRoad, {});
+    Wait(1);
+    EXPECT_FALSE(plate.WorldRect().Overlaps(PictureOf(shop, "MissingRoadIcon")));
+    icons.RemoveIcon(GridTileIconType::MissingRoad);
+    Wait(1);
+    EXPECT_EQ(plate.WorldRect(), alone);
+}
+
 TEST_F(IconTest, ButtonsThatOpenTakeTheTapFromANeighboursIcon) {
     OverlayButtons& buttons = *OverlayButtons::Create(bakery);
     buttons.InfoButton().EnableButton(Note("info"));
