@@ -3,6 +3,7 @@
 #include "engine/resources/Resources.h"
 #include "framework/localization/Localization.h"
 #include "framework/time/Timing.h"
+#include "game/festival/views/FestivalIconTemplates.h"
 #include "game/interface/overlays/OverlayButtons.h"
 #include "game/interface/overlays/OverlayManager.h"
 #include "game/interface/overlays/OverlayProgress.h"
@@ -135,7 +136,7 @@ TEST_F(OverlayTest, ATemplateThatDoesNotFitIsLogged) {
 /// Buildings that float icons, as a town's do.
 class IconTest : public OverlayTest {
 protected:
-    IconTest() { Object::Create("Icons").Add<GridTileIconAssetCollection>(); }
+    IconTest() { Object::Create("Icons").Add<GridTileIconAssetCollection>(KVBFestivalSystem::FestivalIconTemplates()); }
 
     Object& Building(std::string name, Vector2 at) {
         Object& building = Object::Create(std::move(name));
