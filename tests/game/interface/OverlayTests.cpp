@@ -3,6 +3,7 @@
 #include "engine/resources/Resources.h"
 #include "framework/localization/Localization.h"
 #include "framework/time/Timing.h"
+#include "game/festival/views/FestivalIconTemplates.h"
 #include "game/interface/overlays/OverlayButtons.h"
 #include "game/interface/overlays/OverlayManager.h"
 #include "game/interface/overlays/OverlayProgress.h"
@@ -10,12 +11,18 @@
 #include "game/interface/overlays/OverlayTitle.h"
 #include "game/interface/overlays/Pling.h"
 #include "game/interface/overlays/PlingManager.h"
+#include "game/interface/overlays/TapArea.h"
 #include "game/shell/audio/KVBAudioManager.h"
+#include "game/world/icons/ButtonGridTileIcon.h"
+#include "game/world/icons/GridTileIconAssetCollection.h"
+#include "game/world/icons/GridTileIconManager.h"
 #include "support/EngineTest.h"
 #include "support/Sight.h"
 
 using namespace Engine;
+using KVBEnums::GridTileIconType;
 using Localization::Literal;
+using TALMOEngine::GridTileIconManager;
 using testing::ElementsAre;
 namespace Sight = Support::Sight;
 
@@ -124,6 +131,112 @@ TEST_F(OverlayTest, ATemplateThatDoesNotFitIsLogged) {
     manager.CreateOverlay(Object::Create("Ghost"), manager.ProgressTemplate());
     EXPECT_THAT(log.Take(), ElementsAre(testing::HasSubstr("'Bare'"), testing::HasSubstr("has no OverlayTitle"),
                                         testing::HasSubstr("'Ghost'")));
+}
+
+/// Buildings that float icons, as a town's do.
+class IconTest : public OverlayTest {
+protected:
+    IconTest() { Object::Create("Icons").Add<GridTileIconAssetCollection>(KVBFestivalSystem::FestivalIconTemplates()); }
+
+    Object& Building(std::string name, Vector2 at) {
+        Object& building = Object::Create(std::move(name));
+        building.Add<SpriteRenderer>(Resources::GetSprite("buildings/Bakery"));
+        building.SetPosition(at);
+        building.Add<GridTileIconManager>();
+        return building;
+    }
+    static Rect PictureOf(const Object& building, std::string_view icon) {
+        const auto* container = UI::RectOf(*Object::Find("Overlay(" + building.Name() + ")")).Owner().FindChild(icon);
+        return UI::RectOf(*container->FindChild("Picture")).WorldRect();
+    }
+};
+
+TEST_F(OverlayTest, TheBarsOfSitesSideBySideStandApartAtEverySize) {
+    for (const Platform::PixelSize size : {Platform::PixelSize{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        SCOPED_TRACE(size.width);
+        window.size = size;
+        std::vector<Handle<OverlayProgress>> bars;
+        for (int i = 0; i < 5; ++i) {
+            Object& site = Object::Create(fmt::format("Site{}", i));
+            site.Add<SpriteRenderer>(Resources::GetSprite("buildings/Bakery"));
+            site.SetPosition({50.0f * static_cast<float>(i), -25.0f * static_cast<float>(i)});
+            bars.push_back(OverlayProgress::Get(site));
+        }
+        for (const float zoom : {360.0f, 1000.0f}) {
+            camera.SetOrthographicSize(zoom);
+            Step();
+            for (std::size_t i = 0; i < bars.size(); ++i)
+                for (std::size_t j = i + 1; j < bars.size(); ++j)
+                    EXPECT_FALSE(
+                        UI::RectOf(bars[i]->Owner()).WorldRect().Overlaps(UI::RectOf(bars[j]->Owner()).WorldRect()))
+                        << i << " and " << j << " at " << zoom;
+            // The highest stays by its own site.
+            EXPECT_EQ(UI::RectOf(bars[0]->Owner()).WorldRect(), bars[0]->RestingRect());
+        }
+        for (const Handle<OverlayProgress>& bar : bars)
+            bar->Owner().Parent()->Destroy();
+        Step();
+    }
+}
+
+TEST_F(IconTest, ATitleRisesOverTheIconsOfItsBuilding) {
+    Object& shop = Building("Shop", {});
+    auto& icons = shop.Require<GridTileIconManager>();
+    OverlayTitle& title = *OverlayTitle::Create(shop);
+    title.Initialize(Literal("Shop"), Literal("Level 2"));
+    title.ShowOpenAnimation();
+    Wait(1);
+    const UI::RectTransform& plate = UI::RectOf(*title.Owner().FindChild("Plate"));
+    const Rect alone = plate.WorldRect();
+
+    icons.SetButtonIcon(GridTileIconType::MissingRoad, {});
+    Wait(1);
+    EXPECT_FALSE(plate.WorldRect().Overlaps(PictureOf(shop, "MissingRoadIcon")));
+    icons.RemoveIcon(GridTileIconType::MissingRoad);
+    Wait(1);
+    EXPECT_EQ(plate.WorldRect(), alone);
+}
+
+TEST_F(IconTest, ButtonsThatOpenTakeTheTapFromANeighboursIcon) {
+    OverlayButtons& buttons = *OverlayButtons::Create(bakery);
+    buttons.InfoButton().EnableButton(Note("info"));
+    Object& shop = Building("Shop", {});
+    shop.Require<GridTileIconManager>().SetButtonIcon(GridTileIconType::Profit, Note("profit"));
+    Wait(1);
+    // The shop's coin comes to lie where the bakery's first button does.
+    const Rect info = UI::RectOf(buttons.InfoButton().Owner()).WorldRect();
+    shop.SetPosition(info.Center() - PictureOf(shop, "ProfitIcon").Center());
+    buttons.ShowOpenAnimation();
+    Wait(1);
+    ASSERT_TRUE(PictureOf(shop, "ProfitIcon").Contains(info.Center()));
+    TapOn("Info");
+    EXPECT_THAT(notes, ElementsAre("info"));
+}
+
+TEST_F(IconTest, EveryIconThatTakesTapsIsAFingerWideAtTheWidestZoom) {
+    camera.SetOrthographicSize(1000);
+    for (const Platform::PixelSize size : {Platform::PixelSize{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        window.size = size;
+        const float pixelsPerInterfaceUnit =
+            std::min(static_cast<float>(size.width) / 1280, static_cast<float>(size.height) / 720);
+        const float pixelsPerWorldUnit = static_cast<float>(size.height) / 2000;
+        for (int number = 0; Enum::IsDefined(static_cast<GridTileIconType>(number)); ++number) {
+            const auto type = static_cast<GridTileIconType>(number);
+            if (!GridTileIconAssetCollection::Instance()->ContainsAsset(type))
+                continue;
+            Object& building = Building(fmt::format("{}{}", Enum::NameOf(type), size.width), {});
+            building.Require<GridTileIconManager>().SetIcon(type);
+            Wait(1);
+            const Object& overlays = *Object::Find("Overlay(" + building.Name() + ")");
+            const std::vector<TapArea*> areas = overlays.GetAllInChildren<TapArea>();
+            EXPECT_EQ(areas.size(), overlays.GetAllInChildren<UI::Button>().size()) << building.Name();
+            for (const TapArea* area : areas) {
+                const Vector2 side = area->Transform().WorldRect().Size() * pixelsPerWorldUnit / pixelsPerInterfaceUnit;
+                EXPECT_GE(std::min(side.x, side.y), TapArea::SmallestSide - 0.01f) << building.Name();
+            }
+            building.Destroy();
+        }
+    }
 }
 
 } // namespace

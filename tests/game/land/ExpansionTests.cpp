@@ -5,6 +5,7 @@
 #include "game/city/expansions/KVBExpansionCostProperties.h"
 #include "game/world/buildings/Scenery.h"
 #include "game/world/grid/GridOverlay.h"
+#include "game/world/roads/RoadBuilder.h"
 #include "support/Installation.h"
 
 namespace {
@@ -183,6 +184,12 @@ TEST_F(BuyingLand, CellsAreTintedByWhatCanBeDoneWithThem) {
     Root().Builder().SetTilesHidden(true);
     EXPECT_FALSE(overlay.IsSmooth());
     Root().Builder().SetTilesHidden(false);
+    // So do those that a road may take, each cell on its own; the road tool asks for no other tint.
+    Root().RoadBuilder().BeginRoad({});
+    EXPECT_FALSE(overlay.IsSmooth());
+    EXPECT_THAT(alphas(), ElementsAre(0.2f, 0.4f, 0, 0));
+    Root().RoadBuilder().CancelRoad();
+    EXPECT_TRUE(overlay.IsSmooth());
 
     Grant(Meadow());
     Wait(1.5);

@@ -57,6 +57,7 @@ void GridColorManager::OnGridDeserialized() {
     grid.GridTileMovedEvent += Bind(this, &GridColorManager::OnTileMoved);
     grid.Island().Builder().TilesHiddenChangedEvent += Bind(this, &GridColorManager::ResetAllColors);
     grid.Island().RoadBuilder().RoadsHiddenChangedEvent += Bind(this, &GridColorManager::ResetAllColors);
+    grid.Island().RoadBuilder().IsBuildingRoadChangedEvent += Bind(this, &GridColorManager::ResetAllColors);
     _expansions->ExpansionUnlockedEvent += Bind(this, &GridColorManager::OnExpansionUnlocked);
     _expansions->ExpansionCanUnlockChangedEvent += Bind(this, &GridColorManager::Recolor);
 }
@@ -92,10 +93,12 @@ Color GridColorManager::GetColorForElement(const GridElement& element, const Exp
 }
 
 void GridColorManager::ResetAllColors() {
-    // Owned land and land for sale are soft patches on the ground, but cells that a building may take show their
-    // edges.
+    // Owned land and land for sale are soft patches on the ground, but cells that a building or a piece of road may
+    // take show their edges.
+    const IsometricIsland& island = _expansions->Grid().Island();
     if (GridOverlay* overlay = _expansions->Grid().Overlay())
-        overlay->SetSmooth(!_buildableTileType && !_expansions->Grid().Island().Builder().TilesHidden());
+        overlay->SetSmooth(!_buildableTileType && !island.Builder().TilesHidden() &&
+                           !island.RoadBuilder().IsBuildingRoad());
     for (ExpansionBlock* block : _expansions->AllBlocks())
         Recolor(*block);
 }

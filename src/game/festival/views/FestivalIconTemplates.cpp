@@ -14,6 +14,7 @@
 #include "game/festival/views/FestivalBuildingIcons.h"
 #include "game/festival/views/FestivalProfitGridTileIcon.h"
 #include "game/interface/currency/CurrencyAnimationSource.h"
+#include "game/interface/overlays/TapArea.h"
 #include "game/world/icons/IconLook.h"
 
 namespace KVBFestivalSystem {
@@ -116,6 +117,7 @@ void AsProducing(Object& icon, const IconLook& look) {
     auto& boostTweener = boost.Add<Tweener>();
     boostTweener.AddTrack<TransformScaleTweenerTrack>(boost, Vector3(0, 0, 1), Vector3(1, 1, 1),
                                                       TrackTiming{.duration = 0.25f, .curve = Curves::Spring()});
+    TapArea::AddTo(boost);
     auto& boostButton = boost.Add<UI::Button>();
     icon.Add<FestivalProducingGridTileIcon>(look.settings, currency, boostTweener, multiplier.Add<LocalizedText>(),
                                             boost, look.AddButton(), boostButton);

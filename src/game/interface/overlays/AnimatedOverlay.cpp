@@ -1,12 +1,15 @@
 #include "game/interface/overlays/AnimatedOverlay.h"
 
 #include "framework/tweening/Tweener.h"
+#include "game/interface/overlays/OverlayManager.h"
 
 AnimatedOverlay::AnimatedOverlay(Tweening::Tweener& tweener) : _tweener(tweener) {
     tweener.FinishedPlaying += Bind(this, &AnimatedOverlay::OnFinishedPlaying);
 }
 
 void AnimatedOverlay::Animate(bool closes, Action onFinished) {
+    if (OverlayManager* manager = OverlayManager::InstanceIfAvailable(); manager && !closes)
+        manager->BringToFront(Owner());
     _onFinished.push_back(std::move(onFinished));
     _tweener->StopAndReset(closes);
     if (closes)

@@ -30,6 +30,19 @@ Pling& OverlayManager::CreatePling(const Template& plingTemplate, Vector3 positi
     return pling;
 }
 
+void OverlayManager::BringToFront(Object& overlay) const {
+    Object* container = &overlay;
+    while (container && container->Parent() != &OverlayCanvas())
+        container = container->Parent();
+    if (container)
+        container->SetAsLastSibling();
+}
+
+void OverlayManager::SendToBack(const Object& linked) const {
+    if (const OverlayLink* link = linked.Get<OverlayLink>())
+        link->OverlayParent().Owner().SetAsFirstSibling();
+}
+
 void OverlayManager::DisableInteractionRequest(const Tracked* source) {
     SetInteractionEnabled(false);
     _disableInteractionRequestSources.push_back(source->Id());

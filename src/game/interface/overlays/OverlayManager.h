@@ -42,6 +42,12 @@ public:
         return component;
     }
     Pling& CreatePling(const Engine::Template& plingTemplate, Vector3 position);
+    /// Puts `overlay`, and the other overlays of its object, over all others, so that nothing of a neighbour's covers
+    /// what has just opened.
+    void BringToFront(Engine::Object& overlay) const;
+    /// Puts the overlays of `linked` under all others, for something that only passes by: what stands where it passes
+    /// takes a tap first.
+    void SendToBack(const Engine::Object& linked) const;
 
     /// The lock holds until each request has been matched by a release from the same source.
     void DisableInteractionRequest(const Tracked* source);

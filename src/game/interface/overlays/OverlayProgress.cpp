@@ -24,6 +24,22 @@ void OverlayProgress::Initialize(double endTime, double totalDuration) {
     _initialized = true;
 }
 
+Rect OverlayProgress::RestingRect() const {
+    return Engine::UI::RectOf(Owner()).WorldRect().Moved({0, _loweredBy});
+}
+
+void OverlayProgress::LowerBy(float distance) {
+    if (distance == _loweredBy)
+        return;
+    Engine::UI::RectTransform& rect = Engine::UI::RectOf(Owner());
+    if (!_restingPosition)
+        _restingPosition = rect.AnchoredPosition();
+    _loweredBy = distance;
+    const Engine::Object* parent = Owner().Parent();
+    const Vector2 down = parent ? parent->LocalToWorld().Inverse().MapVector({0, -distance}) : Vector2(0, -distance);
+    rect.SetAnchoredPosition(*_restingPosition + down);
+}
+
 void OverlayProgress::OnUpdate() {
     if (!_initialized)
         return;

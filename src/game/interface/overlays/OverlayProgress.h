@@ -18,6 +18,11 @@ public:
     /// In seconds of the game clock.
     virtual void Initialize(double endTime, double totalDuration);
 
+    /// Where it would stand if nothing were in its way, in world units.
+    Rect RestingRect() const;
+    /// Stands that many world units below its resting place.
+    void LowerBy(float distance);
+
 private:
     void OnUpdate() override;
 
@@ -28,4 +33,7 @@ private:
     bool _initialized = false;
     /// Setting a text costs far more than a frame of the bar does.
     std::optional<double> _shownSeconds;
+    float _loweredBy = 0;
+    /// Taken before it first moves.
+    std::optional<Vector2> _restingPosition;
 };

@@ -1,6 +1,5 @@
 #include "game/interface/overlays/OverlayTemplates.h"
 
-#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/layout/LineGroup.h"
@@ -9,6 +8,8 @@
 #include "framework/tweening/ObjectTracks.h"
 #include "framework/tweening/Tweener.h"
 #include "game/interface/kit/ButtonFeedback.h"
+#include "game/interface/overlays/KeepBarsApart.h"
+#include "game/interface/overlays/KeepLegible.h"
 #include "game/interface/overlays/OverlayButtons.h"
 #include "game/interface/overlays/OverlayManager.h"
 #include "game/interface/overlays/OverlayProgress.h"
@@ -26,19 +27,6 @@ namespace OverlayTemplates {
 namespace {
 
 constexpr float PopTime = 0.2f;
-
-/// Grows its object as the camera zooms out, so that text stays legible and buttons stay large enough for a finger.
-class KeepLegible final : public Component {
-    static constexpr float LargestScale = 2.5f;
-
-    void OnEnable() override { OnLateUpdate(); }
-    void OnLateUpdate() override {
-        if (const Camera* camera = Camera::Main()) {
-            const float unitsSeen = 2 * camera->OrthographicSize() / Canvas::ReferenceSize.y;
-            Owner().SetLocalScale(Vector2(1, 1) * std::clamp(0.85f * unitsSeen, 1.0f, LargestScale));
-        }
-    }
-};
 
 Object& AddPinned(Object& parent, std::string name, Vector2 size, Vector2 offset = {}) {
     Object& object = AddRect(parent, std::move(name));
@@ -151,6 +139,7 @@ OverlayManager& AddOverlayCanvas(Object& object) {
     object.Add<Canvas>(Space::World).SetSortingLayer(SortingLayer::Overlays);
     object.Add<PlingAssetCollection>();
     object.Add<ParticlesAssetCollection>();
+    object.Add<KeepBarsApart>();
     return object.Add<OverlayManager>(OverlayManager::Templates{.buttons = {"OverlayButtons", BuildButtons},
                                                                 .progress = {"OverlayProgress", BuildProgress},
                                                                 .title = {"OverlayTitle", BuildTitle}});

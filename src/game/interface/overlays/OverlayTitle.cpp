@@ -1,7 +1,9 @@
 #include "game/interface/overlays/OverlayTitle.h"
 
+#include "engine/ui/graphics/Image.h"
 #include "framework/localization/Localization.h"
 #include "game/interface/overlays/OverlayManager.h"
+#include "game/world/icons/GridTileIcon.h"
 
 OverlayTitle* OverlayTitle::Get(const Engine::Component& component) {
     auto* own = component.Owner().Get<OverlayTitle>();
@@ -19,4 +21,27 @@ void OverlayTitle::Initialize(LocalizedString titleText, LocalizedString subtitl
     _subtitle->Owner().SetActive(hasSubtitle);
     if (hasSubtitle)
         _subtitle->SetLocalizedString(std::move(subtitleText));
+}
+
+void OverlayTitle::OnStart() {
+    _restingPosition = Engine::UI::RectOf(Owner()).AnchoredPosition();
+}
+
+void OverlayTitle::OnLateUpdate() {
+    constexpr float Gap = 4;
+    const Engine::Object* overlays = Owner().Parent();
+    Engine::UI::RectTransform& rect = Engine::UI::RectOf(Owner());
+    const Engine::UI::RectTransform* building = rect.ParentRect();
+    if (!overlays || !building)
+        return;
+    // Where the title stands at rest, in its building's rectangle.
+    const float base = building->LocalRect().YMax() + _restingPosition.y;
+    float bottom = base;
+    for (const Engine::Object& overlay : overlays->Children()) {
+        if (&overlay == &Owner() || !overlay.IsActive() || !overlay.Get<TALMOEngine::GridTileIcon>())
+            continue;
+        for (const Engine::UI::Image* image : overlay.GetAllInChildren<Engine::UI::Image>())
+            bottom = std::max(bottom, overlays->ToLocal(image->Transform().WorldRect().Max()).y + Gap);
+    }
+    rect.SetAnchoredPosition(_restingPosition + Vector2(0, bottom - base));
 }

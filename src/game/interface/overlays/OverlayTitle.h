@@ -17,6 +17,11 @@ public:
     void Initialize(LocalizedString titleText, LocalizedString subtitleText);
 
 private:
+    void OnStart() override;
+    /// Rises over the icons of its building, which stand where it would.
+    void OnLateUpdate() override;
+
     Handle<LocalizedText> _title;
     Handle<LocalizedText> _subtitle;
+    Vector2 _restingPosition;
 };

@@ -7,6 +7,7 @@
 #include "framework/tweening/Curves.h"
 #include "framework/tweening/ObjectTracks.h"
 #include "framework/tweening/Tweener.h"
+#include "game/interface/overlays/TapArea.h"
 
 namespace TALMOEngine {
 
@@ -35,6 +36,7 @@ IconLook IconLook::AddTo(Object& icon, std::string_view spriteName, int priority
 
 UI::Button& IconLook::AddButton() const {
     picture.Require<UI::Image>().SetCatchesPointers(true);
+    TapArea::AddTo(picture);
     return picture.Add<UI::Button>();
 }
 

@@ -24,7 +24,7 @@ struct IconLook {
     /// Stands a sprite on its pivot at the top of the object that the icon is for, with an animation that pops it up.
     static IconLook AddTo(Engine::Object& icon, std::string_view sprite, int priority);
 
-    /// Makes the picture take taps.
+    /// Makes the picture take taps, and around it as much as a finger needs.
     Engine::UI::Button& AddButton() const;
 };
 

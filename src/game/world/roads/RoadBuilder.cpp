@@ -44,15 +44,19 @@ void RoadBuilder::CancelRoad() {
     _island->VehicleManager().DidFinishBuildingRoads();
 }
 
+void RoadBuilder::OnDestroy() {
+    // What listens to the tool may be going with it.
+    IsBuildingRoadChangedEvent.Clear();
+    SetBuildingRoad(false);
+}
+
 /// The overlays take no taps for as long as the tool is open.
 void RoadBuilder::SetBuildingRoad(bool isBuilding) {
-    OverlayManager* overlays = OverlayManager::InstanceIfAvailable();
-    if (std::exchange(_isBuildingRoad, isBuilding) == isBuilding || !overlays)
+    if (std::exchange(_isBuildingRoad, isBuilding) == isBuilding)
         return;
-    if (isBuilding)
-        overlays->DisableInteractionRequest(this);
-    else
-        overlays->EnableInteractionRequest(this);
+    if (OverlayManager* overlays = OverlayManager::InstanceIfAvailable())
+        isBuilding ? overlays->DisableInteractionRequest(this) : overlays->EnableInteractionRequest(this);
+    IsBuildingRoadChangedEvent();
 }
 
 void RoadBuilder::PlaceRoad(GridIndex index) {

@@ -35,9 +35,11 @@ public:
 
     Event<GridTile&> RoadBuiltEvent;
     Event<> RoadsHiddenChangedEvent;
+    /// When the tool opens or closes.
+    Event<> IsBuildingRoadChangedEvent;
 
 private:
-    void OnDestroy() override { SetBuildingRoad(false); }
+    void OnDestroy() override;
 
     IsometricGrid& Grid() const;
     void SetBuildingRoad(bool isBuilding);

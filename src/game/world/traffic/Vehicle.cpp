@@ -1,6 +1,7 @@
 #include "game/world/traffic/Vehicle.h"
 
 #include "framework/time/Timing.h"
+#include "game/interface/overlays/OverlayManager.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/roads/Road.h"
 #include "game/world/traffic/VehicleManager.h"
@@ -98,6 +99,12 @@ void Vehicle::Drive(float seconds) {
         _location = _targetLocation;
         FindDirection(true);
     }
+}
+
+void Vehicle::ShowBalloon(std::shared_ptr<Balloon> balloon) {
+    _balloon.Show(std::move(balloon), Owner(), "vehicle");
+    if (const OverlayManager* overlays = OverlayManager::InstanceIfAvailable())
+        overlays->SendToBack(Owner());
 }
 
 void Vehicle::UpdateTransform() {

@@ -51,7 +51,8 @@ public:
 
     /// Null when it carries none.
     Balloon* GetBalloon() const { return _balloon.Get(); }
-    void ShowBalloon(std::shared_ptr<Balloon> balloon) { _balloon.Show(std::move(balloon), Owner(), "vehicle"); }
+    /// Under the icons of the buildings that it passes.
+    void ShowBalloon(std::shared_ptr<Balloon> balloon);
 
 private:
     void OnUpdate() override;
