@@ -28,6 +28,7 @@
 #include "game/world/roads/RoadBuilder.h"
 #include "support/HeadlessEngine.h"
 #include "support/Playing.h"
+#include <cmath>
 
 namespace Support {
 
@@ -70,6 +71,13 @@ public:
         return actions > 0;
     }
 
+    /// What the happiness label reads, once a minute of play.
+    struct Reading {
+        double playedMinutes = 0;
+        int level = 0;
+        double percent = 0;
+    };
+
     /// Stays away for that long; an absence of more than a quarter of an hour starts the game anew.
     void Away(double seconds) {
         _engine.Away(seconds);
@@ -87,10 +95,15 @@ public:
     /// Comes and goes until `done`, or for at most that many days, and prints how each visit ends.
     void PlayUntil(double days, const Delegate<bool()>& done) {
         while (!done() && CalendarHours() < days * 24) {
+            const std::size_t readings = _happiness.size();
             Visit(VisitSeconds);
-            fmt::print("after {:.0f} min played, {:.1f} h: level {}, {}, {}, {} blocks bought\n", PlayedMinutes(),
-                       CalendarHours(), State().Level(), State().Balance().ToString(), Savings(),
-                       KVBGameStats::Instance()->NumberOfExpansionsPurchased());
+            const auto [least, most] = std::ranges::minmax(
+                std::ranges::subrange(_happiness.begin() + static_cast<std::ptrdiff_t>(readings), _happiness.end()) |
+                std::views::transform(&Reading::percent));
+            fmt::print(
+                "after {:.0f} min played, {:.1f} h: level {}, {}, {}, {} blocks bought, happiness {:.0f}-{:.0f}%\n",
+                PlayedMinutes(), CalendarHours(), State().Level(), State().Balance().ToString(), Savings(),
+                KVBGameStats::Instance()->NumberOfExpansionsPurchased(), least, most);
             std::fflush(stdout);
             if (!done())
                 Away(AbsenceSeconds);
@@ -112,6 +125,13 @@ public:
         return fmt::format("saved {} of {}", std::min(_savings, _reserve).ToString(), _reserve.ToString());
     }
     const std::vector<Milestone>& Timeline() const { return _timeline; }
+    const std::vector<Reading>& Happiness() const { return _happiness; }
+
+    /// The label's figure: the city's happiness for each of its homes, or a hundred percent without homes.
+    static double HappinessShown() {
+        const int homes = State().GlobalHousing();
+        return homes == 0 ? 100 : std::max(0.0, 100.0 * State().GlobalHappiness() / homes);
+    }
     /// The first time that it happened, if it has.
     const Milestone* When(std::string_view what) const {
         const auto found = std::ranges::find(_timeline, what, &Milestone::what);
@@ -156,6 +176,8 @@ private:
         for (; seconds > 0; seconds -= 1) {
             _engine.RunFrame(1);
             _played += 1;
+            if (std::fmod(_played, 60) < 1)
+                _happiness.push_back({PlayedMinutes(), State().Level(), HappinessShown()});
         }
         Note();
     }
@@ -247,21 +269,39 @@ private:
 
     enum class Need { Homes, Happiness, Jobs };
 
-    /// Residents need happiness and homes; jobs need residents. The scarcest of the three is built next.
+    /// The homes of the island, and the happiness that its people may count on, with what is being built.
+    static std::pair<int, int> HomesAndHappiness() {
+        int homes = Calvoria::Current()->IslandState().Housing();
+        int happiness = State().GlobalHappiness() - (State().GlobalHousing() - homes);
+        for (const KVBBuilding* building : Calvoria::Current()->BuiltBuildings())
+            if (building->State() == TALMOEngine::BuildingState::Constructing) {
+                homes += building->Definition().maxPeopleBaseValue;
+                happiness += building->Definition().baseHappinessValue;
+            }
+        return {homes, happiness};
+    }
+
+    /// A town kept well does not plant parks for nobody: happiness beyond a quarter above the homes is not added.
+    static bool WelcomesHappiness() {
+        const auto [homes, happiness] = HomesAndHappiness();
+        return 4 * happiness < 5 * homes;
+    }
+
+    /// Residents need happiness and homes; jobs need residents. The scarcest of the three is built next, and then the
+    /// others, happiness only while it is welcome.
     static std::vector<Need> Needs() {
-        KVBIslandState& town = Calvoria::Current()->IslandState();
-        const int homes = town.Housing();
-        const int happiness = State().GlobalHappiness() - (State().GlobalHousing() - homes);
-        const int jobs = town.Jobs();
+        const auto [homes, happiness] = HomesAndHappiness();
+        const int jobs = Calvoria::Current()->IslandState().Jobs();
         std::vector<Need> needs;
         if (homes >= happiness)
             needs.push_back(Need::Happiness);
         if (jobs < homes)
             needs.push_back(Need::Jobs);
         needs.push_back(Need::Homes);
-        for (const Need rest : {Need::Happiness, Need::Jobs})
-            if (std::ranges::find(needs, rest) == needs.end())
-                needs.push_back(rest);
+        if (std::ranges::find(needs, Need::Happiness) == needs.end() && WelcomesHappiness())
+            needs.push_back(Need::Happiness);
+        if (std::ranges::find(needs, Need::Jobs) == needs.end())
+            needs.push_back(Need::Jobs);
         return needs;
     }
 
@@ -274,6 +314,10 @@ private:
         std::vector<Template> happiness = city.Community();
         happiness.insert(happiness.end(), city.Decoration().begin(), city.Decoration().end());
         return happiness;
+    }
+
+    static bool IsForHappiness(const KVBBuilding& building) {
+        return dynamic_cast<const KVBCommunityBuilding*>(&building) || dynamic_cast<const KVBDecoration*>(&building);
     }
 
     /// What one copy gives towards the need.
@@ -466,7 +510,8 @@ private:
     }
 
     /// The cheapest upgrade that is paid for in cash and does not eat into the savings for the next island, nor,
-    /// when the town is out of room, into the price of the land that it wants next.
+    /// when the town is out of room, into the price of the land that it wants next; of a park only while happiness is
+    /// welcome.
     bool Upgrade() {
         if (!CraneIsFree())
             return false;
@@ -475,7 +520,8 @@ private:
         KVBBuilding* best = nullptr;
         Decimal bestPrice;
         for (KVBBuilding* building : Calvoria::Current()->BuiltBuildings()) {
-            if (!building->IsReadyToUpgrade() || building->CanActivate())
+            if (!building->IsReadyToUpgrade() || building->CanActivate() ||
+                (IsForHappiness(*building) && !WelcomesHappiness()))
                 continue;
             const Currencies price = building->UpgradeCost();
             if (price.ContainsPositive(Currencies::Gold) || !MaySpend(price + land))
@@ -601,6 +647,7 @@ private:
     Decimal _earned;
     int _idleVisits = 0;
     std::vector<Milestone> _timeline;
+    std::vector<Reading> _happiness;
 };
 
 } // namespace Support

@@ -23,7 +23,6 @@ namespace {
 
 /// Over the popups, and under the currencies that fly.
 constexpr int TutorialSortingOrder = 50;
-constexpr int DailyRewardsMinimumLevel = 4;
 
 } // namespace
 
@@ -55,7 +54,7 @@ void AddGuidance(Engine::Scene& scene, ScreenStack& screens) {
     scene.AddObject("CityAdvisor").Add<KVBCityAdvisor>();
 
     Engine::Object& rewards = scene.AddObject("DailyRewards");
-    rewards.Add<DailyRewardsManager>(DailyReward::LoadStreaks(), DailyRewardsMinimumLevel);
+    rewards.Add<DailyRewardsManager>(DailyReward::LoadStreaks(), DailyReward::LoadMinimumLevel());
     rewards.Add<Serializing>("DailyRewardsManager");
 }
 

@@ -29,7 +29,10 @@ protected:
         definition.demolishTime = 500;
         definition.maximumLevel = maximumLevel;
         definition.baseUpgradeCost = {.cash = 1000};
-        definition.baseHappinessValue = kind == BuildingKind::Community ? 25 : 0;
+        // A home brings the happiness that its people need, so that no test waits on the island's own.
+        definition.baseHappinessValue = kind == BuildingKind::Community     ? 25
+                                        : kind == BuildingKind::Residential ? 12
+                                                                            : 0;
         definition.maxPeopleBaseValue = 12;
         definition.maxEmployeesBaseValue = 6;
         definition.profitTime = 100;

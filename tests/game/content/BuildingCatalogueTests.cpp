@@ -85,7 +85,10 @@ TEST_F(Catalogue, HappinessHomesAndJobsKeepInStepAtEveryLevel) {
     const int baseHappiness = LoadIsland(read, Island::GoneGreenlands).baseHappiness;
     for (int level = 1; level <= 99; ++level) {
         const double homes = OnOffer(level, &BuildingDefinition::maxPeopleBaseValue);
-        EXPECT_GE((baseHappiness + OnOffer(level, &BuildingDefinition::baseHappinessValue)) / homes, 0.9) << level;
+        const double happiness = (baseHappiness + OnOffer(level, &BuildingDefinition::baseHappinessValue)) / homes;
+        EXPECT_GE(happiness, 0.9) << level;
+        // Beyond the first level's single cottage, a town with everything built reads no more than about 150%.
+        EXPECT_LE(happiness, level == 1 ? 2.0 : 1.6) << level;
         EXPECT_NEAR(OnOffer(level, &BuildingDefinition::maxEmployeesBaseValue) / homes, 0.85, 0.3) << level;
     }
 }

@@ -47,6 +47,8 @@ protected:
             definition.constructionXP = {};
             definition.demolishTime = 500;
             definition.maxPeopleBaseValue = 12;
+            // A home brings the happiness that its people need, whatever the island's own.
+            definition.baseHappinessValue = kind == BuildingKind::Residential ? 12 : 0;
             definition.maxEmployeesBaseValue = 4;
             definition.profitTime = 100;
             definition.baseProfitCurrencies = {.cash = 100};

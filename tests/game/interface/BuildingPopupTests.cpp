@@ -14,11 +14,12 @@ using BuildingPopupTest = BuildingsTest;
 
 TEST_F(BuildingPopupTest, APreviewShowsWhatTheBuildingStartsWithAndWhatItCosts) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Cottage", "Cottage 1x1 Must be built on: grass Residents 6 For building it 60 Instant 3  8s 1,400"},
-        {"Bakery", "Bakery 2x2 Must be built on: grass Profit 220 Ready in  30s Workers 6 For building it 90 Instant 4 "
-                   " 15s 3,500"},
+        {"Cottage", "Cottage 1x1 It can only be built on grass. Residents 6 For building it 60 Instant 3  8s 1,400"},
+        {"Bakery",
+         "Bakery 2x2 It can only be built on grass. Profit 220 Ready in  30s Workers 6 For building it 90 Instant 4 "
+         " 15s 3,500"},
         {"VillageHall",
-         "Village Hall 2x2 Must be built on: grass Happiness 16 For building it 100 Instant 4  15s 3,900"},
+         "Village Hall 2x2 It can only be built on grass. Happiness 10 For building it 100 Instant 4  15s 3,900"},
     };
     for (const auto& [name, text] : cases) {
         Open(BuildingPopupRequest(TemplateOf(name).Get<Building>(), Preview));

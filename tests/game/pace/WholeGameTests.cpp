@@ -12,6 +12,11 @@ using Support::AutoPlayer;
 /// How long a player who never pays may take to see every island.
 constexpr double MaximumDays = 120;
 
+/// A town kept as this player keeps it reads near a hundred percent on the happiness label, in its early levels too.
+constexpr int KeptUntilLevel = 10;
+constexpr double LeastHappiness = 80;
+constexpr double MostHappiness = 150;
+
 /// The data folder to play in: the one `CALVORIA_PACE_DATA` names, left behind with the city in it for the real game
 /// to open, or a temporary one.
 Support::EngineOptions Options() {
@@ -21,7 +26,7 @@ Support::EngineOptions Options() {
     return options;
 }
 
-TEST(WholeGame, OpensAllTenIslandsWithinItsDaysAndAlwaysHasSomethingToDo) {
+TEST(WholeGame, OpensAllTenIslandsWithinItsDaysAlwaysHasSomethingToDoAndKeepsItsTownContent) {
     const Support::EngineOptions options = Options();
     ASSERT_TRUE(!std::filesystem::exists(options.dataFolder) || std::filesystem::is_empty(options.dataFolder))
         << options.dataFolder << " is not empty.";
@@ -38,6 +43,13 @@ TEST(WholeGame, OpensAllTenIslandsWithinItsDaysAndAlwaysHasSomethingToDo) {
 
     EXPECT_TRUE(opened());
     EXPECT_EQ(player.IdleVisits(), 0);
+    for (const AutoPlayer::Reading& reading : player.Happiness()) {
+        if (reading.level > KeptUntilLevel)
+            break;
+        EXPECT_TRUE(reading.percent >= LeastHappiness && reading.percent <= MostHappiness)
+            << "At level " << reading.level << ", after " << reading.playedMinutes << " minutes played, the label read "
+            << reading.percent << "%.";
+    }
 }
 
 } // namespace

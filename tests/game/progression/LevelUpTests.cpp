@@ -11,7 +11,8 @@ namespace {
 using Support::Sight::Seen;
 
 /// What level 2 opens, in the order of the catalogue.
-const std::vector<std::string> LevelTwoCards = {"Cottage", "Bungalow", "Ice Cream Stand", "Cherry Blossom"};
+const std::vector<std::string> LevelTwoCards = {"Cottage", "Bungalow", "Ice Cream Stand", "Village Hall",
+                                                "Cherry Blossom"};
 
 bool IsCardName(const std::string& text) {
     return std::ranges::find(LevelTwoCards, text) != LevelTwoCards.end();
@@ -85,7 +86,7 @@ TEST_P(LevelUpCards, FollowTheReadingDirectionAndLeaveNoSliversAtTheEdges) {
     std::vector<std::string> fromTheLeft;
     for (const auto& [middle, name] : NamesInSight())
         fromTheLeft.push_back(name);
-    std::vector<std::string> inReadingOrder(LevelTwoCards.begin() + 1, LevelTwoCards.end());
+    std::vector<std::string> inReadingOrder(LevelTwoCards.begin() + 1, LevelTwoCards.begin() + 4);
     if (isRightToLeft)
         std::ranges::reverse(inReadingOrder);
     EXPECT_EQ(fromTheLeft, inReadingOrder);

@@ -188,7 +188,7 @@ TEST_F(Quests, ARowShowsMinutesAsHours) {
     DependencyTree::Instance()->Mutate([&] { Node("hours_played_1").Reset(&tenHours); });
     KVBGameState::Instance()->SetValue("TotalMinutesPlayed", 150);
     TapOn("Quests");
-    EXPECT_THAT(RowTexts("hours_played"), testing::IsSupersetOf({"Hours spent in your city: 10", "2 / 10"}));
+    EXPECT_THAT(RowTexts("hours_played"), testing::IsSupersetOf({"Spend 10 hours in your city", "2 / 10"}));
 }
 
 TEST_F(Quests, ThePopupClosesWellAwayFromTheMoneyBars) {

@@ -23,9 +23,18 @@ TEST_F(Progression, TwoLevelsAtOnceShowTwoPopupsInTurn) {
         Wait(1);
         EXPECT_TRUE(Sees(fmt::format("\"Congratulations! You have reached level {}!\"", level)));
         TapOn("\"Continue\"");
+        // The day's reward, which begins at the second level, comes in between.
+        if (level == 2) {
+            Wait(1);
+            ASSERT_TRUE(PopupManager::Instance()->IsPopupOpen<DailyRewardPopupState>());
+            Back();
+        }
     }
     EXPECT_FALSE(PopupManager::Instance()->IsShowingPopup());
-    EXPECT_EQ(KVBGameState::Instance()->Balance().GetValue(Currencies::Cash) - before, 110000);
+    // Closing the day's reward collects it.
+    const DailyReward firstDay = DailyReward::LoadStreaks().front().front();
+    ASSERT_EQ(firstDay.Currency, Currencies::Cash);
+    EXPECT_EQ(KVBGameState::Instance()->Balance().GetValue(Currencies::Cash) - before, 110000 + firstDay.Value);
 }
 
 TEST(DailyRewards, AStreakGoesOnDayByDayAndAMissedDayBeginsTheNext) {
@@ -69,7 +78,7 @@ TEST_F(Progression, ADayThatEndsDuringPlayBringsTheNextRewardWithTheNextLevel) {
     };
     const std::vector<DailyReward> streak = DailyReward::LoadStreaks().front();
     // Up to the level at which the rewards begin.
-    int levels = 3;
+    int levels = DailyReward::LoadMinimumLevel() - 1;
     for (const DailyReward& reward : {streak[0], streak[1]}) {
         levelUp(std::exchange(levels, 1));
         ASSERT_TRUE(PopupManager::Instance()->IsPopupOpen<DailyRewardPopupState>());

@@ -33,6 +33,10 @@ std::vector<std::vector<DailyReward>> DailyReward::LoadStreaks() {
     return streaks;
 }
 
+int DailyReward::LoadMinimumLevel() {
+    return Content::TomlValue::Load(Content::ReadBaked, "daily_rewards.toml")["minimumLevel"].Int(1, 99);
+}
+
 void DailyReward::CollectReward() const {
     const Handle<KVBGameState> state = KVBGameState::Instance();
     state->EarnCurrencies(Currency == LevelUp ? Currencies{{Currencies::XP, state->GetXpForLevelsUp(Value)}}

@@ -11,6 +11,8 @@ struct DailyReward {
 
     /// The streaks of the content, none of them empty.
     static std::vector<std::vector<DailyReward>> LoadStreaks();
+    /// The player level from which the rewards come.
+    static int LoadMinimumLevel();
 
     void CollectReward() const;
 
