@@ -19,6 +19,7 @@
 #include "game/interface/popups/PopupManager.h"
 #include "game/progression/quests/QuestPopupRequest.h"
 #include "game/progression/quests/popups/QuestItem.h"
+#include "game/progression/tutorial/KVBTutorialManager.h"
 #include "game/shop/BuildingShelf.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Builder.h"
@@ -52,6 +53,42 @@ public:
     explicit AutoPlayer(HeadlessEngine& engine)
         : _engine(engine), _began(engine.clocks.utcNow),
           _earned(State().CurrenciesEarned().GetValue(Currencies::Cash)) {}
+
+    /// The tutorial as a newcomer plays it, from the island's first sight: the home, its road, the shop and the
+    /// community building that it asks for, each from the shop and placed where the game puts it, then the level that
+    /// they bring and the advisor's last words. It counts as time played, so the pace starts where a newcomer's does.
+    void PlayTutorial() {
+        const DateTime began = _engine.clocks.utcNow;
+        Playing::Tap(_engine, "\"Continue\"");
+        const auto build = [&](std::string_view card) {
+            // Its mask, with a hole over the shop's button, comes with its words.
+            if (!_engine.WaitUntil([] { return !Sight::Find("TutorialMask").empty(); }))
+                throw Error("The tutorial did not point at the shop.");
+            for (const std::string_view next :
+                 {std::string_view("Shop"), card, std::string_view("CashButton"), std::string_view("Bar/Row/Confirm")})
+                Playing::Tap(_engine, next);
+        };
+        const auto await = [&](KVBEnums::KVBTutorialState state) {
+            if (!_engine.WaitUntil([&] { return KVBTutorialManager::Instance()->State() == state; }))
+                throw Error(fmt::format("The tutorial did not come to its step {}.", static_cast<int>(state)));
+        };
+        build("CottageCard");
+        await(KVBEnums::KVBTutorialState::Road);
+        for (KVBBuilding* building : Calvoria::Current()->BuiltBuildings())
+            if (dynamic_cast<const KVBResidentialBuilding*>(building) && building->LacksRoad())
+                LayRoad(building->Tile());
+        await(KVBEnums::KVBTutorialState::BuildCommercial);
+        build("BakeryCard");
+        await(KVBEnums::KVBTutorialState::BuildCommunity);
+        build("VillageHallCard");
+        // The level that the last building brings, and then the advisor's last words.
+        Playing::Tap(_engine, "\"Continue\"");
+        Playing::Tap(_engine, "\"Continue\"");
+        if (!_engine.WaitUntil([] { return KVBTutorialManager::Instance()->IsFinished(); }))
+            throw Error("The tutorial did not end.");
+        _played += (_engine.clocks.utcNow - began).TotalSeconds();
+        Note();
+    }
 
     /// Plays for that long, island by island, and tells whether there was anything to do.
     bool Visit(double seconds) {
@@ -228,18 +265,21 @@ private:
         return actions;
     }
 
-    /// Taps every icon of profit that is ready, and puts half of what comes in aside for the next island.
+    /// Taps every icon of profit that is ready, also that of a shop short of staff, whose next cycle waits for the
+    /// tap, and, once the town stands, puts half of what comes in aside for the next island.
     int Collect() {
         int collected = 0;
         for (Shop* shop : Root().Grid().Owner().GetAllInChildren<Shop>())
-            if (shop->Icons().HasIcon(KVBEnums::GridTileIconType::Profit))
+            if (shop->Icons().HasIcon(KVBEnums::GridTileIconType::Profit) ||
+                shop->Icons().HasIcon(KVBEnums::GridTileIconType::LowProfit))
                 if (auto* profit = shop->GetProfitBehaviour<KVBFestivalSystem::ProfitBehaviourBase>()) {
                     profit->OnIconClicked();
                     ++collected;
                 }
         // The cash arrives with the coins that fly to the counter, so it is counted once it has come.
         const Decimal earned = State().CurrenciesEarned().GetValue(Currencies::Cash);
-        _savings += (earned - _earned) / 2;
+        if (State().Level() >= SavesFromLevel)
+            _savings += (earned - _earned) / 2;
         _earned = earned;
         return collected;
     }
@@ -263,7 +303,16 @@ private:
     }
 
     /// One step of the plan: the first of these that can be done.
-    bool Act() { return ActivateSpecial() || BuildWhatIsLacking() || Upgrade() || BuyLand(); }
+    bool Act() { return ConnectRoads() || ActivateSpecial() || BuildWhatIsLacking() || Upgrade() || BuyLand(); }
+
+    /// A road to each building that shows the sign for one, as the tutorial's last words ask.
+    bool ConnectRoads() {
+        bool laid = false;
+        for (KVBBuilding* building : Calvoria::Current()->BuiltBuildings())
+            if (building->State() == TALMOEngine::BuildingState::Normal && building->LacksRoad())
+                laid = LayRoad(building->Tile()) || laid;
+        return laid;
+    }
 
     // What the town lacks
 
@@ -474,16 +523,17 @@ private:
         return true;
     }
 
-    /// One piece of road beside the building, from the road tool.
-    static void LayRoad(const TALMOEngine::GridTile& tile) {
+    /// One piece of road beside the building, from the road tool, where there is room for one.
+    static bool LayRoad(const TALMOEngine::GridTile& tile) {
         for (const GridIndex cell : Around(tile.Index(), tile.CurrentSize()))
             if (TakesRoad(cell)) {
                 TALMOEngine::RoadBuilder& roads = Root().RoadBuilder();
                 roads.BeginRoad(TemplateOf("Road"));
                 roads.PlaceRoad(cell);
                 roads.CancelRoad();
-                return;
+                return IsRoad(cell);
             }
+        return false;
     }
 
     // Growing what stands
@@ -634,6 +684,9 @@ private:
             _savings = std::max(Decimal(), _savings - cash);
         return true;
     }
+
+    /// A newcomer spends what the first shops bring on the town; saving for a voyage comes once it stands.
+    static constexpr int SavesFromLevel = 8;
 
     HeadlessEngine& _engine;
     DateTime _began;

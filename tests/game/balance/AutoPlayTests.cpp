@@ -8,8 +8,10 @@ using Support::AutoPlayer;
 
 TEST(AutoPlay, ReachesLevelFiveInAQuarterOfAnHourAndTheSecondIslandWithinThreeDays) {
     Support::HeadlessEngine engine;
-    Support::Playing::StartToCity(engine);
+    Support::Playing::StartToWelcome(engine);
+    Support::Playing::Play(engine, Support::Playing::Tutorial::Keep);
     AutoPlayer player(engine);
+    player.PlayTutorial();
     player.PlayUntil(3, [&] { return player.When(AutoPlayer::IslandName(Island::BountyBreeze)) != nullptr; });
     player.PrintTimeline();
 

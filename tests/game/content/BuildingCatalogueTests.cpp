@@ -75,7 +75,10 @@ TEST_F(Catalogue, TheFirstOfEachTabStandsOnGrassAndTogetherTheyMakeAWorkingTown)
         cash += building.initialPurchasePrice.cash;
         experience += building.constructionXP.xp;
     }
-    EXPECT_LE(cash, 10'000);
+    // The tutorial has them built with the cash that a new game begins with, which leaves little over.
+    const int startingCash = TomlValue::Load(read, "new_game.toml")["cash"].Int();
+    EXPECT_LE(cash, startingCash);
+    EXPECT_GE(cash, startingCash * 3 / 4);
     EXPECT_GE(experience, 200) << "the second level";
     EXPECT_GE(first[Community]->baseHappinessValue, first[Residential]->maxPeopleBaseValue);
     EXPECT_GE(first[Residential]->maxPeopleBaseValue, first[Commercial]->maxEmployeesBaseValue);

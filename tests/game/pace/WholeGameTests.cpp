@@ -31,8 +31,10 @@ TEST(WholeGame, OpensAllTenIslandsWithinItsDaysAlwaysHasSomethingToDoAndKeepsIts
     ASSERT_TRUE(!std::filesystem::exists(options.dataFolder) || std::filesystem::is_empty(options.dataFolder))
         << options.dataFolder << " is not empty.";
     Support::HeadlessEngine engine(options);
-    Support::Playing::StartToCity(engine);
+    Support::Playing::StartToWelcome(engine);
+    Support::Playing::Play(engine, Support::Playing::Tutorial::Keep);
     AutoPlayer player(engine);
+    player.PlayTutorial();
     const auto opened = [] {
         return std::ranges::all_of(AllIslands,
                                    [](Island island) { return KVBGameState::Instance()->IsIslandUnlocked(island); });
