@@ -14,12 +14,12 @@ using BuildingPopupTest = BuildingsTest;
 
 TEST_F(BuildingPopupTest, APreviewShowsWhatTheBuildingStartsWithAndWhatItCosts) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Cottage", "Cottage 1x1 It can only be built on grass. Residents 6 For building it 60 Instant 3  8s 1,400"},
+        {"Cottage", "Cottage 1x1 It can only be built on grass. Residents 6 For building it 60 Instant 3  8s 4,900"},
         {"Bakery",
-         "Bakery 2x2 It can only be built on grass. Profit 220 Ready in  30s Workers 6 For building it 90 Instant 4 "
-         " 15s 3,500"},
+         "Bakery 2x2 It can only be built on grass. Profit 920 Ready in  30s Workers 6 For building it 90 Instant 4 "
+         " 15s 12,200"},
         {"VillageHall",
-         "Village Hall 2x2 It can only be built on grass. Happiness 10 For building it 100 Instant 4  15s 3,900"},
+         "Village Hall 2x2 It can only be built on grass. Happiness 10 For building it 100 Instant 4  15s 13,600"},
     };
     for (const auto& [name, text] : cases) {
         Open(BuildingPopupRequest(TemplateOf(name).Get<Building>(), Preview));
@@ -35,7 +35,7 @@ TEST_F(BuildingPopupTest, APriceInGoldIsOnAGoldButton) {
     };
     // At the first level a cottage has one copy for cash; once it is bought, the next costs gold.
     KVBGameState::Instance()->SetLevel(1);
-    for (const auto& [price, face] : {std::pair{"1,400", "ui/button_green"}, {"2", "ui/button_gold"}}) {
+    for (const auto& [price, face] : {std::pair{"4,900", "ui/button_green"}, {"2", "ui/button_gold"}}) {
         Open(BuildingPopupRequest(TemplateOf("Cottage").Get<Building>(), Preview));
         EXPECT_EQ(TextOf("CashButton"), price);
         EXPECT_EQ(faceOf("CashButton").GetSprite().Name(), face);
@@ -52,7 +52,7 @@ TEST_F(BuildingPopupTest, BuyingLeadsToPlacingAndOnlyThatCosts) {
         EXPECT_FALSE(Sees("CashButton"));
         EXPECT_TRUE(Spent().IsEmpty());
         TapOn("Bar/Row/Confirm");
-        EXPECT_EQ(Spent(), instant ? Gold(3) : Cash(1400));
+        EXPECT_EQ(Spent(), instant ? Gold(3) : Cash(4900));
     }
 }
 
@@ -120,6 +120,8 @@ TEST_F(BuildingPopupTest, AnUpgradeIsOfferedOnlyWhereItCanStart) {
 
 TEST_F(BuildingPopupTest, ASiteIsOpenedFromItsPopupAndItsLevelsCountFromThere) {
     const Handle<KVBBuilding> port = Site("Port");
+    // The port costs more than a new game begins with: the first shops' takings make up the rest.
+    KVBGameState::Instance()->EarnCurrencies(Cash(7'000));
     TapOnBuilding(*port);
     EXPECT_EQ(TextOf("Subtitle"), "Open this building");
     EXPECT_EQ(TextOf("CashButton"), "42,000");
