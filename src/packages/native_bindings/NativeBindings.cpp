@@ -103,10 +103,12 @@ public:
     void HideSpinner() override { Get<Platform::Spinner>().SetShown(false); }
 
     void RateThisApp(std::string_view appId) override {
-        // The store's own scheme is only understood on a phone; elsewhere its page on the web is the same page.
+        // The store's own scheme is only understood on a phone; elsewhere its page on the web is the same page, and
+        // without one there is nowhere to send the player.
         const std::string& page = Get<Platform::Settings>()["links.store_app_page"];
-        Get<Platform::Window>().OpenAddress((page.empty() ? "market://details" : page) +
-                                            "?id=" + Text::EscapeUrl(appId));
+        if (page.empty())
+            return Log::Info("[KVB] There is no store page to rate the game at.");
+        Get<Platform::Window>().OpenAddress(page + "?id=" + Text::EscapeUrl(appId));
     }
     void OpenSubscriptions() override { OpenSubscriptionsPage(""); }
     void OpenSubscription(std::string_view appId, std::string_view iapId) override {

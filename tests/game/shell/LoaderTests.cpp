@@ -1,10 +1,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/city/world_map/WorldMapController.h"
 #include "game/shell/loading/Loader.h"
 #include "platform/desktop/SdlImages.h"
 #include "support/EngineTest.h"
 #include "support/Playing.h"
+#include "support/Sight.h"
 
 namespace {
 
@@ -89,6 +91,20 @@ TEST_F(Loader, LoadsWhatTheNewSceneShowsBeforeAnyFrameShowsIt) {
     EXPECT_EQ(images.decoded, 1);
     EXPECT_EQ(decodedWhileDrawing, 0);
     EXPECT_FALSE(Resources::IsAnythingAwaited());
+}
+
+TEST_F(Loader, HandsTheWorldMapATapWhileItFadesOffIt) {
+    Support::Playing::StartToWelcome(*this);
+    Support::Playing::Tap(*this, "Play");
+    const auto reachable = [] {
+        const std::vector<Support::Sight::Seen> island = Support::Sight::Find("ToGoneGreenlands");
+        return Scenes::Active().Name() == "Game" && !island.empty() && !Support::Sight::IsCovered(island.front());
+    };
+    ASSERT_TRUE(WaitUntil(reachable));
+    EXPECT_TRUE(KVB::Loader::IsLoading());
+    Tap(Support::Sight::Find("ToGoneGreenlands").front().area.Center());
+    Wait(3);
+    EXPECT_FALSE(WorldMapController::Instance()->IsWorldMapVisible());
 }
 
 } // namespace

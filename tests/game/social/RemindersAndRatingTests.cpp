@@ -144,6 +144,20 @@ TEST_F(SocialGame, TheRatingQuestionFollowsAGoodMomentOfAnInterestingPlayer) {
     EXPECT_FALSE(AwaitText("Do you enjoy playing Calvoria?", 30));
 }
 
+TEST_F(SocialGame, AgreeingToRateWhereThereIsNoStorePageOpensNoPhoneStore) {
+    Playing::StartToCity(*this);
+    TALMOEngine::QuillonServerEventHandler::RecievedNewNonRegisteredEventToken()("t1");
+    Wait(60);
+    TALMOEngine::InterestingRatingTriggerEvent::Send(KVBInterestingRatingTriggerEventType::OpenNewIsland);
+    ASSERT_TRUE(AwaitText("Do you enjoy playing Calvoria?", 30));
+    Playing::Tap(*this, "\"Yes!\"");
+    ASSERT_TRUE(AwaitText("Would you rate Calvoria in the store? It helps us a lot!", 5));
+    Playing::Tap(*this, "\"Yes, sure\"");
+    Wait(1);
+    EXPECT_THAT(window.openedAddresses, IsEmpty());
+    EXPECT_EQ(PlayerRoot().Find("LastVersionReviewed_persistentkey")->ToString(), "113127");
+}
+
 TEST_F(SocialGame, APlayerWhoIsNotEnjoyingItIsShownWhereToSaySo) {
     Playing::StartToCity(*this);
     TALMOEngine::QuillonServerEventHandler::RecievedNewNonRegisteredEventToken()("t1");

@@ -23,7 +23,7 @@ constexpr Color CurrentIslandName = Color::FromRgb(0xFFE066);
 /// The islands, with room for the HUD's bars above and its buttons below them.
 constexpr Vector2 FramedSize(1200, 800);
 /// What the HUD's columns of buttons take at either side, whatever the width of the screen.
-constexpr float HUDColumnWidth = 190;
+constexpr float HUDColumnWidth = 120;
 /// Where no island reaches.
 constexpr Vector2 OpenSea(0, 1'000'000);
 

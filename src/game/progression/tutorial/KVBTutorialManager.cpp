@@ -163,14 +163,14 @@ void KVBTutorialManager::Prompt() {
     } else if (_state == Welcome) {
         ShowDialog("tutorial_start", Advisor::Left, true);
     } else {
-        _hasCongratulated = ShowDialog("tutorial_complete", Advisor::Left, true);
+        _hasCongratulated = ShowDialog("tutorial_complete", Advisor::Left, true, false);
     }
 }
 
-bool KVBTutorialManager::ShowDialog(std::string_view textKey, Advisor advisor, bool useOverlay) const {
+bool KVBTutorialManager::ShowDialog(std::string_view textKey, Advisor advisor, bool useOverlay, bool offersSkip) const {
     if (!dynamic_cast<HUDState*>(_fsm->CurrentState()) || _tutorialDialog->IsShowing())
         return false;
-    _tutorialDialog->ShowDialog(Localization::Key(std::string(textKey)), advisor, useOverlay);
+    _tutorialDialog->ShowDialog(Localization::Key(std::string(textKey)), advisor, useOverlay, offersSkip);
     return true;
 }
 

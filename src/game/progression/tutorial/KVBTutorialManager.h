@@ -54,7 +54,8 @@ private:
     Routine TutorialRoutine();
     void CheckState();
     void Prompt();
-    bool ShowDialog(std::string_view textKey, TutorialDialog::AdvisorPositionType advisor, bool useOverlay) const;
+    bool ShowDialog(std::string_view textKey, TutorialDialog::AdvisorPositionType advisor, bool useOverlay,
+                    bool offersSkip = true) const;
     void ShowMask(MaskType type, bool clickable) const;
     Engine::Object* MaskTarget(MaskType type) const;
     void HidePrompt() const;

@@ -11,12 +11,13 @@ Node TutorialDialog::Make() {
     return Node("TutorialDialog").Hidden().With([](Engine::Object& object) { object.Add<TutorialDialog>().Build(); });
 }
 
-void TutorialDialog::ShowDialog(LocalizedString bodyText, AdvisorPositionType advisorPosition, bool useOverlay) {
+void TutorialDialog::ShowDialog(LocalizedString bodyText, AdvisorPositionType advisorPosition, bool useOverlay,
+                                bool offersSkip) {
     _bodyText->SetLocalizedString(std::move(bodyText));
     _continueButton->SetActive(useOverlay);
     _overlay->SetActive(useOverlay);
     ChooseAdvisor(advisorPosition);
-    PlaceSkipTab();
+    PlaceSkipTab(offersSkip);
 
     Owner().SetActive(true);
     _dialogTweener->StopAndReset();
@@ -67,7 +68,8 @@ void TutorialDialog::Build() {
     _dialogTweener->FinishedPlaying += Bind(this, &TutorialDialog::OnDialogTweenFinished);
 }
 
-void TutorialDialog::PlaceSkipTab() const {
+void TutorialDialog::PlaceSkipTab(bool shown) const {
+    _skipTab->SetActive(shown);
     // On the bubble's far corner from where its lines begin, in the language of the moment.
     const Anchor corner = InReadingOrder(Anchor::UpperRight);
     Engine::UI::RectOf(*_skipTab)
@@ -76,10 +78,11 @@ void TutorialDialog::PlaceSkipTab() const {
 }
 
 Node TutorialDialog::Advisor(AdvisorPositionType type) {
-    // The one on the right stands clear of the build tools, which she points the player to.
+    // The one on the right stands clear of the build tools, which she points the player to; the bubble rises clear of
+    // the row of buttons along the bottom.
     const bool isLeft = type == AdvisorPositionType::Left;
     AdvisorPosition& position = _advisorPositions.at(static_cast<std::size_t>(type));
-    position.dialogPosition = {isLeft ? 320.0f : -320.0f, 24};
+    position.dialogPosition = {isLeft ? 320.0f : -320.0f, 92};
     return Picture("portraits/advisor")
         .Named("Advisor")
         .Pin(Anchor::LowerCenter, {isLeft ? -260.0f : 60.0f, 0})

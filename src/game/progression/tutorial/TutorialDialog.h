@@ -13,8 +13,10 @@ public:
     /// A hidden dialog over the whole screen, with this component on it.
     static Kit::Node Make();
 
-    /// With the overlay the rest of the screen is covered, and the bubble has a button that hides it.
-    void ShowDialog(LocalizedString bodyText, AdvisorPositionType advisorPosition, bool useOverlay);
+    /// With the overlay the rest of the screen is covered, and the bubble has a button that hides it. The tab that
+    /// skips the tutorial goes with every bubble but the last words, where nothing is left to skip.
+    void ShowDialog(LocalizedString bodyText, AdvisorPositionType advisorPosition, bool useOverlay,
+                    bool offersSkip = true);
     void Hide();
     void OnContinueClicked() { Hide(); }
     bool IsShowing() const { return Owner().IsActiveInHierarchy(); }
@@ -32,7 +34,7 @@ private:
     void Build();
     Kit::Node Advisor(AdvisorPositionType type);
     void ChooseAdvisor(AdvisorPositionType type);
-    void PlaceSkipTab() const;
+    void PlaceSkipTab(bool shown) const;
     void OnDialogTweenFinished(Tweening::Tweener& tweener) const;
     void OnAdvisorTweenFinished(Tweening::Tweener& tweener) const;
 

@@ -16,6 +16,7 @@ protected:
 
     void SetProgress(float normalisedProgress) final { _bar->SetValue(normalisedProgress); }
     Routine DoOutroAnimation() final { return Fade(1, 0); }
+    void LetTapsThrough() final { _group->SetBlocksPointers(false); }
 
     Routine Fade(float from, float to) {
         for (float elapsed = 0; elapsed < _fadeDuration;) {

@@ -10,6 +10,8 @@ class GameSceneRequest final : public SceneRequest {
 public:
     std::string SceneName() const override { return "Game"; }
     float LoadingWeight() const override { return 0.4f; }
+    /// The world map answers a tap on an island at once.
+    bool TakesTapsWhileRevealed() const override { return true; }
 
     Routine LoadDuringSceneSwitch() override {
         while (!StorageController::Initialized())

@@ -84,6 +84,8 @@ Routine Loader::Switch(std::shared_ptr<SceneRequest> request) {
                     !Resources::IsAnythingAwaited();
     }
     cover.reset();
+    if (request->TakesTapsWhileRevealed())
+        LetTapsThrough();
     co_yield DoOutroAnimation();
 
     Scenes::Unload(loaderScene.Name());

@@ -19,6 +19,8 @@ protected:
     /// The old scene stays until this has ended.
     virtual Routine DoIntroAnimation() { co_return; }
     virtual Routine DoOutroAnimation() { co_return; }
+    /// From the start of the outro, for a scene that takes taps while it shows through.
+    virtual void LetTapsThrough() {}
 
 private:
     void OnStart() final;

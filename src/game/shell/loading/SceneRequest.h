@@ -18,6 +18,9 @@ public:
     virtual Routine LoadDuringSceneSwitch() = 0;
     /// The work's share of the progress bar.
     virtual float LoadingWeight() const = 0;
+    /// Whether the new scene takes taps while the loading screen fades off it; a screen that ignores taps until the
+    /// switch is over would lose them there, where the loading screen keeps them.
+    virtual bool TakesTapsWhileRevealed() const { return false; }
 
     float Progress() const { return _progress; }
     bool HasCompleted() const { return _hasCompleted; }

@@ -39,9 +39,10 @@ void OVPNewsletterPopupState::Submit(const std::string& name, const std::string&
     if (!IsValidEmail(emailaddress))
         return ShowError("register_enter_emailaddress");
     KVBWebService* service = KVBWebService::InstanceIfAvailable();
+    // Where there is no server to sign up at, trying again later would not help.
     if (!service || !KVBWebService::HasServer()) {
         Log::Warning("[Newsletter] There is no game server to sign up at.");
-        return ShowError("OVP_ERROR");
+        return ShowError("register_offline");
     }
     _email = emailaddress;
     SetBusy(true);
