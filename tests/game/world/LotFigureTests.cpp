@@ -1,3 +1,4 @@
+#include "engine/Random.h"
 #include "engine/render/Renderer.h"
 #include "game/world/SmallIsland.h"
 
@@ -18,6 +19,14 @@ Engine::Template MakeKind(const char* name, Content::BuildingKind kind) {
     });
 }
 
+/// Where each person stands and how large.
+std::vector<std::pair<Vector3, Vector2>> Stances(const Engine::Object& yard) {
+    std::vector<std::pair<Vector3, Vector2>> stances;
+    for (const Engine::Object& person : yard.Children())
+        stances.emplace_back(person.LocalPosition(), person.LocalScale());
+    return stances;
+}
+
 TEST_F(LotFigures, StandInTheFrontYardJustBeforeTheirBuildingAndGoOutOfSightWithIt) {
     const Handle shop = Build(MakeKind("Shop", Content::BuildingKind::Commercial), 5, 5);
     ASSERT_TRUE(shop);
@@ -26,8 +35,7 @@ TEST_F(LotFigures, StandInTheFrontYardJustBeforeTheirBuildingAndGoOutOfSightWith
     ASSERT_EQ(yard->ChildCount(), 1);
     const auto expectInFront = [&] {
         for (const Engine::Object& person : yard->Children()) {
-            EXPECT_TRUE(Rect(-14, 8, 28, 10).Expanded(0.01f).Contains(person.LocalPosition().XY()))
-                << person.Name();
+            EXPECT_TRUE(Rect(-14, 8, 28, 10).Expanded(0.01f).Contains(person.LocalPosition().XY())) << person.Name();
             EXPECT_EQ(person.Get<Engine::Renderer>()->SortingOrder(), shop->Tile().SortingOrder() + 1);
             EXPECT_EQ(person.IsActive(), !shop->Tile().Hidden());
         }
@@ -50,6 +58,25 @@ TEST_F(LotFigures, StandInTheFrontYardJustBeforeTheirBuildingAndGoOutOfSightWith
     const Handle bench = Build(MakeKind("Bench", Content::BuildingKind::Decoration), 2, 2);
     ASSERT_TRUE(bench);
     EXPECT_EQ(bench->Owner().FindChild("Figures"), nullptr);
+}
+
+TEST_F(LotFigures, StandTheSameOnTheSameLotAndLeaveTheGamesChancesAlone) {
+    const Engine::RandomSource before = Engine::Random::Source();
+    const Handle shop = Build(MakeKind("Shop", Content::BuildingKind::Commercial), 5, 5);
+    ASSERT_TRUE(shop);
+    Engine::RandomSource untouched = before;
+    EXPECT_EQ(Engine::Random::Source().NextBits(), untouched.NextBits());
+
+    const Engine::Object& yard = *shop->Owner().FindChild("Figures");
+    const auto firstStances = Stances(yard);
+    for (const GridIndex lot : {GridIndex(7, 7), GridIndex(5, 5)}) {
+        Builder().BeginMove(shop->Owner());
+        Step();
+        DragTo(lot.u, lot.v);
+        Confirm();
+        ASSERT_EQ(At(lot.u, lot.v), shop);
+    }
+    EXPECT_EQ(Stances(yard), firstStances);
 }
 
 } // namespace
