@@ -13,8 +13,8 @@ namespace {
 // on either side whatever the lot's size.
 constexpr Vector2 NearestPlace{-14, 8};
 constexpr Vector2 FarthestPlace{14, 18};
-constexpr float SmallestSize = 0.95f;
-constexpr float LargestSize = 1.1f;
+constexpr float SmallestSize = 1.3f;
+constexpr float LargestSize = 1.45f;
 
 } // namespace
 
