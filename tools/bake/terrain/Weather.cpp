@@ -18,8 +18,8 @@ Sprite Centered(std::string name, Image image) {
 }
 
 /// A heap of round puffs on a flat base, lit from the upper left like the town beneath: bright crowns, blue-grey
-/// undersides and a brighter rim where one puff rises in front of another. The edge stays soft and the middle a
-/// little see-through, so that the town shows beneath.
+/// undersides and a brighter rim where one puff rises in front of another. The edge stays soft and the
+/// underside a little see-through, so that the town shows beneath its shade.
 Image Cloud(int seed) {
     constexpr Vector2 Size{400, 190};
     constexpr float Base = 150;
@@ -65,7 +65,7 @@ Image Cloud(int seed) {
         const float shade = Math::Clamp01(1 - light + underside * 0.25f);
         Color color = Mix(Color::White, Color::FromRgb(0xA9BCD6), shade);
         color = Mix(color, Color::FromRgb(0xFFF8EC), Ramp(0.85f, 1, light) * 0.6f);
-        return color.WithAlpha(Ramp(-6, 5, h) * (0.93f - 0.13f * underside));
+        return color.WithAlpha(Ramp(-6, 5, h) * (1 - 0.1f * underside));
     });
 }
 
