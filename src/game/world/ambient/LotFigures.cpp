@@ -13,6 +13,7 @@ namespace {
 // on either side whatever the lot's size.
 constexpr Vector2 NearestPlace{-14, 8};
 constexpr Vector2 FarthestPlace{14, 18};
+// About life size, some a little taller.
 constexpr float SmallestSize = 1.3f;
 constexpr float LargestSize = 1.45f;
 

@@ -18,6 +18,9 @@ public:
     /// must outlive the building.
     static void AddTo(GridTile& tile, std::span<const Engine::Sprite> poses, int count);
 
+    /// People are drawn larger than life beside the buildings, so that they read as people at the default zoom.
+    static constexpr float LifeSize = 1.35f;
+
     LotFigures(GridTile& tile, std::span<const Engine::Sprite> poses) : _tile(tile), _poses(poses) {}
 
 private:
