@@ -1,4 +1,5 @@
 #include "game/interface/overlays/OverlayManager.h"
+#include "game/world/ambient/LotFigures.h"
 #include "game/world/splines/BezierSpline.h"
 #include "game/world/templates/TrafficTemplates.h"
 #include "game/world/traffic/KVBVehicleManager.h"
@@ -175,6 +176,11 @@ TEST_F(RoadTest, TrafficKeepsToItsOwnWaysAndIsDrawnBetweenWhatItPasses) {
             const Road* road = Road::GetRoadOfTypeAt(island->Grid(), cell, vehicle->RoadType(), true);
             ASSERT_TRUE(road);
             kindsAndPieces.emplace(vehicle->RoadType(), road->Type());
+            // People walk as large as those who stand on the lots, whichever way they turn.
+            const Vector2 size = vehicle->Owner().LocalScale();
+            const bool isWalker = vehicle->RoadType() == static_cast<int>(KVBEnums::RoadType::Walkway);
+            ASSERT_EQ(std::abs(size.x), isWalker ? LotFigures::LifeSize : 1);
+            ASSERT_EQ(size.y, isWalker ? LotFigures::LifeSize : 1);
 
             const auto drawn = vehicle->Owner().Require<Engine::SpriteRenderer>().SortKey();
             for (const Engine::SpriteRenderer* part : road->Owner().GetAllInChildren<Engine::SpriteRenderer>())

@@ -52,6 +52,9 @@ TEST(ModelLanguage, PutsPiecesWhereTheirWordsSay) {
         {"post Tall=6; post @2,0", {-1, -1, 0}, {3, 1, 6}},
         {"if LotW>10\n  box 9\nbox 2", {-1, -1, 0}, {1, 1, 2}},
         {"bays \".../..p*2\" 30 9", {9, -1, 3}, {11, 1, 9}},
+        // A wall that stops short of its block's top under a frieze: the storey that the block gained has its row.
+        {"let Rise=3 H=9\nbays \"p\" 4 5", {-1, -1, 0}, {1, 1, 9}},
+        {"group row=3,4\n  once\n    box 2", {-5, -1, 0}, {-3, 1, 2}},
     };
     for (const auto& [model, low, high] : cases) {
         Bounds bounds;

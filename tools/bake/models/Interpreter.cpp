@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <set>
 #include <utility>
 
 namespace Bake::Models {
@@ -127,6 +128,10 @@ private:
             Bind(lookParameters, words, scope, callee);
             if (As<float>(*scope.Find("Look")) >= As<float>(*callee.Find("from")))
                 RunApart(statement.body, scope, site);
+        } else if (statement.name == "once") {
+            // Kept to the first time that the model comes to it: one flag for a building, however many roofs it has.
+            if (_passedOnce.insert(&statement).second)
+                Run(statement.body, scope, site);
         } else if (statement.name == "bays") {
             Bind(baysParameters, words, scope, callee);
             PlaceBays(statement, callee, site);
@@ -212,33 +217,44 @@ private:
         const float radius = As<float>(*parameters.Find("radius"));
         const float width = radius > 0 ? 2 * Math::Pi * radius : As<float>(*parameters.Find("w"));
         float height = As<float>(*parameters.Find("h"));
-        // A block that has risen by a storey: a wall as high as it was, or as it is, gets one more.
+        // A block that has risen by a storey: a wall as high as it was, or as it is, gets one more. One that stops
+        // below the block's old top, under a frieze, keeps its storeys, and the new storey gets its windows of its own.
         const std::string added = AddedStorey(storeys);
         const float rise = Variable("Rise", parameters), top = Variable("H", parameters);
-        if (rise > 0 && !storeys.empty() && (Near(height, top) || Near(height, top - rise))) {
+        const bool hasRisen = rise > 0 && !storeys.empty();
+        if (hasRisen && (Near(height, top) || Near(height, top - rise))) {
             height = top;
             storeys.push_back(added);
         }
         const float bayHeight = height / storeys.size();
-        for (std::size_t storey = 0; storey < storeys.size(); ++storey) {
-            const std::string_view letters = storeys[storey];
-            for (std::size_t bay = 0; bay < letters.size(); ++bay) {
-                if (letters[bay] == '.')
-                    continue;
-                const Statement* part = _kit.FindPart(BayPartName(letters[bay]));
-                if (!part)
-                    throw FormatError(fmt::format("there is no part '{}'", BayPartName(letters[bay])));
-                const float bayWidth = width / letters.size(), z = bayHeight * storey;
-                const Frame frame = radius > 0
-                                        ? Frame::Turned(360.0f * bay / letters.size()) * Frame::Moved({0, radius, z})
-                                        : Frame::Moved({bayWidth * (bay + 0.5f) - width / 2, 0, z});
-                Scope wall(nullptr, &parameters), callee(nullptr, &wall);
-                wall.Set("BayW", bayWidth);
-                wall.Set("BayH", bayHeight);
-                wall.Set("Storey", static_cast<float>(storey));
-                Bind(std::span(part->words).subspan(1), {}, wall, callee);
-                RunPart(*part, statement, callee, wall, {site.frame * frame, site.use, site.depth});
-            }
+        for (std::size_t storey = 0; storey < storeys.size(); ++storey)
+            PlaceStorey(statement, parameters, site, storeys[storey], storey, bayHeight * storey, bayHeight, width,
+                        radius);
+        if (hasRisen && height < top - rise) {
+            // Its chances are drawn apart, as a look's lines are, so that what follows comes out as before.
+            const int draws = std::exchange(_draws, _draws + LookDraws);
+            PlaceStorey(statement, parameters, site, added, storeys.size(), top - rise, rise, width, radius);
+            _draws = draws;
+        }
+    }
+
+    void PlaceStorey(const Statement& statement, const Scope& parameters, const Site& site, std::string_view letters,
+                     std::size_t storey, float z, float bayHeight, float width, float radius) {
+        for (std::size_t bay = 0; bay < letters.size(); ++bay) {
+            if (letters[bay] == '.')
+                continue;
+            const Statement* part = _kit.FindPart(BayPartName(letters[bay]));
+            if (!part)
+                throw FormatError(fmt::format("there is no part '{}'", BayPartName(letters[bay])));
+            const float bayWidth = width / letters.size();
+            const Frame frame = radius > 0 ? Frame::Turned(360.0f * bay / letters.size()) * Frame::Moved({0, radius, z})
+                                           : Frame::Moved({bayWidth * (bay + 0.5f) - width / 2, 0, z});
+            Scope wall(nullptr, &parameters), callee(nullptr, &wall);
+            wall.Set("BayW", bayWidth);
+            wall.Set("BayH", bayHeight);
+            wall.Set("Storey", static_cast<float>(storey));
+            Bind(std::span(part->words).subspan(1), {}, wall, callee);
+            RunPart(*part, statement, callee, wall, {site.frame * frame, site.use, site.depth});
         }
     }
 
@@ -262,6 +278,7 @@ private:
     const Kit& _kit;
     int _seed;
     int _draws = 0;
+    std::set<const Statement*> _passedOnce;
 };
 
 } // namespace

@@ -17,23 +17,55 @@ Sprite Centered(std::string name, Image image) {
     return {.name = std::move(name), .image = std::move(image), .density = 1, .pivot = middle};
 }
 
-/// A heap of soft puffs on a flat base, thin enough for the town to show through.
+/// A heap of round puffs on a flat base, lit from the upper left like the town beneath: bright crowns, blue-grey
+/// undersides and a brighter rim where one puff rises in front of another. The edge stays soft and the
+/// underside a little see-through, so that the town shows beneath its shade.
 Image Cloud(int seed) {
     constexpr Vector2 Size{400, 190};
-    constexpr int Puffs = 9;
-    const auto density = [&](Vector2 p) {
-        float sum = 0;
-        for (int puff = 0; puff < Puffs; ++puff) {
-            const float along = (puff + Chance(puff, 0, seed) * 0.8f) / Puffs;
-            const float radius = 22 + std::sin(along * Math::Pi) * (16 + Chance(puff, 1, seed) * 30);
-            const Vector2 center(60 + along * 285, 138 - radius * (0.3f + Chance(puff, 2, seed) * 0.55f));
-            sum += std::exp((radius - ((p - center) * Vector2(0.88f, 1)).Length()) / 5);
-        }
-        return std::min(std::log(sum + 1e-20f) * 5, (160 - p.y) * 0.7f) + Noise(p / 14, seed) * 2;
+    constexpr float Base = 150;
+    constexpr int Puffs = 11;
+    struct Puff {
+        Vector2 center;
+        float radius;
     };
+    std::array<Puff, Puffs> puffs;
+    for (int puff = 0; puff < Puffs; ++puff) {
+        const float along = (puff + 0.5f + (Chance(puff, 0, seed) - 0.5f) * 0.7f) / Puffs;
+        // The middle towers over the ends, and each cloud is heaped up differently.
+        const float radius = 20 + std::sin(along * Math::Pi) * (22 + Chance(puff, 1, seed) * 28);
+        const float rise = radius * (0.25f + Chance(puff, 2, seed) * 0.6f);
+        puffs[puff] = {{52 + along * 296, Base - rise}, radius};
+    }
+    // The height of the heap over each point, the puffs merged smoothly, and cut off flat underneath.
+    const auto height = [&](Vector2 p) {
+        float sum = 0;
+        for (const Puff& puff : puffs) {
+            const float reach =
+                1 - ((p - puff.center) * Vector2(0.9f, 1.05f)).SquaredLength() / (puff.radius * puff.radius);
+            if (reach > 0)
+                sum += std::exp(std::sqrt(reach) * puff.radius / 3);
+        }
+        const float dome = sum > 0 ? std::log(sum) * 3 : -10;
+        // The flat base blends into the puffs, which keeps a crease from showing where they meet.
+        const float floor = (Base + 8 - p.y) * 1.2f;
+        return -3 * std::log(std::exp(-dome / 3) + std::exp(-floor / 3)) + Noise(p / 15, seed) * 0.9f;
+    };
+    const Vector3 sun = Vector3(-0.55f, -0.75f, 0.65f).Normalized();
     return Painted(Size.x, Size.y, [&](Vector2 p) {
-        const float shade = Ramp(70, 160, p.y) * 0.7f + Ramp(0, 16, density(p - Vector2(9, 11)) - density(p)) * 0.3f;
-        return Mix(Color::White, Color::FromRgb(0xD3E3F5), shade).WithAlpha(0.8f * Ramp(-5, 13, density(p)));
+        const float h = height(p);
+        if (h <= -6)
+            return Color::White.WithAlpha(0);
+        const Vector3 normal = Vector3(height(p - Vector2(2, 0)) - height(p + Vector2(2, 0)),
+                                       height(p - Vector2(0, 2)) - height(p + Vector2(0, 2)), 4)
+                                   .Normalized();
+        // Light wraps a little round each puff, as it does in a cloud, so that no side goes flat and dark.
+        const float light = Math::Clamp01(0.45f + 0.65f * Dot(normal, sun));
+        // Lower down a puff is in the shade of those above it.
+        const float underside = Ramp(Base - 70, Base + 6, p.y);
+        const float shade = Math::Clamp01(1 - light + underside * 0.25f);
+        Color color = Mix(Color::White, Color::FromRgb(0xA9BCD6), shade);
+        color = Mix(color, Color::FromRgb(0xFFF8EC), Ramp(0.85f, 1, light) * 0.6f);
+        return color.WithAlpha(Ramp(-6, 5, h) * (1 - 0.1f * underside));
     });
 }
 

@@ -3,11 +3,14 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Collider.h"
 #include "game/city/buildings/BuildingKinds.h"
+#include "game/content/GameContent.h"
 #include "game/interface/currency/CurrencyAnimationSource.h"
 #include "game/world/Clickable.h"
+#include "game/world/ambient/LotFigures.h"
 #include "game/world/buildings/Scenery.h"
 #include "game/world/effects/Smoke.h"
 #include "game/world/icons/GridTileIconManager.h"
+#include "game/world/roads/RoadType.h"
 
 using namespace Engine;
 using namespace TALMOEngine;
@@ -19,6 +22,25 @@ Building::Settings AddCompanions(Object& object, GridTile& tile) {
     return {.serializing = object.Add<Serializing>(),
             .tile = tile,
             .gridTileIconManager = object.Add<GridTileIconManager>()};
+}
+
+/// The people of the pavements, standing still, facing every way.
+const std::vector<Sprite>& Poses() {
+    static const std::vector<Sprite> poses = [] {
+        std::vector<Sprite> sprites;
+        for (const Content::VehicleDefinition& walker : Content::Pieces().vehicles)
+            if (walker.roadType == static_cast<int>(KVBEnums::RoadType::Walkway))
+                for (const std::vector<std::string>& frames : walker.sprites.frames)
+                    sprites.push_back(Resources::GetSprite(frames.front()));
+        return sprites;
+    }();
+    return poses;
+}
+
+/// Where people stand about: the shops and the halls, where they come and go. Homes keep them indoors, which keeps
+/// a full island's thousand lots from costing as many more objects.
+bool IsVisited(Content::BuildingKind kind) {
+    return kind == Content::BuildingKind::Commercial || kind == Content::BuildingKind::Community;
 }
 
 } // namespace
@@ -43,6 +65,8 @@ Building::Settings AddBuildingParts(Object& object, const Content::BuildingDefin
     }
     GridTile& tile = AddTile(object, definition.sprite, std::move(placement));
     AddTapArea(object);
+    if (IsVisited(definition.kind))
+        LotFigures::AddTo(tile, Poses(), 1);
     Object& earnings = object.AddChild("Earnings");
     earnings.SetLocalPosition({0, tile.SpriteRenderer()->GetSprite().Bounds().Center().y});
     earnings.Add<KVB::CurrencyAnimationSource>(KVBEnums::CurrencyAnimPositionType::WorldPosition);

@@ -2,9 +2,11 @@
 
 #include "engine/resources/Resources.h"
 #include "game/world/SortingLayer.h"
+#include "game/world/ambient/LotFigures.h"
 #include "game/world/icons/GridTileIconManager.h"
 #include "game/world/roads/Bridge.h"
 #include "game/world/roads/Road.h"
+#include "game/world/roads/RoadType.h"
 #include "game/world/templates/TileTemplates.h"
 #include "game/world/traffic/PathFollowingVehicle.h"
 #include "game/world/traffic/Vehicle.h"
@@ -57,11 +59,11 @@ KVB::AnimatedSprite& Animate(SpriteRenderer& renderer, std::vector<Sprite> frame
                                        .deltaTimeType = KVBEnums::DeltaTimeType::Animation});
 }
 
-VehicleLook AddLook(Object& object, const Content::VehicleSprites& definition) {
+VehicleLook AddLook(Object& object, const Content::VehicleSprites& definition, float size = 1) {
     const auto sprites = OrvaneLinq::Select(
         definition.frames, [](const auto& names) { return VehicleSprite{OrvaneLinq::Select(names, SpriteNamed)}; });
     auto& renderer = object.Add<SpriteRenderer>(sprites[0].sprites[0]);
-    return {renderer, Animate(renderer, sprites[0].sprites, definition.framesPerSecond), sprites};
+    return {renderer, Animate(renderer, sprites[0].sprites, definition.framesPerSecond), sprites, size};
 }
 
 ParticleSystem& AddRotorWash(Object& helicopter) {
@@ -99,8 +101,10 @@ Template MakeVehicle(const Content::VehicleDefinition& definition) {
                                .requiredRoadType = definition.roadType};
     std::ranges::transform(definition.offsets, settings.offsets.begin(),
                            [](Vector2 offset) { return GridPoint(offset.x, offset.y); });
-    return Template(definition.name, [&definition, settings](Object& object) {
-        object.Add<Vehicle>(settings, AddLook(object, definition.sprites));
+    // People on the pavements are as large as those who stand about on the lots.
+    const float size = definition.roadType == static_cast<int>(KVBEnums::RoadType::Walkway) ? LotFigures::LifeSize : 1;
+    return Template(definition.name, [&definition, settings, size](Object& object) {
+        object.Add<Vehicle>(settings, AddLook(object, definition.sprites, size));
         object.Add<GridTileIconManager>();
     });
 }

@@ -11,11 +11,12 @@ struct VehicleSprite {
     bool isFlipped = false;
 };
 
-/// A vehicle's picture, which turns with it.
+/// A vehicle's picture, which turns with it, drawn `size` times as large as it was painted.
 class VehicleLook {
 public:
-    VehicleLook(Engine::SpriteRenderer& renderer, KVB::AnimatedSprite& animation, std::vector<VehicleSprite> sprites)
-        : _renderer(renderer), _animation(animation), _sprites(std::move(sprites)) {}
+    VehicleLook(Engine::SpriteRenderer& renderer, KVB::AnimatedSprite& animation, std::vector<VehicleSprite> sprites,
+                float size = 1)
+        : _renderer(renderer), _animation(animation), _sprites(std::move(sprites)), _size(size) {}
 
     Engine::SpriteRenderer& Renderer() const { return *_renderer; }
     int Count() const { return static_cast<int>(_sprites.size()); }
@@ -25,13 +26,14 @@ public:
             return;
         const VehicleSprite& sprite = _sprites.at(static_cast<std::size_t>(index));
         _animation->ReplaceSprites(sprite.sprites);
-        _renderer->Owner().SetLocalScale({sprite.isFlipped ? -1.0f : 1.0f, 1});
+        _renderer->Owner().SetLocalScale({sprite.isFlipped ? -_size : _size, _size});
     }
 
 private:
     Handle<Engine::SpriteRenderer> _renderer;
     Handle<KVB::AnimatedSprite> _animation;
     std::vector<VehicleSprite> _sprites;
+    float _size;
     int _shown = -1;
 };
 
