@@ -13,6 +13,7 @@
 #include "game/interface/overlays/PlingManager.h"
 #include "game/interface/overlays/TapArea.h"
 #include "game/shell/audio/KVBAudioManager.h"
+#include "game/world/grid/GridTile.h"
 #include "game/world/icons/ButtonGridTileIcon.h"
 #include "game/world/icons/GridTileIconAssetCollection.h"
 #include "game/world/icons/GridTileIconManager.h"
@@ -179,8 +180,33 @@ TEST_F(OverlayTest, TheBarsOfSitesSideBySideStandApartAtEverySize) {
     }
 }
 
+TEST_F(IconTest, TheIconsOfNeighboursStandApartWhileAPassingBalloonPushesNoneAbout) {
+    std::vector<Object*> buildings;
+    for (int i = 0; i < 3; ++i) {
+        Object& building =
+            Building(fmt::format("Home{}", i), {10.0f * static_cast<float>(i), -30.0f * static_cast<float>(i)});
+        building.Add<TALMOEngine::GridTile>(TALMOEngine::GridTile::Settings{});
+        building.Require<GridTileIconManager>().SetButtonIcon(GridTileIconType::MissingRoad, {});
+        buildings.push_back(&building);
+    }
+    // A car's icon, not on the grid, over the first home's.
+    Object& car = Building("Car", {0, 20});
+    car.Require<GridTileIconManager>().SetButtonIcon(GridTileIconType::Profit, {});
+    for (const float zoom : {360.0f, 1000.0f}) {
+        camera.SetOrthographicSize(zoom);
+        Wait(1);
+        for (std::size_t i = 0; i < buildings.size(); ++i)
+            for (std::size_t j = i + 1; j < buildings.size(); ++j)
+                EXPECT_FALSE(
+                    PictureOf(*buildings[i], "MissingRoadIcon").Overlaps(PictureOf(*buildings[j], "MissingRoadIcon")))
+                    << i << " and " << j << " at " << zoom;
+        EXPECT_TRUE(PictureOf(car, "ProfitIcon").Overlaps(PictureOf(*buildings[0], "MissingRoadIcon")));
+    }
+}
+
 TEST_F(IconTest, ATitleRisesOverTheIconsOfItsBuilding) {
-    Object& shop = Building("Shop", {});
+    // Low enough in the view that the HUD's top bars do not press the title down.
+    Object& shop = Building("Shop", {0, -200});
     auto& icons = shop.Require<GridTileIconManager>();
     OverlayTitle& title = *OverlayTitle::Create(shop);
     title.Initialize(Literal("Shop"), Literal("Level 2"));
@@ -195,6 +221,28 @@ TEST_F(IconTest, ATitleRisesOverTheIconsOfItsBuilding) {
     icons.RemoveIcon(GridTileIconType::MissingRoad);
     Wait(1);
     EXPECT_EQ(plate.WorldRect(), alone);
+}
+
+TEST_F(IconTest, ATitleNearTheTopOfTheViewStaysClearOfTheHudBars) {
+    // At this camera a unit of the interface is a world unit, and the view's top edge is at 360.
+    const float barsBottom = 360 - OverlayTitle::TopBarsHeight;
+    for (const float y : {-200.0f, 200.0f, 330.0f}) {
+        SCOPED_TRACE(y);
+        Object& shop = Building(fmt::format("Shop{}", y), {0, y});
+        OverlayTitle& title = *OverlayTitle::Create(shop);
+        title.Initialize(Literal("Shop"), Literal("Level 2"));
+        title.ShowOpenAnimation();
+        shop.Require<GridTileIconManager>().SetButtonIcon(GridTileIconType::MissingRoad, {});
+        Wait(1);
+        const Rect plate = UI::RectOf(*title.Owner().FindChild("Plate")).WorldRect();
+        EXPECT_LE(plate.YMax(), barsBottom + 0.01f);
+        // Lower down it keeps over its building's icons.
+        if (y < 0) {
+            EXPECT_FALSE(plate.Overlaps(PictureOf(shop, "MissingRoadIcon")));
+        }
+        shop.Destroy();
+        Step();
+    }
 }
 
 TEST_F(IconTest, ButtonsThatOpenTakeTheTapFromANeighboursIcon) {
