@@ -127,6 +127,26 @@ TEST_F(ShopPopupTest, ReopensOnItsLastTabAndEachTabWhereItWasLeft) {
     EXPECT_EQ(TextOf("Buildings"), seen);
 }
 
+TEST_F(ShopPopupTest, ClosesWellAwayFromTheMoneyBars) {
+    // A second tap on the cross, as the shop goes, would otherwise land on a bar's button to buy more.
+    TapOn("Shop");
+    const Rect close = Support::Sight::Find("Dialog/Close").at(0).area;
+    const auto adds = Support::Sight::Find("Add");
+    ASSERT_FALSE(adds.empty());
+    for (const Support::Sight::Seen& add : adds)
+        EXPECT_FALSE(close.Overlaps(add.area)) << add.area.x;
+}
+
+TEST_F(ShopPopupTest, PacksTooManyForTheShopOpenAtTheFirst) {
+    // A strip that stood centred would cut off its first and last packs alike.
+    Open(ShopPopupRequest(Tab::Gold));
+    const Rect first = Support::Sight::Find("gold_pack_1").at(0).area;
+    const Rect second = Support::Sight::Find("gold_pack_2").at(0).area;
+    EXPECT_EQ(first.width, second.width);
+    EXPECT_LT(first.x, second.x);
+    EXPECT_THAT(TextOf("gold_pack_6"), HasSubstr("99.99")) << "the last pack is there to scroll to";
+}
+
 TEST_F(ShopPopupTest, ACraneCostsTwentyNineGold) {
     Own(0, 57);
     Open(ShopPopupRequest(Tab::Cranes));
