@@ -180,6 +180,26 @@ TEST_F(OverlayTest, TheBarsOfSitesSideBySideStandApartAtEverySize) {
     }
 }
 
+TEST_F(OverlayTest, EachBarOfTwoNeighbouringSitesStaysOnItsOwnSite) {
+    const Sprite site = Resources::GetSprite("buildings/Bakery");
+    std::vector<Handle<OverlayProgress>> bars;
+    std::vector<Rect> sites;
+    for (int i = 0; i < 2; ++i) {
+        const Vector2 at(50.0f * static_cast<float>(i), -25.0f * static_cast<float>(i));
+        Object& building = Object::Create(fmt::format("Site{}", i));
+        building.Add<SpriteRenderer>(site);
+        building.SetPosition(at);
+        bars.push_back(OverlayProgress::Get(building));
+        sites.push_back(site.Bounds().Moved(at));
+    }
+    for (const float zoom : {360.0f, 1000.0f}) {
+        camera.SetOrthographicSize(zoom);
+        Step();
+        for (std::size_t i = 0; i < bars.size(); ++i)
+            EXPECT_TRUE(UI::RectOf(bars[i]->Owner()).WorldRect().Overlaps(sites[i])) << i << " at " << zoom;
+    }
+}
+
 TEST_F(IconTest, TheIconsOfNeighboursStandApartWhileAPassingBalloonPushesNoneAbout) {
     std::vector<Object*> buildings;
     for (int i = 0; i < 3; ++i) {

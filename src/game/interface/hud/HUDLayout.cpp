@@ -112,7 +112,7 @@ Node HUDLayout::CityCorner() {
     const Node statistics = FixedRow(Statistic("Happiness", "icons/happiness", Tone::Gold, _view._happiness),
                                      Statistic("Population", "icons/people", Tone::Green, _view._population),
                                      Statistic("Jobs", "icons/jobs", Tone::Purple, _view._jobs));
-    return Level().Holding(statistics.Spacing(8).Pin(Anchor::UpperLeft, {94, -48}));
+    return Level().Holding(statistics.Spacing(8).Pin(Anchor::UpperLeft, {106, -48}));
 }
 
 Node HUDLayout::Level() {

@@ -99,9 +99,9 @@ void BuildTitle(Object& root) {
 }
 
 void BuildProgress(Object& root) {
-    // Just under the lot's front corner, where it hides none of the scaffold, however small, and grows downwards as
-    // the camera zooms out.
-    RectOf(root).Pin(Anchor::LowerCenter, {116, 26}, {0, -6}).SetPivot({0.5f, 1});
+    // On the lot's front corner, over the foot of the scaffold, and growing upwards over it as the camera zooms out:
+    // hung below the lot, a bar that gives way to a neighbour's stands so far down that it reads as another's.
+    RectOf(root).Pin(Anchor::LowerCenter, {116, 26}, {0, 4}).SetPivot({0.5f, 0});
     root.Add<KeepLegible>();
     AddPicture(root, "ui/bar_track");
     Object& bar = AddRect(root, "Fill");

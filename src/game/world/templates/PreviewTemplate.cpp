@@ -6,6 +6,7 @@
 #include "framework/tweening/Curves.h"
 #include "framework/tweening/ObjectTracks.h"
 #include "framework/tweening/Tweener.h"
+#include "game/interface/overlays/KeepLegible.h"
 #include "game/world/SortingLayer.h"
 #include "game/world/buildings/PreviewBuilding.h"
 
@@ -68,6 +69,8 @@ void AddArrows(Object& arrows, PreviewBuilding::Parts& parts) {
         const Vector2 outwards = PreviewBuilding::DefaultArrowPositions[index] - Vector2(0, 50);
         // Those at the back have the hovering floor to clear.
         parts.arrows[index]->Owner().SetLocalPosition(outwards * (outwards.y > 0 ? 1.1f : 0.6f));
+        // They mark out what is being placed, and would shrink to specks around a small building from afar.
+        parts.arrows[index]->Owner().Add<KeepLegible>();
     }
 }
 
