@@ -84,11 +84,18 @@ TEST_F(BuildingPopupTest, InfoFollowsTheBuildingAndSellsNothing) {
     TapOnBuilding(*Built("Bakery"));
     TapOn("Info");
     EXPECT_EQ(TextOf("Employees"), "Workers 0 (0%)");
+    EXPECT_EQ(TextOf("Hint"), "No road leads here yet, so it stands idle. Lay one next to it.");
     EXPECT_FALSE(Sees("CashButton") || Sees("InstantButton") || Sees("Subtitle"));
     const std::string before = TextOf("TimeUntilProfit");
     Away(60);
     Step(2);
     EXPECT_NE(TextOf("TimeUntilProfit"), before);
+
+    // A bed of flowers needs no road.
+    Back();
+    Open(BuildingPopupRequest(Built("FlowerBed"), Info));
+    EXPECT_THAT(TextOf("BuildingPopup"), testing::StartsWith("Flower"));
+    EXPECT_FALSE(Sees("Hint"));
 }
 
 TEST_F(BuildingPopupTest, AnUpgradeThatIsRefusedSaysWhyAndCostsNothing) {

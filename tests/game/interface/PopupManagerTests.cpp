@@ -20,8 +20,15 @@ struct HudView final : GUIView {
     void Build() {}
 };
 
+/// Notes whether another popup lies over its own.
+struct CoverNote final : Engine::Component, ICoveredPopupListener {
+    void OnPopupCovered(bool isCovered) override { covered = isCovered; }
+    bool covered = false;
+};
+
 struct AnimatedView final : PopupBaseView {
     void Build() override {
+        Owner().Add<CoverNote>();
         auto& tweener = Owner().Add<Tweening::Tweener>();
         tweener.AddTrack<Tweening::TransformScaleXTweenerTrack>(Owner(), 0, 1, Tweening::TrackTiming{.duration = 1});
         SetTweener(tweener);
@@ -87,6 +94,15 @@ protected:
         return screens.Fsm().CurrentState() == &hud ? "hud*" + names : names;
     }
 
+    /// The popups that know themselves covered, from back to front.
+    std::string Covered() const {
+        std::string names;
+        for (const Object& root : screens.Fsm().Owner().Children())
+            if (const auto* note = root.GetInChildren<CoverNote>(Engine::Inactive::Include); note && note->covered)
+                names += root.Name();
+        return names;
+    }
+
     Object& canvas = Object::Create("Canvas");
     ScreenStack screens{canvas};
     Hud& hud = screens.Add<Hud, HudView>("hud");
@@ -131,6 +147,22 @@ TEST_F(PopupManagerTest, PopupsStackInFrontAndUnwindInOrder) {
     Pass(1);
     EXPECT_THAT(notes, ElementsAre("c*"));
     EXPECT_EQ(c.openings, 1);
+}
+
+TEST_F(PopupManagerTest, APopupIsToldWhileAnotherLiesOverIt) {
+    Stack(a);
+    Stack(b);
+    Stack(c);
+    EXPECT_EQ(Covered(), "ab");
+    c.ClosePopup({}, false);
+    EXPECT_EQ(Covered(), "a");
+
+    // One that closes while covered is whole when it next opens.
+    a.ClosePopup({}, true, true);
+    b.ClosePopup({}, false);
+    Stack(a);
+    EXPECT_EQ(Showing(), "a*");
+    EXPECT_EQ(Covered(), "");
 }
 
 TEST_F(PopupManagerTest, ARequestForThePopupBelowClearsTheOneOnTop) {

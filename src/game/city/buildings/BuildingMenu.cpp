@@ -93,9 +93,11 @@ void BuildingMenu::Move() {
 }
 
 void BuildingMenu::AskToDemolish() {
-    PopupManager::Instance()->RequestPopup(GenericPopupRequest::GetOkCancelPopup(
-        Key("demolish"), Localization::Format(Key("demolish.confirm"), _building->LocalName()),
-        _building->PopupIconSprite(), Bind(this, &BuildingMenu::Demolish), {}, true, false));
+    PopupManager::Instance()->RequestPopup(
+        GenericPopupRequest::GetOkCancelPopup(
+            Key("demolish"), Localization::Format(Key("demolish.confirm"), _building->LocalName()),
+            _building->PopupIconSprite(), Bind(this, &BuildingMenu::Demolish), {}, true, false)
+            .SetDestructive(true));
 }
 
 void BuildingMenu::Demolish() {

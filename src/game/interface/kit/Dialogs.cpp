@@ -43,6 +43,28 @@ class ShrinkToFit final : public Element {
     }
 };
 
+/// Hides a dialog's close button while another popup lies over the dialog, where it would stand beside the close button
+/// of the one on top. One that its popup has hidden of its own accord stays so.
+class HideWhenCovered final : public Engine::Component, public ICoveredPopupListener {
+public:
+    explicit HideWhenCovered(Handle<Object> part) : _part(part) {}
+
+private:
+    void OnPopupCovered(bool covered) override {
+        if (!_part)
+            return;
+        if (covered && _part->IsActive()) {
+            _part->SetActive(false);
+            _hidden = true;
+        } else if (!covered && std::exchange(_hidden, false)) {
+            _part->SetActive(true);
+        }
+    }
+
+    Handle<Object> _part;
+    bool _hidden = false;
+};
+
 } // namespace
 
 Object& ScreenCanvas(Object& object, int sortingOrder) {
@@ -61,7 +83,10 @@ Node DialogPanel(const DialogStyle& style, const Node& title, Action onClose, co
                      .Spacing(0)
                      .Width(style.width);
     if (onClose)
-        panel = panel.Holding(CloseButton(std::move(onClose)).At(Anchor::UpperRight, {-32, -28}));
+        panel =
+            panel.Holding(CloseButton(std::move(onClose)).At(Anchor::UpperRight, {-32, -28})).With([](Object& object) {
+                object.Add<HideWhenCovered>(*object.FindChild("Close"));
+            });
     return style.height > 0 ? panel.Height(style.height) : panel;
 }
 

@@ -47,6 +47,13 @@ public:
         return *this;
     }
 
+    /// Whether the green button pulls something down for good, which the title band then says in red.
+    bool Destructive() const { return _destructive; }
+    GenericPopupRequest& SetDestructive(bool destructive) {
+        _destructive = destructive;
+        return *this;
+    }
+
 private:
     LocalizedString _title;
     LocalizedString _bodytext;
@@ -58,4 +65,5 @@ private:
     Action _closeAction;
     bool _dismissable;
     bool _greenPaysGold = false;
+    bool _destructive = false;
 };

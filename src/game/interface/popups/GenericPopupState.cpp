@@ -10,6 +10,7 @@ void GenericPopupState::OpenPopup(const PopupRequest& request) {
     _closeAction = message.CloseAction();
     ViewAs<GenericPopupView>().UpdateInfo(message.Title(), message.Bodytext(), message.Greentext(), message.Redtext(),
                                           message.Icon(), message.Dismissable(), message.GreenPaysGold());
+    ViewAs<GenericPopupView>().ShowAsWarning(message.Destructive());
 }
 
 void GenericPopupState::DismissPopup() {

@@ -30,6 +30,7 @@ void GenericPopupView::Build() {
                .MinHeight(84),
            Row(optional(red, _redButton), optional(green, _greenButton), optional(gold, _goldButton)).Spacing(20))
         .As(&_closeButton, "Close")
+        .As(&_band, "Band")
         .Furnish(Owner());
 }
 
@@ -47,6 +48,10 @@ void GenericPopupView::UpdateInfo(LocalizedString title, LocalizedString body, L
     _iconBackground->SetActive(static_cast<bool>(icon));
     ShowCentred(*_icon, icon, IconRoom);
     _closeButton->SetActive(dismissable);
+}
+
+void GenericPopupView::ShowAsWarning(bool warning) {
+    _band->SetSprite(SpriteOf("title", warning ? Tone::Red : Tone::Blue));
 }
 
 void GenericPopupView::OnGreenButtonClicked() {

@@ -13,6 +13,8 @@ public:
     void UpdateInfo(LocalizedString title, LocalizedString body, LocalizedString greenText, LocalizedString redText,
                     const Engine::Sprite& icon, bool dismissable, bool greenPaysGold = false);
     bool Dismissable() const { return _dismissable; }
+    /// A red title band for a question whose yes cannot be undone, a blue one otherwise.
+    void ShowAsWarning(bool warning);
 
     void OnGreenButtonClicked();
     void OnRedButtonClicked();
@@ -30,6 +32,7 @@ private:
 
     Handle<Engine::Object> _closeButton;
     Handle<LocalizedText> _title;
+    Handle<Engine::UI::Image> _band;
     Optional _body;
     Optional _greenButton;
     Optional _goldButton;

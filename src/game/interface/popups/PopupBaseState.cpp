@@ -8,8 +8,10 @@
 
 void PopupBaseState::Enter(State* oldState) {
     // Coming back from a popup that covered this one.
-    if (_previousState)
+    if (_previousState) {
+        PopupView().SetCovered(false);
         return;
+    }
     _closed = false;
     _previousState = oldState;
     ++PopupBaseView::_popupCount;
@@ -23,6 +25,8 @@ void PopupBaseState::Leave(State* newState) {
         _nextState = newState;
     if (_previousState == newState)
         Clear(newState);
+    else if (_previousState)
+        PopupView().SetCovered(true);
 }
 
 void PopupBaseState::ClosePopup(Action callback, bool animate, bool synchronous) {
@@ -85,6 +89,7 @@ void PopupBaseState::Clear(State* newState) {
     _nextState = nullptr;
     _closing = nullptr;
     _closed = true;
+    PopupView().SetCovered(false);
     // No popup may come back to this one, which would open it again.
     for (const Handle<State>& state : Fsm().States())
         if (const auto popup = state.As<PopupBaseState>())

@@ -1,5 +1,6 @@
 #include "game/interface/popups/PopupBaseView.h"
 
+#include "engine/scene/Object.h"
 #include "framework/tweening/Tweener.h"
 #include "game/interface/popups/PopupBaseState.h"
 
@@ -23,6 +24,10 @@ void PopupBaseView::AnimateOut() {
 
 PopupBaseState* PopupBaseView::PopupState() const {
     return dynamic_cast<PopupBaseState*>(OwningState());
+}
+
+void PopupBaseView::SetCovered(bool covered) {
+    Owner().Broadcast(&ICoveredPopupListener::OnPopupCovered, covered);
 }
 
 void PopupBaseView::OnCloseClicked() {

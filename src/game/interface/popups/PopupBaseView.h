@@ -7,6 +7,15 @@ class Tweener;
 }
 class PopupBaseState;
 
+/// A part of a popup's view that changes while another popup lies over it, such as a close button that would peek out
+/// beside the one on top.
+class ICoveredPopupListener {
+public:
+    virtual ~ICoveredPopupListener() = default;
+
+    virtual void OnPopupCovered(bool covered) = 0;
+};
+
 /// What a popup shows. Its buttons and its backdrop call the handlers here, which pass on to its state.
 class PopupBaseView : public GUIView {
 public:
@@ -22,6 +31,8 @@ public:
     void AnimateOut();
 
     PopupBaseState* PopupState() const;
+    /// Tells the view's parts whether another popup lies over it.
+    void SetCovered(bool covered);
 
     virtual void OnBlackOverlayClicked() { OnCloseClicked(); }
     virtual void OnCloseClicked();

@@ -134,7 +134,7 @@ TEST_F(FestivalPopup, AnExchangeConfirmedOnceItIsNoLongerOfferedSpendsNothing) {
     ASSERT_TRUE(IsOpen<GenericPopupState>());
     // The deadline passes while the player makes up their mind.
     PassTime(2 * 86'400);
-    TapOn("Green");
+    TapOn("Gold");
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(Wallet().GetValue(FestivalCurrencyType::Token), 5);
 }
@@ -143,7 +143,7 @@ TEST_F(FestivalPopup, AnExchangePaysGoldForTokensBeyondTheStorage) {
     OpenOn(FestivalPopupTab::Exchange);
     const Decimal gold = Gold();
     TapOn("\"10\"");
-    TapOn("Green");
+    TapOn("Gold");
     EXPECT_EQ(Gold(), gold - 10);
     EXPECT_EQ(Wallet().GetValue(FestivalCurrencyType::Token), 55);
 }

@@ -48,12 +48,14 @@ void ExchangeItem::OnExchangeButtonClicked() {
     if (!_props)
         return;
     const std::shared_ptr<const FestivalExchangeProperties> props = _props;
-    PopupManager::Instance()->RequestPopup(GenericPopupRequest(
-        L::Key("exchange"),
-        L::Format(L::Key("exchange_A_for_B"), KVBUtilities::LocalizedString(props->GoldCost()),
-                  KVBUtilities::LocalizedString(props->Tokens())),
-        L::Key("exchange"), L::Key("cancel"), _exchangeSprite->GetSprite(), [props] { Exchange(props); }, {}, {}, true,
-        false));
+    PopupManager::Instance()->RequestPopup(
+        GenericPopupRequest(
+            L::Key("exchange"),
+            L::Format(L::Key("exchange_A_for_B"), KVBUtilities::LocalizedString(props->GoldCost()),
+                      KVBUtilities::LocalizedString(props->Tokens())),
+            L::Key("exchange"), L::Key("cancel"), _exchangeSprite->GetSprite(), [props] { Exchange(props); }, {}, {},
+            true, false)
+            .SetGreenPaysGold(true));
 }
 
 void ExchangeItem::Exchange(const std::shared_ptr<const FestivalExchangeProperties>& props) {

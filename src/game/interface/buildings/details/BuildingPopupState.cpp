@@ -47,6 +47,10 @@ void BuildingPopupState::SetBuildingAndContent(TALMOEngine::Building& building,
         view.SetSubtitle(subtitle);
     else
         view.HideSubtitle();
+    // A figure of nought says nothing of its cause, which for a building without a road the player can mend at once.
+    const bool isIdle = _content == Info && _kvbBuilding &&
+                        _kvbBuilding->State() == TALMOEngine::BuildingState::Normal && _kvbBuilding->LacksRoad();
+    view.SetHint(isIdle ? Key("building_idle_without_road") : LocalizedString());
     view.SetSurfaceType(building, _content == Preview);
     view.SetSize(building.Tile().Size());
     view.UpdateInfo(building);

@@ -37,6 +37,7 @@ void ShowIfAny(Engine::UI::Image& image, const Engine::Sprite& sprite) {
 void BuildingPopupView::Build() {
     const Node figures =
         Column(Heading().FontSize(24).Named("Subtitle").As(&_subtitleLabel), _infoContainer.Describe(),
+               Body().Named("Hint").As(&_hintLabel).Hidden(),
                TextButton(Tone::Purple, "icons/video", {}, Bind(this, &BuildingPopupView::OnBoostClicked))
                    .Named("BoostProduction")
                    .As(&_boostButton)
@@ -87,6 +88,11 @@ void BuildingPopupView::UpdateInfo(const TALMOEngine::Building& building) {
 void BuildingPopupView::SetSubtitle(LocalizedString subtitle) {
     _subtitleLabel->Owner().SetActive(true);
     _subtitleLabel->SetLocalizedString(std::move(subtitle));
+}
+
+void BuildingPopupView::SetHint(LocalizedString hint) {
+    _hintLabel->Owner().SetActive(static_cast<bool>(hint));
+    _hintLabel->SetLocalizedString(std::move(hint));
 }
 
 void BuildingPopupView::SetBuildingProperties(const std::vector<KVBEnums::BuildingProperty>& properties) {

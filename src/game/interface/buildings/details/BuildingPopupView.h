@@ -14,6 +14,8 @@ public:
     void SetTitle(LocalizedString title) { _titleLabel->SetLocalizedString(std::move(title)); }
     void SetSubtitle(LocalizedString subtitle);
     void HideSubtitle() { _subtitleLabel->Owner().SetActive(false); }
+    /// A line under the figures on what keeps the building from its work; none without a text.
+    void SetHint(LocalizedString hint);
 
     /// Shows these lines and no others.
     void SetBuildingProperties(const std::vector<KVBEnums::BuildingProperty>& properties);
@@ -42,6 +44,7 @@ private:
 
     Handle<LocalizedText> _titleLabel;
     Handle<LocalizedText> _subtitleLabel;
+    Handle<LocalizedText> _hintLabel;
     Handle<LocalizedText> _sizeLabel;
     Handle<Image> _buildingTopImage;
     Handle<Image> _surfaceTypeImage;
