@@ -21,7 +21,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Each segment starts a page of its own: this mold can otherwise begin the read-only-after-relocation range a few
+    # bytes before a page that no segment maps, and the loader then refuses the program at start.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 # Thin archives only list their objects, which makes relinking after an edit quick.
