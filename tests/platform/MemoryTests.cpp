@@ -13,23 +13,31 @@ using namespace Platform;
 
 constexpr std::size_t All = std::numeric_limits<std::size_t>::max();
 
+/// A new block deleted again. The pointer passes through a volatile, since an optimiser may leave out a new and a
+/// delete between which nobody reads the block, and then there is nothing to hold.
+template <typename Make, typename Delete>
+void MadeAndDeleted(Make make, Delete remove) {
+    auto* volatile block = make();
+    remove(block);
+}
+
 TEST(FreedBlocksHold, HoldsItsOwnThreadsDeletesUntilTheyGoBackAShareAtATime) {
     ReleaseHeldBlocks(All);
     std::atomic<int> step = 0;
     std::thread other([&] {
-        auto block = std::make_unique<int>(1);
+        int* volatile block = new int(1);
         while (step != 1)
             std::this_thread::yield();
-        block.reset();
+        delete block;
         step = 2;
     });
     {
         const FreedBlocksHold hold;
         {
             const FreedBlocksHold inner;
-            delete new int(1);
+            MadeAndDeleted([] { return new int(1); }, [](int* block) { delete block; });
         }
-        delete[] new int[3];
+        MadeAndDeleted([] { return new int[3]; }, [](int* block) { delete[] block; });
         auto shared = std::make_shared<std::string>(100, 'x');
         shared.reset();
         step = 1;
@@ -38,7 +46,7 @@ TEST(FreedBlocksHold, HoldsItsOwnThreadsDeletesUntilTheyGoBackAShareAtATime) {
         EXPECT_EQ(HeldBlockCount(), 4u) << "the other thread's block went back at once";
     }
     other.join();
-    delete new int(1);
+    MadeAndDeleted([] { return new int(1); }, [](int* block) { delete block; });
     EXPECT_EQ(HeldBlockCount(), 4u) << "once the hold has ended";
 
     EXPECT_TRUE(ReleaseHeldBlocks(3));

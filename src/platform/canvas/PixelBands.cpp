@@ -9,10 +9,13 @@ namespace Platform {
 namespace {
 
 /// What the bands of all pictures may hold together. A frame keeps what it draws from, however much that is: the
-/// budget only says how much of what went unused may stay, for the sprites that come into view next.
-constexpr std::size_t Budget = 12 << 20;
-/// Frames after which an unused band goes even within the budget: some ten seconds.
-constexpr std::int64_t Age = 300;
+/// budget only says how much of what went unused may stay, for the sprites that come into view next. Zooming out draws
+/// the island from its coarser pages, and coming back in needs the finer ones again: on the full island some 25 MiB of
+/// their bands, which cost 50 ms when decoded again within one frame, so that much may stay.
+constexpr std::size_t Budget = 40 << 20;
+/// Frames after which an unused band goes even within the budget: about a minute, longer than a player stays at another
+/// zoom for a look around.
+constexpr std::int64_t Age = 1800;
 
 struct Registry {
     std::vector<PixelBands*> all;

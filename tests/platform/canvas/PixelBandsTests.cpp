@@ -27,6 +27,9 @@ private:
     bool& _fails;
 };
 
+/// More frames than a band may go unused and stay: about a minute.
+constexpr int LongUnused = 1900;
+
 TEST(PixelBands, DecodesOnlyWhatIsAskedForAndLetsGoOfWhatGoesUnused) {
     std::vector<int> asked;
     bool fails = false;
@@ -41,7 +44,7 @@ TEST(PixelBands, DecodesOnlyWhatIsAskedForAndLetsGoOfWhatGoesUnused) {
     EXPECT_EQ(PixelBands::HeldBytes(), (Rows * 4 - 5) * 8 * sizeof(Pixel));
 
     // What is drawn from in every frame stays; the rest goes once unused for long.
-    for (int frame = 0; frame < 400; ++frame) {
+    for (int frame = 0; frame < LongUnused; ++frame) {
         bands.Having({0, 0, 1, 1});
         PixelBands::LetGoUnused();
     }
@@ -60,17 +63,18 @@ TEST(PixelBands, DecodesOnlyWhatIsAskedForAndLetsGoOfWhatGoesUnused) {
 TEST(PixelBands, KeepsWhatWasDecodedAheadBeyondTheBudgetUntilItIsDrawnFrom) {
     std::vector<int> asked;
     bool fails = false;
-    // More than the bands of all pictures may hold together, once unused.
-    constexpr std::size_t Whole = 1024 * 4096 * sizeof(Pixel);
-    PixelBands bands({1024, 4096}, std::make_unique<RowSource>(asked, fails));
+    // More than the bands of all pictures may hold together, once unused: 50 MiB.
+    constexpr int Height = 12800;
+    constexpr std::size_t Whole = 1024 * Height * sizeof(Pixel);
+    PixelBands bands({1024, Height}, std::make_unique<RowSource>(asked, fails));
     bands.DecodeAhead();
-    EXPECT_EQ(asked.size(), 4096u / PixelBands::Rows);
+    EXPECT_EQ(asked.size(), static_cast<std::size_t>(Height / PixelBands::Rows));
     asked.clear();
     for (int frame = 0; frame < 10; ++frame)
         PixelBands::LetGoUnused();
     EXPECT_EQ(PixelBands::HeldBytes(), Whole);
 
-    bands.Having({0, 0, 1024, 4096});
+    bands.Having({0, 0, 1024, Height});
     PixelBands::LetGoUnused();
     EXPECT_EQ(PixelBands::HeldBytes(), Whole) << "drawn from in that frame";
     PixelBands::LetGoUnused();
