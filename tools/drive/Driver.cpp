@@ -11,6 +11,7 @@
 #include "engine/ui/controls/Control.h"
 #include "game/world/Clickable.h"
 #include "game/world/IsometricIsland.h"
+#include "game/world/input/IslandInput.h"
 #include "support/Sight.h"
 
 namespace Drive {
@@ -45,7 +46,8 @@ std::optional<Vector2> PixelOfCell(std::string_view what) {
 }
 
 /// The middle of a thing on the island that a tap reaches, found by its name or the end of its path, while it is on the
-/// screen; `covered` tells whether the interface lies over that middle.
+/// screen; `covered` tells whether a tap there would go elsewhere: to the interface lying over it, or to another thing
+/// of the island that the island's input would pick first.
 std::optional<Vector2> PixelOfIslandObject(std::string_view what, bool* covered = nullptr) {
     const auto* island = TALMOEngine::IsometricIsland::Current();
     if (!island || what.starts_with('"'))
@@ -55,12 +57,14 @@ std::optional<Vector2> PixelOfIslandObject(std::string_view what, bool* covered 
         const Engine::Object& owner = collider->Owner();
         if (!owner.Get<TALMOEngine::Clickable>() || !('/' + owner.Path()).ends_with(end))
             continue;
-        const Vector2 middle = island->IslandCamera().WorldToScreen(collider->Bounds().Center());
+        const Vector2 world = collider->Bounds().Center();
+        const Vector2 middle = island->IslandCamera().WorldToScreen(world);
         const Vector2 pixel = Engine::Screen::Flip().MapPoint(middle);
         if (!Engine::Screen::Bounds().Contains(pixel))
             continue;
         if (covered)
-            *covered = !Engine::UI::EventSystem::Raycast(middle).empty();
+            *covered = !Engine::UI::EventSystem::Raycast(middle).empty() ||
+                       TALMOEngine::IslandInput::GetClosestObjectAt(world) != &owner;
         return pixel;
     }
     return std::nullopt;

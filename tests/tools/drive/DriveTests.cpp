@@ -40,6 +40,48 @@ TEST_F(DriveTest, AFailureEndsTheScriptWithItsLine) {
     EXPECT_TRUE(Drive("allow no setting\nsetting unknown = 'x'\nwait 0"));
 }
 
+TEST_F(DriveTest, AThingOnTheIslandIsCoveredByWhatTheIslandWouldGiveTheTapTo) {
+    // A bakery, and over its middle a cottage that is being placed, which the island's input finds first.
+    constexpr std::string_view Script = R"(until "Accept"
+tap "Accept"
+until "Play"
+tap "Play"
+until ToGoneGreenlands
+tap ToGoneGreenlands
+until SkipTutorial
+tap SkipTutorial
+until "OK"
+tap "OK"
+wait 1.5
+tap Shop
+until CommercialTab
+tap CommercialTab
+until BakeryCard
+tap BakeryCard
+until CashButton
+tap CashButton
+until Confirm
+wait 1
+drag 640,340 cell:46,50
+tap Confirm
+wait 20
+tap Bakery
+tap Shop
+until ResidentialTab
+tap ResidentialTab
+until CottageCard
+tap CottageCard
+until CashButton
+tap CashButton
+until Confirm
+wait 1
+drag 640,340 cell:46,50
+tap Bakery
+)";
+    EXPECT_FALSE(Drive(Script));
+    EXPECT_THAT(Read("output"), HasSubstr("script:35: Bakery is covered"));
+}
+
 TEST_F(DriveTest, TheSameScriptGivesTheSamePictureAndTheSameSave) {
     for (const std::string run : {"first", "second"})
         ASSERT_TRUE(Drive("until Accept\ntap Accept\nuntil Play\ntap Play\nwait 8\nshot " + run + ".png",
