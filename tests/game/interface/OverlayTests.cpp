@@ -180,7 +180,8 @@ TEST_F(OverlayTest, TheBarsOfSitesSideBySideStandApartAtEverySize) {
 }
 
 TEST_F(IconTest, ATitleRisesOverTheIconsOfItsBuilding) {
-    Object& shop = Building("Shop", {});
+    // Low enough in the view that the HUD's top bars do not press the title down.
+    Object& shop = Building("Shop", {0, -200});
     auto& icons = shop.Require<GridTileIconManager>();
     OverlayTitle& title = *OverlayTitle::Create(shop);
     title.Initialize(Literal("Shop"), Literal("Level 2"));
@@ -195,6 +196,28 @@ TEST_F(IconTest, ATitleRisesOverTheIconsOfItsBuilding) {
     icons.RemoveIcon(GridTileIconType::MissingRoad);
     Wait(1);
     EXPECT_EQ(plate.WorldRect(), alone);
+}
+
+TEST_F(IconTest, ATitleNearTheTopOfTheViewStaysClearOfTheHudBars) {
+    // At this camera a unit of the interface is a world unit, and the view's top edge is at 360.
+    const float barsBottom = 360 - OverlayTitle::TopBarsHeight;
+    for (const float y : {-200.0f, 200.0f, 330.0f}) {
+        SCOPED_TRACE(y);
+        Object& shop = Building(fmt::format("Shop{}", y), {0, y});
+        OverlayTitle& title = *OverlayTitle::Create(shop);
+        title.Initialize(Literal("Shop"), Literal("Level 2"));
+        title.ShowOpenAnimation();
+        shop.Require<GridTileIconManager>().SetButtonIcon(GridTileIconType::MissingRoad, {});
+        Wait(1);
+        const Rect plate = UI::RectOf(*title.Owner().FindChild("Plate")).WorldRect();
+        EXPECT_LE(plate.YMax(), barsBottom + 0.01f);
+        // Lower down it keeps over its building's icons.
+        if (y < 0) {
+            EXPECT_FALSE(plate.Overlaps(PictureOf(shop, "MissingRoadIcon")));
+        }
+        shop.Destroy();
+        Step();
+    }
 }
 
 TEST_F(IconTest, ButtonsThatOpenTakeTheTapFromANeighboursIcon) {

@@ -6,6 +6,9 @@
 /// The name and level over a tapped building.
 class OverlayTitle final : public AnimatedOverlay {
 public:
+    /// How far down from the top of the screen the HUD's bars reach, in the units of the screen's interface.
+    static constexpr float TopBarsHeight = 100;
+
     OverlayTitle(LocalizedText& title, LocalizedText& subtitle, Tweening::Tweener& tweener)
         : AnimatedOverlay(tweener), _title(title), _subtitle(subtitle) {}
 
@@ -18,7 +21,7 @@ public:
 
 private:
     void OnStart() override;
-    /// Rises over the icons of its building, which stand where it would.
+    /// Rises over the icons of its building, which stand where it would, but stays clear of the HUD's top bars.
     void OnLateUpdate() override;
 
     Handle<LocalizedText> _title;
