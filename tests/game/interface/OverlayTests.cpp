@@ -13,6 +13,7 @@
 #include "game/interface/overlays/PlingManager.h"
 #include "game/interface/overlays/TapArea.h"
 #include "game/shell/audio/KVBAudioManager.h"
+#include "game/world/grid/GridTile.h"
 #include "game/world/icons/ButtonGridTileIcon.h"
 #include "game/world/icons/GridTileIconAssetCollection.h"
 #include "game/world/icons/GridTileIconManager.h"
@@ -176,6 +177,30 @@ TEST_F(OverlayTest, TheBarsOfSitesSideBySideStandApartAtEverySize) {
         for (const Handle<OverlayProgress>& bar : bars)
             bar->Owner().Parent()->Destroy();
         Step();
+    }
+}
+
+TEST_F(IconTest, TheIconsOfNeighboursStandApartWhileAPassingBalloonPushesNoneAbout) {
+    std::vector<Object*> buildings;
+    for (int i = 0; i < 3; ++i) {
+        Object& building =
+            Building(fmt::format("Home{}", i), {10.0f * static_cast<float>(i), -30.0f * static_cast<float>(i)});
+        building.Add<TALMOEngine::GridTile>(TALMOEngine::GridTile::Settings{});
+        building.Require<GridTileIconManager>().SetButtonIcon(GridTileIconType::MissingRoad, {});
+        buildings.push_back(&building);
+    }
+    // A car's icon, not on the grid, over the first home's.
+    Object& car = Building("Car", {0, 20});
+    car.Require<GridTileIconManager>().SetButtonIcon(GridTileIconType::Profit, {});
+    for (const float zoom : {360.0f, 1000.0f}) {
+        camera.SetOrthographicSize(zoom);
+        Wait(1);
+        for (std::size_t i = 0; i < buildings.size(); ++i)
+            for (std::size_t j = i + 1; j < buildings.size(); ++j)
+                EXPECT_FALSE(
+                    PictureOf(*buildings[i], "MissingRoadIcon").Overlaps(PictureOf(*buildings[j], "MissingRoadIcon")))
+                    << i << " and " << j << " at " << zoom;
+        EXPECT_TRUE(PictureOf(car, "ProfitIcon").Overlaps(PictureOf(*buildings[0], "MissingRoadIcon")));
     }
 }
 

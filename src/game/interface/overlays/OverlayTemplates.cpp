@@ -8,7 +8,7 @@
 #include "framework/tweening/ObjectTracks.h"
 #include "framework/tweening/Tweener.h"
 #include "game/interface/kit/ButtonFeedback.h"
-#include "game/interface/overlays/KeepBarsApart.h"
+#include "game/interface/overlays/KeepOverlaysApart.h"
 #include "game/interface/overlays/KeepLegible.h"
 #include "game/interface/overlays/OverlayButtons.h"
 #include "game/interface/overlays/OverlayManager.h"
@@ -139,7 +139,7 @@ OverlayManager& AddOverlayCanvas(Object& object) {
     object.Add<Canvas>(Space::World).SetSortingLayer(SortingLayer::Overlays);
     object.Add<PlingAssetCollection>();
     object.Add<ParticlesAssetCollection>();
-    object.Add<KeepBarsApart>();
+    object.Add<KeepOverlaysApart>();
     return object.Add<OverlayManager>(OverlayManager::Templates{.buttons = {"OverlayButtons", BuildButtons},
                                                                 .progress = {"OverlayProgress", BuildProgress},
                                                                 .title = {"OverlayTitle", BuildTitle}});
