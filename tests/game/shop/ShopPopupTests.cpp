@@ -127,6 +127,16 @@ TEST_F(ShopPopupTest, ReopensOnItsLastTabAndEachTabWhereItWasLeft) {
     EXPECT_EQ(TextOf("Buildings"), seen);
 }
 
+TEST_F(ShopPopupTest, ClosesWellAwayFromTheMoneyBars) {
+    // A second tap on the cross, as the shop goes, would otherwise land on a bar's button to buy more.
+    TapOn("Shop");
+    const Rect close = Support::Sight::Find("Dialog/Close").at(0).area;
+    const auto adds = Support::Sight::Find("Add");
+    ASSERT_FALSE(adds.empty());
+    for (const Support::Sight::Seen& add : adds)
+        EXPECT_FALSE(close.Overlaps(add.area)) << add.area.x;
+}
+
 TEST_F(ShopPopupTest, ACraneCostsTwentyNineGold) {
     Own(0, 57);
     Open(ShopPopupRequest(Tab::Cranes));

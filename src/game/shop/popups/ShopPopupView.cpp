@@ -27,6 +27,8 @@ constexpr int GridRows = 2;
 constexpr int LiveBuildingCards = 8 * GridRows;
 /// Its picture follows those of the most packs that there can be.
 constexpr int GoldCraneIndex = 4;
+/// Narrow enough that the cross stands left of the money bars, whose buttons would take a second tap on it.
+constexpr float Width = 1100;
 
 /// A scroll position counted from where the language reads from, which is the right end in some; turns either way.
 float FromReadingStart(float normalizedPosition) {
@@ -88,7 +90,7 @@ void ShopPopupView::Build() {
     };
     const Node balance = Row(counter("icons/cash_small", &_cash), counter("icons/gold_small", &_gold)).Named("Balance");
     const Node band = Row(Spacer().EqualWidth(), Title("shop.title"), balance.Align(Anchor::MiddleRight).EqualWidth());
-    DialogAround(*this, {.width = 1220, .height = 690}, band,
+    DialogAround(*this, {.width = Width, .height = 690}, band,
                  Column(tabs.As(&_tabView), shelves).Spacing(10).Padding({22, 22, 8, 20}))
         .Furnish(Owner());
 }
