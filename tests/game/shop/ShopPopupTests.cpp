@@ -137,6 +137,16 @@ TEST_F(ShopPopupTest, ClosesWellAwayFromTheMoneyBars) {
         EXPECT_FALSE(close.Overlaps(add.area)) << add.area.x;
 }
 
+TEST_F(ShopPopupTest, PacksTooManyForTheShopOpenAtTheFirst) {
+    // A strip that stood centred would cut off its first and last packs alike.
+    Open(ShopPopupRequest(Tab::Gold));
+    const Rect first = Support::Sight::Find("gold_pack_1").at(0).area;
+    const Rect second = Support::Sight::Find("gold_pack_2").at(0).area;
+    EXPECT_EQ(first.width, second.width);
+    EXPECT_LT(first.x, second.x);
+    EXPECT_THAT(TextOf("gold_pack_6"), HasSubstr("99.99")) << "the last pack is there to scroll to";
+}
+
 TEST_F(ShopPopupTest, ACraneCostsTwentyNineGold) {
     Own(0, 57);
     Open(ShopPopupRequest(Tab::Cranes));

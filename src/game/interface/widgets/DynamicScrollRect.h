@@ -2,17 +2,12 @@
 
 #include "engine/ui/controls/ScrollView.h"
 
-/// A horizontal scroll view that holds still while its content fits.
+/// A horizontal scroll view that holds still while its content fits, and otherwise opens at the end where reading
+/// starts, so that neither end of it is cut off at first.
 class DynamicScrollRect final : public Engine::UI::ScrollView {
 public:
     explicit DynamicScrollRect(Handle<Engine::UI::RectTransform> content) : ScrollView(content, Engine::UI::Axis::X) {}
 
 private:
-    void OnLateUpdate() override {
-        ScrollView::OnLateUpdate();
-        const bool fits = VisibleShare() >= 1;
-        SetMovement(fits ? Movement::Clamped : Movement::Elastic);
-        if (fits)
-            Content().SetAnchoredPosition({0, Content().AnchoredPosition().y});
-    }
+    void OnLateUpdate() override;
 };
