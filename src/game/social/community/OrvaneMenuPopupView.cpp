@@ -18,7 +18,7 @@ Node MenuButton(std::string name, Tone tone, Art icon, Wording wording, Action o
 void OrvaneMenuPopupView::Build() {
     using View = OrvaneMenuPopupView;
     Nodes buttons{
-        MenuButton("Gifts", Tone::Gold, "icons/gift_code", "social_gifts", Bind(this, &View::OnGiftsClicked)),
+        MenuButton("Gifts", Tone::Blue, "icons/gift_code", "social_gifts", Bind(this, &View::OnGiftsClicked)),
         MenuButton("MoreGames", Tone::Blue, "icons/games", "other_games", Bind(this, &View::OnMoreGamesClicked)),
         MenuButton("Newsletter", Tone::Green, "icons/newsletter", "OVP_MENU_NEWSLETTER",
                    Bind(this, &View::OnNewsletterClicked))};
