@@ -82,7 +82,7 @@ Node WalletContent::Make() {
 
 void WalletContent::Build() {
     Column(Heading().As(&_title), Caption().Named("Deadline").As(&_description1),
-           Grid(2, {440, 116}).Named("Currencies").As(&_walletItemContainer), TallSpacer())
+           Grid(2, {440, 150}).Named("Currencies").As(&_walletItemContainer), TallSpacer())
         .Spacing(10)
         .Furnish(Owner());
     for (std::size_t index = 0; index < FestivalWallet::WalletCurrencyTypes.size(); ++index)
