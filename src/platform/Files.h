@@ -38,6 +38,11 @@ public:
     /// The names of the files in a folder, sorted; none when there is no such folder.
     virtual std::vector<std::string> List(const Path& folder) = 0;
     virtual std::string Read(const Path& file) = 0;
+    /// At most `length` bytes of it from `from` on; fewer where it ends first.
+    virtual std::string ReadPart(const Path& file, std::size_t from, std::size_t length) {
+        const std::string bytes = Read(file);
+        return bytes.substr(std::min(from, bytes.size()), length);
+    }
 
     /// With all missing parents.
     virtual void CreateFolder(const Path& folder) = 0;

@@ -107,6 +107,21 @@ void SetFreePagesGiver(void (*giver)()) {
     freePagesGiver = giver;
 }
 
+namespace {
+
+void (*pageForgetter)(void*, std::size_t) = nullptr;
+
+} // namespace
+
+void ForgetPages(void* memory, std::size_t bytes) {
+    if (pageForgetter)
+        pageForgetter(memory, bytes);
+}
+
+void SetPageForgetter(void (*forgetter)(void*, std::size_t)) {
+    pageForgetter = forgetter;
+}
+
 FreedBlocksHold::FreedBlocksHold() {
     ++holds;
 }

@@ -11,6 +11,13 @@ void GiveBackFreePages();
 /// How `GiveBackFreePages` does it on this platform; null for not at all.
 void SetFreePagesGiver(void (*giver)());
 
+/// Lets the system have back the whole pages within a block that is still in use, whose contents are no longer wanted:
+/// they read as anything afterwards, and take memory again only once written. Does nothing until a platform gives the
+/// way.
+void ForgetPages(void* memory, std::size_t bytes);
+/// How `ForgetPages` does it on this platform; null for not at all.
+void SetPageForgetter(void (*forgetter)(void*, std::size_t));
+
 /// While one lives, what its thread frees through `delete` stays with the process, to go back to the allocator later
 /// through `ReleaseHeldBlocks`. For tearing down so much within one frame, a whole scene, that handing every block back
 /// at once would cost that frame as much again as the destruction itself: the destructors all run as before, and only

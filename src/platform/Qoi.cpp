@@ -1,5 +1,6 @@
 #include "platform/Qoi.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Platform {
@@ -40,40 +41,51 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
 
 } // namespace
 
-std::optional<Bitmap> DecodeQoi(std::string_view bytes, int longestSide) {
-    if (bytes.size() < HeaderSize || !bytes.starts_with(Magic))
-        return std::nullopt;
-    const std::uint32_t width = BigEndian(bytes, 4);
-    const std::uint32_t height = BigEndian(bytes, 8);
-    const auto longest = static_cast<std::uint32_t>(longestSide);
-    if (width == 0 || height == 0 || width > longest || height > longest)
-        return std::nullopt;
-
-    Bitmap bitmap({static_cast<int>(width), static_cast<int>(height)});
-    const auto* next = reinterpret_cast<const std::uint8_t*>(bytes.data()) + HeaderSize;
-    const auto* const end = reinterpret_cast<const std::uint8_t*>(bytes.data()) + bytes.size();
-    std::array<Rgba8, 64> recent{};
-    for (Rgba8& colour : recent)
-        colour.a = 0;
+/// Where decoding stands: past how many bytes, the colour last decoded, the recent ones, and what is left of a run.
+struct QoiBands::State {
+    std::size_t offset = HeaderSize;
     Rgba8 colour;
+    std::array<Rgba8, 64> recent = [] {
+        std::array<Rgba8, 64> colours{};
+        for (Rgba8& colour : colours)
+            colour.a = 0;
+        return colours;
+    }();
+    std::size_t run = 0;
+};
+
+namespace {
+
+/// Decodes the next `count` pixels into `out`, or past them when `out` is null, from `bytes` that begin at `base` in
+/// the file. False for bytes that end early.
+bool DecodeNext(std::string_view bytes, std::size_t base, QoiBands::State& state, Pixel* out, std::size_t count) {
+    const auto* const begin = reinterpret_cast<const std::uint8_t*>(bytes.data()) - base;
+    const auto* next = begin + state.offset;
+    const auto* const end = begin + base + bytes.size();
+    Rgba8& colour = state.colour;
     Pixel pixel = colour.Premultiplied();
-    const std::span<Pixel> pixels = bitmap.Pixels();
-    for (std::size_t at = 0; at < pixels.size();) {
+    for (std::size_t at = 0; at < count;) {
+        if (state.run > 0) {
+            // A run repeats the pixel before, which is already premultiplied.
+            const std::size_t length = std::min(state.run, count - at);
+            if (out)
+                std::fill_n(out + at, length, pixel);
+            at += length;
+            state.run -= length;
+            continue;
+        }
         if (next == end)
-            return std::nullopt;
+            return false;
         const std::uint8_t code = *next++;
         const int value = code & 63;
         if (code >= Run && code < Rgb) {
-            // A run repeats the pixel before, which is already premultiplied.
-            const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(value) + 1, pixels.size() - at);
-            std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(at), count, pixel);
-            at += count;
+            state.run = static_cast<std::size_t>(value) + 1;
             continue;
         }
         if (code == Rgb || code == Rgba) {
             const std::ptrdiff_t length = code == Rgba ? 4 : 3;
             if (end - next < length)
-                return std::nullopt;
+                return false;
             colour.r = next[0];
             colour.g = next[1];
             colour.b = next[2];
@@ -82,20 +94,91 @@ std::optional<Bitmap> DecodeQoi(std::string_view bytes, int longestSide) {
             next += length;
         } else if (code >= LumaStep) {
             if (next == end)
-                return std::nullopt;
+                return false;
             const int green = value - 32;
             const int rest = *next++;
             colour.Step(green + (rest >> 4) - 8, green, green + (rest & 15) - 8);
         } else if (code >= SmallStep) {
             colour.Step((value >> 4) - 2, (value >> 2 & 3) - 2, (value & 3) - 2);
         } else {
-            colour = recent[static_cast<std::size_t>(value)];
+            colour = state.recent[static_cast<std::size_t>(value)];
         }
-        recent[static_cast<std::size_t>(colour.Slot())] = colour;
+        state.recent[static_cast<std::size_t>(colour.Slot())] = colour;
         pixel = colour.Premultiplied();
-        pixels[at++] = pixel;
+        if (out)
+            out[at] = pixel;
+        ++at;
     }
+    state.offset = static_cast<std::size_t>(next - begin);
+    return true;
+}
+
+/// The picture's size, if the bytes are a QOI picture no larger than `longestSide` either way.
+std::optional<PixelSize> SizeOf(std::string_view bytes, int longestSide) {
+    if (bytes.size() < HeaderSize || !bytes.starts_with(Magic))
+        return std::nullopt;
+    const std::uint32_t width = BigEndian(bytes, 4);
+    const std::uint32_t height = BigEndian(bytes, 8);
+    const auto longest = static_cast<std::uint32_t>(longestSide);
+    if (width == 0 || height == 0 || width > longest || height > longest)
+        return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+} // namespace
+
+std::optional<Bitmap> DecodeQoi(std::string_view bytes, int longestSide) {
+    const std::optional<PixelSize> size = SizeOf(bytes, longestSide);
+    if (!size)
+        return std::nullopt;
+    Bitmap bitmap(*size);
+    QoiBands::State state;
+    if (!DecodeNext(bytes, 0, state, bitmap.Pixels().data(), bitmap.Pixels().size()))
+        return std::nullopt;
     return bitmap;
+}
+
+QoiBands::QoiBands(PixelSize size, int bandRows)
+    : _size(size), _bandRows(bandRows), _starts(static_cast<std::size_t>((size.height + bandRows - 1) / bandRows)) {
+    _starts.front() = State();
+}
+
+QoiBands::~QoiBands() = default;
+
+bool QoiBands::Decode(const Reader& read, const std::vector<bool>& wanted, Bitmap& pixels) {
+    if (pixels.Size() != _size || wanted.size() != _starts.size())
+        return false;
+    std::size_t first = wanted.size();
+    std::size_t last = 0;
+    for (std::size_t band = 0; band < wanted.size(); ++band)
+        if (wanted[band]) {
+            first = std::min(first, band);
+            last = band + 1;
+        }
+    if (first >= last)
+        return true;
+    // From the nearest band before the first wanted whose start is known, to the start of the band after the last, if
+    // that is known too, and otherwise to the end.
+    std::size_t band = first;
+    while (!_starts[band])
+        --band;
+    State state = *_starts[band];
+    const std::size_t from = band == 0 ? 0 : state.offset;
+    const std::size_t to = last < _starts.size() && _starts[last] ? _starts[last]->offset : std::string::npos;
+    const std::string bytes = read(from, to == std::string::npos ? to : to - from);
+    if (from == 0 && SizeOf(bytes, std::max(_size.width, _size.height)) != _size)
+        return false;
+    for (; band < last; ++band) {
+        _starts[band] = state;
+        const int top = static_cast<int>(band) * _bandRows;
+        const int rows = std::min(_bandRows, _size.height - top);
+        const std::size_t count = static_cast<std::size_t>(rows) * static_cast<std::size_t>(_size.width);
+        if (!DecodeNext(bytes, from, state, wanted[band] ? &pixels.At(0, top) : nullptr, count))
+            return false;
+    }
+    if (band < _starts.size())
+        _starts[band] = state;
+    return true;
 }
 
 } // namespace Platform

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 namespace {
 
 using namespace Platform;
@@ -48,6 +50,83 @@ TEST(Qoi, StopsARunAtTheLastPixel) {
     const std::optional<Bitmap> bitmap = DecodeQoi("qoif\0\0\0\3\0\0\0\1\4\0\xFD"s, 64);
     ASSERT_TRUE(bitmap);
     EXPECT_THAT(bitmap->Pixels(), ElementsAre(0xFF000000, 0xFF000000, 0xFF000000));
+}
+
+/// A picture of runs, recent colours and new ones, encoded as the baker would, so that runs and references to recent
+/// colours cross from one band into the next.
+std::string Picture(PixelSize size) {
+    std::string bytes = "qoif";
+    for (const int side : {size.width, size.height})
+        for (const int shift : {24, 16, 8, 0})
+            bytes += static_cast<char>(side >> shift & 0xFF);
+    bytes += "\4\0";
+    std::array<std::uint32_t, 64> recent{};
+    std::uint32_t before = 0xFF000000;
+    int run = 0;
+    const int count = size.width * size.height;
+    for (int at = 0; at < count; ++at) {
+        // Long stretches of one colour, between a few others that come back.
+        const std::uint32_t colour = at % 23 < 9 ? 0xFF102030 : 0x80000000u | static_cast<std::uint32_t>(at % 5 * 40);
+        if (colour == before) {
+            if (++run == 62 || at + 1 == count) {
+                bytes += static_cast<char>(0xC0 | (run - 1));
+                run = 0;
+            }
+            continue;
+        }
+        if (run > 0)
+            bytes += static_cast<char>(0xC0 | (run - 1));
+        run = 0;
+        const std::uint8_t r = colour >> 16 & 0xFF, g = colour >> 8 & 0xFF, b = colour & 0xFF, a = colour >> 24;
+        const std::size_t slot = (r * 3 + g * 5 + b * 7 + a * 11) % 64;
+        if (recent[slot] == colour) {
+            bytes += static_cast<char>(slot);
+        } else {
+            bytes += {'\xFF', static_cast<char>(r), static_cast<char>(g), static_cast<char>(b), static_cast<char>(a)};
+            recent[slot] = colour;
+        }
+        before = colour;
+    }
+    return bytes + std::string("\0\0\0\0\0\0\0\1", 8);
+}
+
+TEST(Qoi, DecodesBandsInAnyOrderAsTheWholeWouldBe) {
+    const PixelSize size{7, 11};
+    const std::string bytes = Picture(size);
+    const std::optional<Bitmap> whole = DecodeQoi(bytes, 64);
+    ASSERT_TRUE(whole);
+
+    std::vector<std::pair<std::size_t, std::size_t>> reads;
+    const QoiBands::Reader read = [&](std::size_t from, std::size_t length) {
+        reads.emplace_back(from, length);
+        return bytes.substr(from, length);
+    };
+    // Three rows to a band, the last one short; each set of bands asked for in turn, those not asked for left alone.
+    QoiBands bands(size, 3);
+    Bitmap pixels(size, 0x12345678);
+    for (const std::vector<bool>& wanted : std::vector<std::vector<bool>>{
+             {false, false, true, false}, {true, false, false, false}, {false, true, false, true}}) {
+        const Bitmap before = pixels;
+        ASSERT_TRUE(bands.Decode(read, wanted, pixels));
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x)
+                EXPECT_EQ(pixels.At(x, y), (wanted[static_cast<std::size_t>(y / 3)] ? *whole : before).At(x, y))
+                    << x << ", " << y;
+    }
+    EXPECT_EQ(pixels, *whole);
+    // The first reads to the end, since where the bands after it begin is not known yet; the last begins where the
+    // second band does, and ends with the file.
+    ASSERT_EQ(reads.size(), 3u);
+    EXPECT_EQ(reads[0], std::pair(std::size_t{0}, std::string::npos));
+    EXPECT_LT(reads[1].second, bytes.size());
+    EXPECT_GT(reads[2].first, 0u);
+
+    const std::vector<bool> last{false, false, false, true};
+    const QoiBands::Reader half = [&](std::size_t from, std::size_t length) {
+        return bytes.substr(0, bytes.size() / 2).substr(from, length);
+    };
+    EXPECT_FALSE(QoiBands(size, 3).Decode(half, last, pixels)) << "ends early";
+    EXPECT_FALSE(QoiBands({size.width, size.height + 1}, 3).Decode(read, last, pixels)) << "another size";
 }
 
 } // namespace

@@ -22,7 +22,7 @@ const Texture& GreyCopy(const Texture& texture, const PixelRect& source) {
     if (const auto found = copies->find(key); found != copies->end())
         return found->second;
     std::erase_if(*copies, [](const auto& entry) { return !std::get<ObjectId>(entry.first).IsAlive(); });
-    Platform::Bitmap pixels = texture.Pixels().Crop(source);
+    Platform::Bitmap pixels = texture.PixelsOf(source).Crop(source);
     pixels.Desaturate();
     return copies->try_emplace(key, std::move(pixels)).first->second;
 }
@@ -44,8 +44,9 @@ void DrawList::AddFill(const Rect& target, const Brush& brush) {
 }
 
 void DrawList::AddTexture(const Texture& texture, const Rect& target, const Brush& brush) {
-    if (Platform::Quad* quad = texture.Pixels().Bounds().IsEmpty() ? nullptr : AddQuad(target, brush)) {
-        quad->source = texture.Pixels().Bounds();
+    const Platform::PixelRect whole = Platform::PixelRect::Of(texture.Size());
+    if (Platform::Quad* quad = whole.IsEmpty() ? nullptr : AddQuad(target, brush)) {
+        quad->source = whole;
         quad->texture = brush.isGreyscale ? &GreyCopy(texture, quad->source) : &texture;
     }
 }

@@ -3,7 +3,7 @@
 namespace Engine {
 
 Sprite Sprite::FromTexture(std::string name, TexturePtr texture, Vector2 pivot, float pixelsPerUnit) {
-    const Platform::PixelRect source = texture->Pixels().Bounds();
+    const Platform::PixelRect source = Platform::PixelRect::Of(texture->Size());
     const Vector2 size = source.Size().ToVector() / pixelsPerUnit;
     const Version version{[texture = std::move(texture)] { return texture; }, source, Rect::FromMinMax({}, size)};
     return Sprite({.name = std::move(name), .size = size, .pivot = size * pivot, .versions = {version}});

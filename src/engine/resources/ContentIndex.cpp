@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "platform/Images.h"
 #include "platform/Memory.h"
+#include "platform/Qoi.h"
 #include "platform/Services.h"
 
 namespace Engine {
@@ -28,6 +29,31 @@ public:
 
 private:
     std::string_view _rest;
+};
+
+/// An atlas page's file, read again for the bands of it that are drawn after they were let go.
+class PageFile final : public Platform::BandSource {
+public:
+    PageFile(Platform::Path file, Platform::PixelSize size)
+        : _file(std::move(file)), _bands(size, Platform::PixelBands::Rows) {}
+
+    bool Decode(const std::vector<bool>& wanted, Platform::Bitmap& pixels) override {
+        const auto read = [&](std::size_t from, std::size_t length) {
+            return Platform::Get<Platform::Files>().ReadPart(_file, from, length);
+        };
+        try {
+            if (_bands.Decode(read, wanted, pixels))
+                return true;
+        } catch (const Platform::FileError& error) {
+            Log::Error(error.what());
+        }
+        Log::Error("The atlas page '{}' is damaged.", _file.string());
+        return false;
+    }
+
+private:
+    Platform::Path _file;
+    Platform::QoiBands _bands;
 };
 
 } // namespace
@@ -103,7 +129,10 @@ TexturePtr ContentIndex::Page::Get() {
             shelf->awaited.push_back(this);
         return nullptr;
     }
-    Load();
+    // Drawn at once, it is decoded only where drawn from.
+    if (!texture)
+        texture = std::make_shared<Texture>(
+            std::make_unique<Platform::PixelBands>(size, std::make_unique<PageFile>(file, size)));
     return texture;
 }
 
@@ -111,6 +140,7 @@ void ContentIndex::Page::Load() {
     isAwaited = false;
     if (texture)
         return;
+    // Loaded ahead, it is decoded whole, since nobody knows yet what will be drawn from it.
     std::optional<Platform::Bitmap> pixels;
     try {
         pixels = Platform::Get<Platform::Images>().DecodeAtlasPage(Platform::Get<Platform::Files>().Read(file));
@@ -121,7 +151,8 @@ void ContentIndex::Page::Load() {
         Log::Error("The atlas page '{}' is damaged.", file.string());
         pixels.emplace(size);
     }
-    texture = std::make_shared<Texture>(std::move(*pixels));
+    texture = std::make_shared<Texture>(
+        std::make_unique<Platform::PixelBands>(std::move(*pixels), std::make_unique<PageFile>(file, size)));
 }
 
 Sprite ContentIndex::ReadSprite(std::string_view name, std::string_view text) const {

@@ -4,6 +4,7 @@
 #include "base/geometry/Rect.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -68,9 +69,13 @@ Pixel Over(Pixel top, Pixel bottom);
 /// A picture in memory, top row first.
 class Bitmap {
 public:
+    /// For pixels that are all written before they are read: a large picture then takes memory only as it is written.
+    struct Unfilled {};
+
     Bitmap() = default;
     explicit Bitmap(PixelSize size, Pixel fill = 0)
         : _size(size), _pixels(static_cast<std::size_t>(PixelRect::Of(size).Area()), fill) {}
+    Bitmap(PixelSize size, Unfilled) : _size(size), _pixels(static_cast<std::size_t>(PixelRect::Of(size).Area())) {}
 
     PixelSize Size() const { return _size; }
     int Width() const { return _size.width; }
@@ -90,8 +95,28 @@ public:
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
 private:
+    /// Leaves what it makes as it was allocated, unless given a value.
+    template <class T>
+    struct Allocator : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = Allocator<U>;
+        };
+        Allocator() = default;
+        template <class U>
+        explicit Allocator(const Allocator<U>&) {}
+        template <class U>
+        void construct(U* place) noexcept {
+            ::new (static_cast<void*>(place)) U;
+        }
+        template <class U, class... Arguments>
+        void construct(U* place, Arguments&&... arguments) {
+            ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+        }
+    };
+
     PixelSize _size;
-    std::vector<Pixel> _pixels;
+    std::vector<Pixel, Allocator<Pixel>> _pixels;
 };
 
 } // namespace Platform

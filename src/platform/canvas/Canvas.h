@@ -3,6 +3,7 @@
 #include "base/Handle.h"
 #include "base/geometry/Affine.h"
 #include "platform/canvas/Bitmap.h"
+#include "platform/canvas/PixelBands.h"
 
 namespace Platform {
 
@@ -12,12 +13,20 @@ enum class Filter { Smooth, Nearest };
 class Texture : public Tracked {
 public:
     explicit Texture(Bitmap pixels, Filter filter = Filter::Smooth) : _pixels(std::move(pixels)), _filter(filter) {}
+    /// Decoded in bands where drawn from, and let go of where not.
+    explicit Texture(std::unique_ptr<PixelBands> bands, Filter filter = Filter::Smooth)
+        : _bands(std::move(bands)), _filter(filter) {}
 
-    const Bitmap& Pixels() const { return _pixels; }
+    PixelSize Size() const { return _bands ? _bands->Size() : _pixels.Size(); }
+    /// All of them.
+    const Bitmap& Pixels() const { return PixelsOf(PixelRect::Of(Size())); }
+    /// Those of `area` are there until the canvas's next frame; others may not be.
+    const Bitmap& PixelsOf(const PixelRect& area) const { return _bands ? _bands->Having(area) : _pixels; }
     Filter Filtering() const { return _filter; }
 
 private:
     Bitmap _pixels;
+    std::unique_ptr<PixelBands> _bands;
     Filter _filter;
 };
 

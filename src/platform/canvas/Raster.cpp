@@ -104,7 +104,7 @@ void Warp(Bitmap& target, const PixelRect& area, const Quad& quad, PixelPoint re
     const Bitmap white =
         quad.texture ? Bitmap() : Bitmap({sideOf(quad.placement.xAxis), sideOf(quad.placement.yAxis)}, 0xFFFFFFFF);
     const PixelRect source = quad.texture ? quad.source : white.Bounds();
-    const Image image = View(quad.texture ? quad.texture->Pixels() : white, source);
+    const Image image = View(quad.texture ? quad.texture->PixelsOf(source) : white, source);
     if (quad.placement.IsUpright())
         pixman_image_set_repeat(image.get(), PIXMAN_REPEAT_PAD);
 
@@ -129,7 +129,7 @@ void Warp(Bitmap& target, const PixelRect& area, const Quad& quad, PixelPoint re
 }
 
 Bitmap Resample(const Texture& texture, const PixelRect& source, PixelSize size, bool flipX, bool flipY) {
-    const Bitmap* bitmap = &texture.Pixels();
+    const Bitmap* bitmap = &texture.PixelsOf(source);
     if (source.Size() == size && !flipX && !flipY)
         return bitmap->Crop(source);
 

@@ -153,6 +153,7 @@ std::vector<PixelRect> SoftwareCanvas::Draw(const Frame& frame) {
             damaged.Within(look.visible, [&](const PixelRect& area) { Draw(_pixels, frame, i, area); });
     Remember(frame, worldQuads);
     _stamps.Trim();
+    PixelBands::LetGoUnused();
     return damage;
 }
 

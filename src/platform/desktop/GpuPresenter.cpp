@@ -39,7 +39,7 @@ Rect TextureArea(const Quad& quad) {
     if (!quad.texture)
         return {};
     const bool isExact = quad.texture->Filtering() == Filter::Nearest || quad.Bounds().Size() == quad.source.Size();
-    const Vector2 size = quad.texture->Pixels().Size().ToVector();
+    const Vector2 size = quad.texture->Size().ToVector();
     return Affine::From({}, 0, {1 / size.x, 1 / size.y}).MapBounds(quad.source.ToRect().Expanded(isExact ? 0 : -0.5f));
 }
 

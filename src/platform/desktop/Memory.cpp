@@ -3,6 +3,10 @@
 #include "platform/Memory.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 
 namespace Platform {
 
@@ -17,6 +21,15 @@ void KeepLargeBlocksApart() {
     // The library gives back only the top of the heap. What an island frees below the next island's objects stays with
     // the process, and the free room within the heap grows with every island visited, though what is in use does not.
     SetFreePagesGiver([] { ::malloc_trim(0); });
+    SetPageForgetter([](void* memory, std::size_t bytes) {
+        // Only the pages wholly inside the block: those at its ends may hold its neighbours, or the library's records.
+        static const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+        const auto start = reinterpret_cast<std::uintptr_t>(memory);
+        const std::uintptr_t first = (start + pageSize - 1) / pageSize * pageSize;
+        const std::uintptr_t last = (start + bytes) / pageSize * pageSize;
+        if (last > first)
+            ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+    });
 }
 
 } // namespace Platform

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <pwd.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -86,6 +87,24 @@ std::string PosixFiles::Read(const Path& file) {
     while (const ssize_t count = Persist([&] { return ::read(descriptor.Number(), buffer.data(), buffer.size()); })) {
         Check(count > 0, "read", file);
         bytes.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
+std::string PosixFiles::ReadPart(const Path& file, std::size_t from, std::size_t length) {
+    const Descriptor descriptor(file, O_RDONLY);
+    Check(descriptor.IsOpen(), "open", file);
+    struct stat status {};
+    Check(::fstat(descriptor.Number(), &status) == 0, "read", file);
+    const auto size = static_cast<std::size_t>(status.st_size);
+    std::string bytes(from < size ? std::min(length, size - from) : 0, '\0');
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t count = Persist([&] {
+            return ::pread(descriptor.Number(), bytes.data() + done, bytes.size() - done,
+                           static_cast<off_t>(from + done));
+        });
+        Check(count > 0, "read", file);
+        done += static_cast<std::size_t>(count);
     }
     return bytes;
 }

@@ -19,6 +19,7 @@ public:
     bool Exists(const Path& path) override;
     std::vector<std::string> List(const Path& folder) override;
     std::string Read(const Path& file) override;
+    std::string ReadPart(const Path& file, std::size_t from, std::size_t length) override;
     void CreateFolder(const Path& folder) override;
     void Write(const Path& file, std::string_view bytes) override;
     void Move(const Path& from, const Path& to) override;

@@ -76,7 +76,7 @@ const Sprite& Image::CutSector(float pixelsPerUnit) {
     const TexturePtr whole = version->texture();
     if (!whole)
         return _sprite;
-    Platform::Bitmap pixels = whole->Pixels().Crop(version->source);
+    Platform::Bitmap pixels = whole->PixelsOf(version->source).Crop(version->source);
     const Vector2 center = _sprite.Size() / 2;
     KeepSector(pixels, Vector2(center.x - version->area.x, version->area.YMax() - center.y) * version->PixelsPerUnit(),
                static_cast<float>(degrees));

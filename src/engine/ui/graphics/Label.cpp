@@ -74,7 +74,7 @@ void Label::Paint(DrawList& list, const Brush& brush) {
                      scale, color};
     }
 
-    const Vector2 size = _painting.texture->Pixels().Size().ToVector() / _painting.pixelsPerUnit;
+    const Vector2 size = _painting.texture->Size().ToVector() / _painting.pixelsPerUnit;
     const Rect target{bounds.x - _painting.margin, bounds.YMax() + _painting.margin - size.y, size.x, size.y};
     list.AddTexture(*_painting.texture, target, brush.Tinted(Color::White.WithAlpha(GetColor().a)));
 }

@@ -1,0 +1,117 @@
+#include "platform/canvas/PixelBands.h"
+
+#include "platform/Memory.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace Platform {
+namespace {
+
+/// What the bands of all pictures may hold together. A frame keeps what it draws from, however much that is: the
+/// budget only says how much of what went unused may stay, for the sprites that come into view next.
+constexpr std::size_t Budget = 12 << 20;
+/// Frames after which an unused band goes even within the budget: some ten seconds.
+constexpr std::int64_t Age = 300;
+
+struct Registry {
+    std::vector<PixelBands*> all;
+    std::size_t bytes = 0;
+    std::int64_t frame = 0;
+};
+
+Registry& Bands() {
+    static Registry registry;
+    return registry;
+}
+
+std::size_t BandCount(PixelSize size) {
+    return static_cast<std::size_t>((size.height + PixelBands::Rows - 1) / PixelBands::Rows);
+}
+
+} // namespace
+
+PixelBands::PixelBands(PixelSize size, std::unique_ptr<BandSource> source)
+    : _pixels(size, Bitmap::Unfilled()), _source(std::move(source)), _lastUse(BandCount(size), NotHeld) {
+    Bands().all.push_back(this);
+}
+
+PixelBands::PixelBands(Bitmap pixels, std::unique_ptr<BandSource> source)
+    : _pixels(std::move(pixels)), _source(std::move(source)), _lastUse(BandCount(_pixels.Size()), Bands().frame) {
+    Bands().all.push_back(this);
+    Bands().bytes += _pixels.Pixels().size_bytes();
+}
+
+PixelBands::~PixelBands() {
+    for (std::size_t band = 0; band < _lastUse.size(); ++band)
+        if (_lastUse[band] != NotHeld)
+            Bands().bytes -= BandBytes(band);
+    std::erase(Bands().all, this);
+}
+
+std::size_t PixelBands::BandBytes(std::size_t band) const {
+    const int top = static_cast<int>(band) * Rows;
+    return static_cast<std::size_t>(std::min(Rows, _pixels.Height() - top)) *
+           static_cast<std::size_t>(_pixels.Width()) * sizeof(Pixel);
+}
+
+const Bitmap& PixelBands::Having(const PixelRect& area) {
+    const PixelRect inside = area.Intersection(_pixels.Bounds());
+    if (inside.IsEmpty())
+        return _pixels;
+    const auto first = static_cast<std::size_t>(inside.y / Rows);
+    const auto last = static_cast<std::size_t>((inside.Bottom() - 1) / Rows);
+    std::vector<bool> wanted;
+    for (std::size_t band = first; band <= last; ++band) {
+        if (_lastUse[band] == NotHeld) {
+            wanted.resize(_lastUse.size());
+            wanted[band] = true;
+            Bands().bytes += BandBytes(band);
+        }
+        _lastUse[band] = Bands().frame;
+    }
+    if (!wanted.empty()) {
+        if (!_source->Decode(wanted, _pixels))
+            for (std::size_t band = first; band <= last; ++band)
+                if (wanted[band]) {
+                    const int top = static_cast<int>(band) * Rows;
+                    std::fill_n(&_pixels.At(0, top), BandBytes(band) / sizeof(Pixel), Pixel{0});
+                }
+    }
+    return _pixels;
+}
+
+void PixelBands::Forget(std::size_t band) {
+    Bands().bytes -= BandBytes(band);
+    _lastUse[band] = NotHeld;
+    ForgetPages(&_pixels.At(0, static_cast<int>(band) * Rows), BandBytes(band));
+}
+
+void PixelBands::LetGoUnused() {
+    Registry& registry = Bands();
+    const std::int64_t frame = registry.frame++;
+    std::vector<std::tuple<std::int64_t, PixelBands*, std::size_t>> unused;
+    for (PixelBands* bands : registry.all) {
+        for (std::size_t band = 0; band < bands->_lastUse.size(); ++band) {
+            const std::int64_t lastUse = bands->_lastUse[band];
+            if (lastUse == NotHeld || lastUse == frame)
+                continue;
+            if (frame - lastUse >= Age)
+                bands->Forget(band);
+            else if (registry.bytes > Budget)
+                unused.emplace_back(lastUse, bands, band);
+        }
+    }
+    std::ranges::sort(unused);
+    for (const auto& [lastUse, bands, band] : unused) {
+        if (registry.bytes <= Budget)
+            break;
+        bands->Forget(band);
+    }
+}
+
+std::size_t PixelBands::HeldBytes() {
+    return Bands().bytes;
+}
+
+} // namespace Platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/canvas/Bitmap.h"
+
+#include <memory>
+#include <vector>
+
+namespace Platform {
+
+/// Where a texture's pixels come from, when they are decoded a band of rows at a time.
+class BandSource {
+public:
+    virtual ~BandSource() = default;
+
+    /// Writes the wanted bands into `pixels`, and may leave the others alone. False when they cannot be had.
+    virtual bool Decode(const std::vector<bool>& wanted, Bitmap& pixels) = 0;
+};
+
+/// A large picture, an atlas page above all, that holds memory only for the bands of its rows that are drawn from.
+///
+/// A band is decoded from its source when its pixels are first asked for, and let go of between frames once it has
+/// gone unused for long, or once all the bands held together are over their budget, the oldest first. The canvas draws
+/// a sprite from its stamp, made once, so a page is needed again only for a sprite that comes into view or changes its
+/// size: most of what a page held went unread for as long as it was shown.
+class PixelBands {
+public:
+    static constexpr int Rows = 32;
+
+    explicit PixelBands(PixelSize size, std::unique_ptr<BandSource> source);
+    /// With all of them already decoded.
+    PixelBands(Bitmap pixels, std::unique_ptr<BandSource> source);
+    ~PixelBands();
+    PixelBands(const PixelBands&) = delete;
+    PixelBands& operator=(const PixelBands&) = delete;
+
+    PixelSize Size() const { return _pixels.Size(); }
+    /// The pixels, of which those in `area` are there until the next `LetGoUnused`; others may not be.
+    const Bitmap& Having(const PixelRect& area);
+
+    /// Between frames.
+    static void LetGoUnused();
+    /// Of all the bands decoded.
+    static std::size_t HeldBytes();
+
+private:
+    static constexpr std::int64_t NotHeld = -1;
+
+    std::size_t BandBytes(std::size_t band) const;
+    void Forget(std::size_t band);
+
+    Bitmap _pixels;
+    std::unique_ptr<BandSource> _source;
+    /// For each band, the frame in which it was last asked for.
+    std::vector<std::int64_t> _lastUse;
+};
+
+} // namespace Platform

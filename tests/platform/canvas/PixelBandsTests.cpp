@@ -1,0 +1,60 @@
+#include "platform/canvas/PixelBands.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace Platform;
+
+/// Writes each pixel as its row, and counts the bands that it is asked for.
+class RowSource final : public BandSource {
+public:
+    explicit RowSource(std::vector<int>& asked, bool& fails) : _asked(asked), _fails(fails) {}
+
+    bool Decode(const std::vector<bool>& wanted, Bitmap& pixels) override {
+        for (std::size_t band = 0; band < wanted.size(); ++band)
+            if (wanted[band]) {
+                _asked.push_back(static_cast<int>(band));
+                for (int y = static_cast<int>(band) * PixelBands::Rows;
+                     y < std::min(pixels.Height(), static_cast<int>(band + 1) * PixelBands::Rows); ++y)
+                    std::fill_n(&pixels.At(0, y), pixels.Width(), static_cast<Pixel>(y));
+            }
+        return !_fails;
+    }
+
+private:
+    std::vector<int>& _asked;
+    bool& _fails;
+};
+
+TEST(PixelBands, DecodesOnlyWhatIsAskedForAndLetsGoOfWhatGoesUnused) {
+    std::vector<int> asked;
+    bool fails = false;
+    constexpr int Rows = PixelBands::Rows;
+    PixelBands bands({8, Rows * 4 - 5}, std::make_unique<RowSource>(asked, fails));
+    EXPECT_EQ(PixelBands::HeldBytes(), 0u);
+
+    // An area across the first two bands, then one inside the second and the last, short one.
+    EXPECT_EQ(bands.Having({2, Rows - 1, 3, 2}).At(2, Rows), Pixel{Rows});
+    EXPECT_EQ(bands.Having({0, Rows + 4, 8, Rows * 3}).At(7, Rows * 4 - 6), Pixel{Rows * 4 - 6});
+    EXPECT_THAT(asked, testing::ElementsAre(0, 1, 2, 3));
+    EXPECT_EQ(PixelBands::HeldBytes(), (Rows * 4 - 5) * 8 * sizeof(Pixel));
+
+    // What is drawn from in every frame stays; the rest goes once unused for long.
+    for (int frame = 0; frame < 400; ++frame) {
+        bands.Having({0, 0, 1, 1});
+        PixelBands::LetGoUnused();
+    }
+    EXPECT_EQ(PixelBands::HeldBytes(), Rows * 8 * sizeof(Pixel));
+    asked.clear();
+    EXPECT_EQ(bands.Having({0, Rows * 2, 1, 1}).At(0, Rows * 2), Pixel{Rows * 2});
+    EXPECT_THAT(asked, testing::ElementsAre(2));
+
+    // A band that cannot be had is clear, and is not asked for again while it is held.
+    fails = true;
+    EXPECT_EQ(bands.Having({0, Rows * 3, 1, 1}).At(0, Rows * 3), Pixel{0});
+    bands.Having({0, Rows * 3, 1, 1});
+    EXPECT_THAT(asked, testing::ElementsAre(2, 3));
+}
+
+} // namespace
