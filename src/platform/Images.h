@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Qoi.h"
 #include "platform/canvas/Bitmap.h"
 
 #include <optional>
@@ -14,8 +15,10 @@ public:
 
     /// Nothing for bytes that are not a PNG or JPEG picture of a sane size.
     virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
-    /// The same for the QOI pictures that the baker writes.
-    virtual std::optional<Bitmap> DecodeAtlasPage(std::string_view bytes) = 0;
+    /// The wanted bands of rows of a QOI picture, as the baker writes atlas pages, into `pixels`, of its size; false
+    /// for bytes that are not that picture.
+    virtual bool DecodeAtlasBands(QoiBands& bands, const QoiBands::Reader& read, const std::vector<bool>& wanted,
+                                  Bitmap& pixels) = 0;
     /// Without its transparency.
     virtual std::string EncodePng(const Bitmap& bitmap) = 0;
 };

@@ -42,7 +42,7 @@ public:
             return Platform::Get<Platform::Files>().ReadPart(_file, from, length);
         };
         try {
-            if (_bands.Decode(read, wanted, pixels))
+            if (Platform::Get<Platform::Images>().DecodeAtlasBands(_bands, read, wanted, pixels))
                 return true;
         } catch (const Platform::FileError& error) {
             Log::Error(error.what());
@@ -141,18 +141,9 @@ void ContentIndex::Page::Load() {
     if (texture)
         return;
     // Loaded ahead, it is decoded whole, since nobody knows yet what will be drawn from it.
-    std::optional<Platform::Bitmap> pixels;
-    try {
-        pixels = Platform::Get<Platform::Images>().DecodeAtlasPage(Platform::Get<Platform::Files>().Read(file));
-    } catch (const Platform::FileError& error) {
-        Log::Error(error.what());
-    }
-    if (!pixels || pixels->Size() != size) {
-        Log::Error("The atlas page '{}' is damaged.", file.string());
-        pixels.emplace(size);
-    }
-    texture = std::make_shared<Texture>(
-        std::make_unique<Platform::PixelBands>(std::move(*pixels), std::make_unique<PageFile>(file, size)));
+    auto bands = std::make_unique<Platform::PixelBands>(size, std::make_unique<PageFile>(file, size));
+    bands->DecodeAhead();
+    texture = std::make_shared<Texture>(std::move(bands));
 }
 
 Sprite ContentIndex::ReadSprite(std::string_view name, std::string_view text) const {

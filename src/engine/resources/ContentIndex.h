@@ -10,8 +10,8 @@
 namespace Engine {
 
 /// What the baker has made, as listed in its index; see docs/baked-content.md. A sprite's line is read when it is first
-/// asked for, and its page when it is first drawn, unless the screen is covered: then the pages wait to be loaded
-/// ahead.
+/// asked for, and its page's pixels where they are first drawn from, a band of rows at a time, unless the screen is
+/// covered: then the pages wait to be loaded ahead, whole.
 class ContentIndex {
 public:
     explicit ContentIndex(const Platform::Path& folder);

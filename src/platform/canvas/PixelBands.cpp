@@ -32,14 +32,9 @@ std::size_t BandCount(PixelSize size) {
 } // namespace
 
 PixelBands::PixelBands(PixelSize size, std::unique_ptr<BandSource> source)
-    : _pixels(size, Bitmap::Unfilled()), _source(std::move(source)), _lastUse(BandCount(size), NotHeld) {
+    : _pixels(size, Bitmap::Unfilled()), _source(std::move(source)), _lastUse(BandCount(size), NotHeld),
+      _isAhead(_lastUse.size()) {
     Bands().all.push_back(this);
-}
-
-PixelBands::PixelBands(Bitmap pixels, std::unique_ptr<BandSource> source)
-    : _pixels(std::move(pixels)), _source(std::move(source)), _lastUse(BandCount(_pixels.Size()), Bands().frame) {
-    Bands().all.push_back(this);
-    Bands().bytes += _pixels.Pixels().size_bytes();
 }
 
 PixelBands::~PixelBands() {
@@ -66,24 +61,41 @@ const Bitmap& PixelBands::Having(const PixelRect& area) {
         if (_lastUse[band] == NotHeld) {
             wanted.resize(_lastUse.size());
             wanted[band] = true;
-            Bands().bytes += BandBytes(band);
         }
         _lastUse[band] = Bands().frame;
+        _isAhead[band] = false;
     }
-    if (!wanted.empty()) {
-        if (!_source->Decode(wanted, _pixels))
-            for (std::size_t band = first; band <= last; ++band)
-                if (wanted[band]) {
-                    const int top = static_cast<int>(band) * Rows;
-                    std::fill_n(&_pixels.At(0, top), BandBytes(band) / sizeof(Pixel), Pixel{0});
-                }
-    }
+    if (!wanted.empty())
+        Decode(wanted);
     return _pixels;
+}
+
+void PixelBands::DecodeAhead() {
+    std::vector<bool> wanted(_lastUse.size());
+    for (std::size_t band = 0; band < _lastUse.size(); ++band)
+        if (_lastUse[band] == NotHeld) {
+            wanted[band] = true;
+            _lastUse[band] = Bands().frame;
+            _isAhead[band] = true;
+        }
+    if (std::ranges::find(wanted, true) != wanted.end())
+        Decode(wanted);
+}
+
+void PixelBands::Decode(const std::vector<bool>& wanted) {
+    for (std::size_t band = 0; band < wanted.size(); ++band)
+        if (wanted[band])
+            Bands().bytes += BandBytes(band);
+    if (!_source->Decode(wanted, _pixels))
+        for (std::size_t band = 0; band < wanted.size(); ++band)
+            if (wanted[band])
+                std::fill_n(&_pixels.At(0, static_cast<int>(band) * Rows), BandBytes(band) / sizeof(Pixel), Pixel{0});
 }
 
 void PixelBands::Forget(std::size_t band) {
     Bands().bytes -= BandBytes(band);
     _lastUse[band] = NotHeld;
+    _isAhead[band] = false;
     ForgetPages(&_pixels.At(0, static_cast<int>(band) * Rows), BandBytes(band));
 }
 
@@ -98,7 +110,7 @@ void PixelBands::LetGoUnused() {
                 continue;
             if (frame - lastUse >= Age)
                 bands->Forget(band);
-            else if (registry.bytes > Budget)
+            else if (registry.bytes > Budget && !bands->_isAhead[band])
                 unused.emplace_back(lastUse, bands, band);
         }
     }

@@ -27,8 +27,6 @@ public:
     static constexpr int Rows = 32;
 
     explicit PixelBands(PixelSize size, std::unique_ptr<BandSource> source);
-    /// With all of them already decoded.
-    PixelBands(Bitmap pixels, std::unique_ptr<BandSource> source);
     ~PixelBands();
     PixelBands(const PixelBands&) = delete;
     PixelBands& operator=(const PixelBands&) = delete;
@@ -36,6 +34,10 @@ public:
     PixelSize Size() const { return _pixels.Size(); }
     /// The pixels, of which those in `area` are there until the next `LetGoUnused`; others may not be.
     const Bitmap& Having(const PixelRect& area);
+
+    /// Decodes all that are not held, ahead of the frames that draw from them: until a band is asked for, or for long,
+    /// it is kept beyond the budget.
+    void DecodeAhead();
 
     /// Between frames.
     static void LetGoUnused();
@@ -46,12 +48,16 @@ private:
     static constexpr std::int64_t NotHeld = -1;
 
     std::size_t BandBytes(std::size_t band) const;
+    /// Decodes those bands, which are not held, and counts them as held.
+    void Decode(const std::vector<bool>& wanted);
     void Forget(std::size_t band);
 
     Bitmap _pixels;
     std::unique_ptr<BandSource> _source;
-    /// For each band, the frame in which it was last asked for.
+    /// For each band, the frame in which it was last asked for, or decoded ahead.
     std::vector<std::int64_t> _lastUse;
+    /// For each band, whether it was decoded ahead and not yet asked for.
+    std::vector<bool> _isAhead;
 };
 
 } // namespace Platform

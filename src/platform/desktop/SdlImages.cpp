@@ -36,8 +36,9 @@ std::optional<Bitmap> SdlImages::Decode(std::string_view bytes) {
     return DecodeWith(bytes.starts_with("\x89PNG") ? IMG_LoadPNG_RW : IMG_LoadJPG_RW, bytes);
 }
 
-std::optional<Bitmap> SdlImages::DecodeAtlasPage(std::string_view bytes) {
-    return DecodeQoi(bytes, LongestSide);
+bool SdlImages::DecodeAtlasBands(QoiBands& bands, const QoiBands::Reader& read, const std::vector<bool>& wanted,
+                                 Bitmap& pixels) {
+    return pixels.Width() <= LongestSide && pixels.Height() <= LongestSide && bands.Decode(read, wanted, pixels);
 }
 
 std::string SdlImages::EncodePng(const Bitmap& bitmap) {

@@ -8,7 +8,8 @@ namespace Platform {
 class SdlImages final : public Images {
 public:
     std::optional<Bitmap> Decode(std::string_view bytes) override;
-    std::optional<Bitmap> DecodeAtlasPage(std::string_view bytes) override;
+    bool DecodeAtlasBands(QoiBands& bands, const QoiBands::Reader& read, const std::vector<bool>& wanted,
+                          Bitmap& pixels) override;
     std::string EncodePng(const Bitmap& bitmap) override;
 };
 

@@ -35,9 +35,10 @@ public:
 class CountingImages final : public Platform::Images {
 public:
     std::optional<Platform::Bitmap> Decode(std::string_view bytes) override { return _images.Decode(bytes); }
-    std::optional<Platform::Bitmap> DecodeAtlasPage(std::string_view bytes) override {
+    bool DecodeAtlasBands(Platform::QoiBands& bands, const Platform::QoiBands::Reader& read,
+                          const std::vector<bool>& wanted, Platform::Bitmap& pixels) override {
         ++decoded;
-        return _images.DecodeAtlasPage(bytes);
+        return _images.DecodeAtlasBands(bands, read, wanted, pixels);
     }
     std::string EncodePng(const Platform::Bitmap& bitmap) override { return _images.EncodePng(bitmap); }
 

@@ -57,4 +57,25 @@ TEST(PixelBands, DecodesOnlyWhatIsAskedForAndLetsGoOfWhatGoesUnused) {
     EXPECT_THAT(asked, testing::ElementsAre(2, 3));
 }
 
+TEST(PixelBands, KeepsWhatWasDecodedAheadBeyondTheBudgetUntilItIsDrawnFrom) {
+    std::vector<int> asked;
+    bool fails = false;
+    // More than the bands of all pictures may hold together, once unused.
+    constexpr std::size_t Whole = 1024 * 4096 * sizeof(Pixel);
+    PixelBands bands({1024, 4096}, std::make_unique<RowSource>(asked, fails));
+    bands.DecodeAhead();
+    EXPECT_EQ(asked.size(), 4096u / PixelBands::Rows);
+    asked.clear();
+    for (int frame = 0; frame < 10; ++frame)
+        PixelBands::LetGoUnused();
+    EXPECT_EQ(PixelBands::HeldBytes(), Whole);
+
+    bands.Having({0, 0, 1024, 4096});
+    PixelBands::LetGoUnused();
+    EXPECT_EQ(PixelBands::HeldBytes(), Whole) << "drawn from in that frame";
+    PixelBands::LetGoUnused();
+    EXPECT_LT(PixelBands::HeldBytes(), Whole);
+    EXPECT_TRUE(asked.empty());
+}
+
 } // namespace
