@@ -1,6 +1,8 @@
 #include "engine/Random.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/world/SmallIsland.h"
+#include "game/world/SortingLayer.h"
 
 namespace TALMOEngine {
 namespace {
@@ -42,10 +44,20 @@ TEST_F(LotFigures, StandInTheFrontYardJustBeforeTheirBuildingAndGoOutOfSightWith
     };
     expectInFront();
 
-    // Moved nearer, the building draws over more of the island, and its people with it.
+    // Lifted, the building draws over everything and takes the colour of where it would go, and its people with it.
     Builder().BeginMove(shop->Owner());
     Step();
+    DragTo(1, 5);
+    const Engine::SpriteRenderer& lifted = *shop->Tile().SpriteRenderer();
+    ASSERT_EQ(lifted.SortingLayer(), SortingLayer::BuildingPreview);
+    ASSERT_NE(lifted.Tint(), Color::White) << "over the water";
+    for (const Engine::Object& person : yard->Children()) {
+        const auto& drawn = person.Require<Engine::SpriteRenderer>();
+        EXPECT_EQ(drawn.SortingLayer(), lifted.SortingLayer());
+        EXPECT_EQ(drawn.Tint(), lifted.Tint());
+    }
     DragTo(7, 7);
+    // Moved nearer, the building draws over more of the island, and its people with it.
     Confirm();
     ASSERT_EQ(At(7, 7), shop);
     expectInFront();

@@ -19,14 +19,18 @@ constexpr float LargestSize = 1.45f;
 
 } // namespace
 
-void LotFigures::AddTo(GridTile& tile, std::span<const Engine::Sprite> poses, int count) {
-    Engine::Object& yard = tile.Owner().AddChild("Figures");
-    for (int figure = 0; figure < count; ++figure)
-        yard.AddChild("Figure").Add<Engine::SpriteRenderer>();
-    yard.Add<LotFigures>(tile, poses);
+void LotFigures::AddTo(Engine::Object& building, GridTile::Settings& placement, std::span<const Engine::Sprite> poses,
+                       int count) {
+    Engine::Object& yard = building.AddChild("Figures");
+    for (int figure = 0; figure < count; ++figure) {
+        Engine::Object& person = yard.AddChild("Figure");
+        placement.children.emplace_back(person.Add<GridTileChild>(person.Add<Engine::SpriteRenderer>(), 1));
+    }
+    yard.Add<LotFigures>(poses);
 }
 
 void LotFigures::OnStart() {
+    _tile = Owner().Parent()->Require<GridTile>();
     _tile->DidUpdateTransformEvent += Bind(this, [this](GridTile&) { FollowTile(); });
     _tile->TilesHiddenChangedEvent += Bind(this, &LotFigures::FollowTile);
     FollowTile();
@@ -34,11 +38,8 @@ void LotFigures::OnStart() {
 
 void LotFigures::FollowTile() {
     StandAbout();
-    for (Engine::Object& person : Owner().Children()) {
+    for (Engine::Object& person : Owner().Children())
         person.SetActive(!_tile->Hidden());
-        if (auto* renderer = person.Get<Engine::Renderer>())
-            renderer->SetSortingOrder(_tile->SortingOrder() + 1);
-    }
 }
 
 void LotFigures::StandAbout() {

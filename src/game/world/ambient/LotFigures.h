@@ -14,14 +14,16 @@ namespace TALMOEngine {
 /// leaves the game's own chances as they were, and the same lot shows the same people every time.
 class LotFigures final : public Engine::Component {
 public:
-    /// Puts `count` people, each in one of the `poses`, on the lot of the building that the tile places. The poses
-    /// must outlive the building.
-    static void AddTo(GridTile& tile, std::span<const Engine::Sprite> poses, int count);
+    /// Puts `count` people, each in one of the `poses`, on the lot of the building that `placement` is for, before its
+    /// tile is made: they take the tile's drawing order, layer and colour as its other parts do, so that they rise and
+    /// redden with it while it is moved. The poses must outlive the building.
+    static void AddTo(Engine::Object& building, GridTile::Settings& placement, std::span<const Engine::Sprite> poses,
+                      int count);
 
     /// People are drawn larger than life beside the buildings, so that they read as people at the default zoom.
     static constexpr float LifeSize = 1.35f;
 
-    LotFigures(GridTile& tile, std::span<const Engine::Sprite> poses) : _tile(tile), _poses(poses) {}
+    explicit LotFigures(std::span<const Engine::Sprite> poses) : _poses(poses) {}
 
 private:
     void OnStart() override;

@@ -63,10 +63,10 @@ Building::Settings AddBuildingParts(Object& object, const Content::BuildingDefin
         Renderer& smoke = Smoke::AddTo(object, chimney);
         placement.children.emplace_back(smoke.Owner().Add<GridTileChild>(smoke, 1));
     }
+    if (IsVisited(definition.kind))
+        LotFigures::AddTo(object, placement, Poses(), 1);
     GridTile& tile = AddTile(object, definition.sprite, std::move(placement));
     AddTapArea(object);
-    if (IsVisited(definition.kind))
-        LotFigures::AddTo(tile, Poses(), 1);
     Object& earnings = object.AddChild("Earnings");
     earnings.SetLocalPosition({0, tile.SpriteRenderer()->GetSprite().Bounds().Center().y});
     earnings.Add<KVB::CurrencyAnimationSource>(KVBEnums::CurrencyAnimPositionType::WorldPosition);
