@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/geometry/Rect.h"
 #include "base/geometry/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -27,4 +28,7 @@ private:
     void ArrangeIcons();
 
     std::vector<Lowered> _lowered;
+    /// What the icons were arranged from last, to know a frame in which nothing moved.
+    std::vector<const Engine::Object*> _lastIcons;
+    std::vector<Rect> _lastRests;
 };
