@@ -89,10 +89,20 @@ void PixelBands::Decode(const std::vector<bool>& wanted) {
     for (std::size_t band = 0; band < wanted.size(); ++band)
         if (wanted[band])
             Bands().bytes += BandBytes(band);
-    if (!_source->Decode(wanted, _pixels))
+    // Counted as held, a band that the source did not write would show whatever its memory last held.
+    const auto clear = [&] {
         for (std::size_t band = 0; band < wanted.size(); ++band)
             if (wanted[band])
                 std::fill_n(&_pixels.At(0, static_cast<int>(band) * Rows), BandBytes(band) / sizeof(Pixel), Pixel{0});
+    };
+    try {
+        if (_source->Decode(wanted, _pixels))
+            return;
+    } catch (...) {
+        clear();
+        throw;
+    }
+    clear();
 }
 
 void PixelBands::Forget(std::size_t band) {

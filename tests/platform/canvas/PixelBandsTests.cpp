@@ -60,6 +60,34 @@ TEST(PixelBands, DecodesOnlyWhatIsAskedForAndLetsGoOfWhatGoesUnused) {
     EXPECT_THAT(asked, testing::ElementsAre(2, 3));
 }
 
+/// Writes each pixel as its row the first time, and after that throws, as a read that runs out of memory would.
+class OnceSource final : public BandSource {
+public:
+    bool Decode(const std::vector<bool>&, Bitmap& pixels) override {
+        if (std::exchange(_isSpent, true))
+            throw std::bad_alloc();
+        for (int y = 0; y < pixels.Height(); ++y)
+            std::fill_n(&pixels.At(0, y), pixels.Width(), static_cast<Pixel>(y));
+        return true;
+    }
+
+private:
+    bool _isSpent = false;
+};
+
+TEST(PixelBands, ABandWhoseDecodingThrowsComesOutClearRatherThanAsItWasBeforeItWent) {
+    PixelBands bands({4, PixelBands::Rows}, std::make_unique<OnceSource>());
+    EXPECT_EQ(bands.Having({0, 5, 1, 1}).At(0, 5), Pixel{5});
+    for (int frame = 0; frame < LongUnused; ++frame)
+        PixelBands::LetGoUnused();
+    EXPECT_EQ(PixelBands::HeldBytes(), 0u);
+
+    // Here no platform takes the band's memory back, so it still holds the old pixels until the band is written again.
+    EXPECT_THROW(bands.Having({0, 5, 1, 1}), std::bad_alloc);
+    EXPECT_EQ(bands.Having({0, 5, 1, 1}).At(0, 5), Pixel{0});
+    EXPECT_EQ(PixelBands::HeldBytes(), 4 * PixelBands::Rows * sizeof(Pixel));
+}
+
 TEST(PixelBands, KeepsWhatWasDecodedAheadBeyondTheBudgetUntilItIsDrawnFrom) {
     std::vector<int> asked;
     bool fails = false;
