@@ -59,7 +59,7 @@ std::string Picture(PixelSize size) {
     for (const int side : {size.width, size.height})
         for (const int shift : {24, 16, 8, 0})
             bytes += static_cast<char>(side >> shift & 0xFF);
-    bytes += "\4\0";
+    bytes += std::string_view("\4\0", 2);
     std::array<std::uint32_t, 64> recent{};
     std::uint32_t before = 0xFF000000;
     int run = 0;
@@ -95,6 +95,7 @@ TEST(Qoi, DecodesBandsInAnyOrderAsTheWholeWouldBe) {
     const std::string bytes = Picture(size);
     const std::optional<Bitmap> whole = DecodeQoi(bytes, 64);
     ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->At(0, 0), Pixel{0xFF102030}) << "the picture as it was written";
 
     std::vector<std::pair<std::size_t, std::size_t>> reads;
     const QoiBands::Reader read = [&](std::size_t from, std::size_t length) {
@@ -126,7 +127,8 @@ TEST(Qoi, DecodesBandsInAnyOrderAsTheWholeWouldBe) {
         return bytes.substr(0, bytes.size() / 2).substr(from, length);
     };
     EXPECT_FALSE(QoiBands(size, 3).Decode(half, last, pixels)) << "ends early";
-    EXPECT_FALSE(QoiBands({size.width, size.height + 1}, 3).Decode(read, last, pixels)) << "another size";
+    Bitmap taller({size.width, size.height + 1});
+    EXPECT_FALSE(QoiBands(taller.Size(), 3).Decode(read, last, taller)) << "another size";
 }
 
 } // namespace
