@@ -215,11 +215,13 @@ TEST_F(BakerTest, FaultySourcesAreNamedByFileAndLine) {
     }
 }
 
-TEST_F(BakerTest, ASheetSetsEachBuildingsLooksAfterItInOrder) {
-    // The looks are baked in a group of their own, which the bundle lists before the building's.
-    const auto solid = [](Pixel colour) { return Image(200, 100, colour); };
-    const Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
-    const Bundle bundle = Bake({Making({"buildings/Tower/look2", solid(blue)}, "a-looks"),
+TEST_F(BakerTest, ASheetSetsEachBuildingsLooksSideBySideAfterItInOrder) {
+    // The looks are baked in a group of their own, which the bundle lists before the building's, and together they are
+    // wider than a sheet at its least.
+    const auto solid = [](Pixel colour) { return Image(1000, 100, colour); };
+    const Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+    const Bundle bundle = Bake({Making({"buildings/Tower/look3", solid(white)}, "a-looks"),
+                                Making({"buildings/Tower/look2", solid(blue)}, "a-looks"),
                                 Making({"buildings/Tower/look1", solid(green)}, "a-looks"),
                                 Making({"buildings/Tower", solid(red)}, "b")});
 
@@ -242,10 +244,10 @@ TEST_F(BakerTest, ASheetSetsEachBuildingsLooksAfterItInOrder) {
         return Pixel{static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
                      static_cast<std::uint8_t>(word), 255};
     };
-    // Each picture is 100 wide at one pixel to the art pixel, with 10 between.
-    EXPECT_EQ(at(60, 35), red);
-    EXPECT_EQ(at(170, 35), green);
-    EXPECT_EQ(at(280, 35), blue);
+    // Each picture is 500 wide at one pixel to the art pixel, with 10 between.
+    ASSERT_GE(cairo_image_surface_get_width(sheet.get()), 2050);
+    for (int index = 0; const Pixel colour : {red, green, blue, white})
+        EXPECT_EQ(at(260 + 510 * index++, 35), colour);
 }
 
 } // namespace

@@ -121,9 +121,15 @@ std::string DrawSheet(const Bundle& bundle, const std::filesystem::path& output,
     std::vector<Cell> cells = CutCells(bundle, output, settings);
     if (cells.empty())
         throw std::runtime_error("no sprite's name starts with one of the prefixes");
+    // Wide enough for every building's looks side by side, where Cairo can draw it.
     int width = LeastWidth;
     for (const Cell& cell : cells)
         width = std::max(width, cell.Width() + 2 * Gap);
+    for (std::span<const Cell> rest = cells; !rest.empty();) {
+        const auto [looks, looksWidth] = FirstBuilding(rest);
+        width = std::max(width, std::min(looksWidth + Gap, LargestSide));
+        rest = rest.subspan(looks);
+    }
     // Cairo draws on nothing larger, so many sprites make a wider sheet.
     int height = Arrange(cells, width);
     for (; height > LargestSide && width + LeastWidth <= LargestSide; height = Arrange(cells, width))
