@@ -83,6 +83,7 @@ TEST(ModelLanguage, NamesTheLineAndReasonOfAMistake) {
              {"post 1 2", "model:10: no parameter takes '2'"},
              {"box 1+", "model:10: cannot read '1+'"},
              {"post h=red", "model:10: in 'post': test.kit:3: no parameter takes 'paint'"},
+             {"bay_p\n  box", "model:10: 'bay_p' has no place for the lines below it"},
              {"box\n    box\n  box", "model:12: the indentation matches no line above"},
              {"rod 0,0", "model:10: 'rod' needs 2 points or more"},
              {"endless", "parts nest too deeply"}})
