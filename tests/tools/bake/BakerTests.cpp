@@ -1,10 +1,14 @@
 #include "bake/core/Files.h"
 #include "bake/pipeline/Baker.h"
 #include "bake/pipeline/Qoi.h"
+#include "bake/pipeline/Sheet.h"
+
+#include <cairo.h>
 
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <cstring>
 #include <random>
 
 namespace Bake {
@@ -209,6 +213,41 @@ TEST_F(BakerTest, FaultySourcesAreNamedByFileAndLine) {
         const Source source{"", entry.file.starts_with("art") ? Art::Plan : Audio::Plan};
         EXPECT_THAT([&] { Baker(_settings, {source}); }, ThrowsMessage<std::runtime_error>(HasSubstr(entry.message)));
     }
+}
+
+TEST_F(BakerTest, ASheetSetsEachBuildingsLooksSideBySideAfterItInOrder) {
+    // The looks are baked in a group of their own, which the bundle lists before the building's, and together they are
+    // wider than a sheet at its least.
+    const auto solid = [](Pixel colour) { return Image(1000, 100, colour); };
+    const Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+    const Bundle bundle = Bake({Making({"buildings/Tower/look3", solid(white)}, "a-looks"),
+                                Making({"buildings/Tower/look2", solid(blue)}, "a-looks"),
+                                Making({"buildings/Tower/look1", solid(green)}, "a-looks"),
+                                Making({"buildings/Tower", solid(red)}, "b")});
+
+    const std::string png = DrawSheet(bundle, _settings.output, {.prefixes = {"buildings/"}});
+    std::string_view unread = png;
+    const auto read = [](void* closure, unsigned char* data, unsigned int length) {
+        auto& rest = *static_cast<std::string_view*>(closure);
+        if (rest.size() < length)
+            return CAIRO_STATUS_READ_ERROR;
+        std::memcpy(data, rest.data(), length);
+        rest.remove_prefix(length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> sheet(
+        cairo_image_surface_create_from_png_stream(read, &unread), cairo_surface_destroy);
+    ASSERT_EQ(cairo_surface_status(sheet.get()), CAIRO_STATUS_SUCCESS);
+    const auto at = [&](int x, int y) {
+        const auto* row = cairo_image_surface_get_data(sheet.get()) + y * cairo_image_surface_get_stride(sheet.get());
+        const std::uint32_t word = reinterpret_cast<const std::uint32_t*>(row)[x];
+        return Pixel{static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+                     static_cast<std::uint8_t>(word), 255};
+    };
+    // Each picture is 500 wide at one pixel to the art pixel, with 10 between.
+    ASSERT_GE(cairo_image_surface_get_width(sheet.get()), 2050);
+    for (int index = 0; const Pixel colour : {red, green, blue, white})
+        EXPECT_EQ(at(260 + 510 * index++, 35), colour);
 }
 
 } // namespace

@@ -1,8 +1,11 @@
+#include "bake/core/Job.h"
 #include "bake/models/Interpreter.h"
 #include "bake/models/Raster.h"
 #include "bake/models/Renderer.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace Bake::Models {
 namespace {
@@ -83,6 +86,7 @@ TEST(ModelLanguage, NamesTheLineAndReasonOfAMistake) {
              {"post 1 2", "model:10: no parameter takes '2'"},
              {"box 1+", "model:10: cannot read '1+'"},
              {"post h=red", "model:10: in 'post': test.kit:3: no parameter takes 'paint'"},
+             {"bay_p\n  box", "model:10: 'bay_p' has no place for the lines below it"},
              {"box\n    box\n  box", "model:12: the indentation matches no line above"},
              {"rod 0,0", "model:10: 'rod' needs 2 points or more"},
              {"endless", "parts nest too deeply"}})
@@ -99,6 +103,35 @@ TEST(ModelKit, AFingerprintFollowsWhatTheModelUsesAndNothingElse) {
     EXPECT_EQ(fingerprint("unused=2", "unused=3"), original);
     EXPECT_NE(fingerprint("box 2 2", "box 2 3"), original);
     EXPECT_NE(fingerprint("#ff0000", "#fe0000"), original);
+}
+
+TEST(ModelKit, FliesOneFlagABuildingFromTheFirstRoofThatMay) {
+    const Planner content(CONTENT_SOURCE);
+    Kit kit;
+    for (const std::filesystem::path& file : content.List("art/models", ".kit"))
+        kit.Add(ParseScript(content.Read(file), file.string()));
+    // Two blocks 4 high, left and right: only a flag reaches 7.
+    const auto flying = [&](std::string_view model, int look) {
+        std::set<char> sides;
+        for (const Vector3& corner :
+             Corners(BuildMesh(ParseScript(model, "model"), kit, {3, 3}, {.look = look}, 0).triangles))
+            if (corner.z > 7)
+                sides.insert(corner.x < 0 ? 'L' : 'R');
+        return std::string(sides.begin(), sides.end());
+    };
+    const struct {
+        std::string_view model;
+        std::string atSecondLook;
+    } cases[] = {
+        {"block 6 6 4 @-10,0\n  flat\nblock 6 6 4 @10,0\n  flat", "L"},
+        {"block 6 6 4 @-10,0\n  flat Crest=0\nblock 6 6 4 @10,0\n  flat", "R"},
+        {"block 6 6 4 @-10,0\n  flat Crest=0\nblock 6 6 4 @10,0\n  flat Crest=0", ""},
+        {"block 6 6 4 @-10,0 row=2,20\n  flat", "L"},
+    };
+    for (const auto& [model, atSecondLook] : cases) {
+        EXPECT_EQ(flying(model, 1), "") << model;
+        EXPECT_EQ(flying(model, 2), atSecondLook) << model;
+    }
 }
 
 TEST(ModelRenderer, DrawsACellAsTheGridDoesLitFromTheLeft) {

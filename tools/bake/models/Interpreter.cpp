@@ -43,6 +43,12 @@ std::vector<std::string_view> Storeys(std::string_view pattern) {
     return storeys;
 }
 
+/// Whether a part places the lines written below its use somewhere.
+bool HoldsChildren(const Script& body) {
+    return std::ranges::any_of(
+        body, [](const Statement& statement) { return statement.name == "children" || HoldsChildren(statement.body); });
+}
+
 class Interpreter {
 public:
     Interpreter(const Kit& kit, int seed) : _kit(kit), _seed(seed) {}
@@ -113,6 +119,9 @@ private:
 
         Scope callee(nullptr, &scope);
         if (const Statement* part = _kit.FindPart(statement.name)) {
+            // Lines below a part that has no place for them would vanish without a word.
+            if (!statement.body.empty() && !HoldsChildren(part->body))
+                throw FormatError(fmt::format("'{}' has no place for the lines below it", statement.name));
             Bind(std::span(part->words).subspan(1), words, scope, callee);
             RunPart(*part, statement, callee, scope, site);
         } else if (statement.name == "children") {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 namespace Bake {
@@ -23,24 +24,32 @@ struct Cell {
     Area area;
     /// The name of the sprite whose look this is, so that a building's looks stand together.
     std::string_view building;
+    int look = 0;
 
     int Width() const { return std::max(image.Width(), static_cast<int>(label.size()) * LetterWidth); }
 };
 
-/// "buildings/Cottage/look2" is a look of "buildings/Cottage".
-std::string_view BuildingOf(std::string_view name) {
+/// The look that a sprite shows: 2 for "buildings/Cottage/look2", and 0 for a sprite that is no later look.
+int LookOf(std::string_view name) {
     const std::size_t slash = name.rfind("/look");
-    const bool isLook = slash != name.npos && slash + 5 < name.size() &&
-                        std::ranges::all_of(name.substr(slash + 5), [](char c) { return c >= '0' && c <= '9'; });
-    return isLook ? name.substr(0, slash) : name;
+    if (slash == name.npos || slash + 5 == name.size() ||
+        !std::ranges::all_of(name.substr(slash + 5), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    return std::atoi(std::string(name.substr(slash + 5)).c_str());
 }
 
-/// Puts each building's later looks after its first, in order; the looks are baked in groups of their own.
+/// "buildings/Cottage/look2" is a look of "buildings/Cottage".
+std::string_view BuildingOf(std::string_view name) {
+    return LookOf(name) > 0 ? name.substr(0, name.rfind("/look")) : name;
+}
+
+/// Sets each building's looks after the model as written, in order, where the building first comes. The looks are
+/// baked in groups of their own, so the bundle may list them before it.
 void GatherLooks(std::vector<Cell>& cells) {
     std::map<std::string_view, std::size_t> firsts;
     for (std::size_t index = 0; index < cells.size(); ++index)
         firsts.emplace(cells[index].building, index);
-    std::ranges::stable_sort(cells, {}, [&](const Cell& cell) { return firsts[cell.building]; });
+    std::ranges::stable_sort(cells, {}, [&](const Cell& cell) { return std::pair(firsts[cell.building], cell.look); });
 }
 
 std::vector<Cell> CutCells(const Bundle& bundle, const std::filesystem::path& output, const SheetSettings& settings) {
@@ -61,7 +70,8 @@ std::vector<Cell> CutCells(const Bundle& bundle, const std::filesystem::path& ou
         cells.push_back({sprite.name.substr(prefix->rfind('/') + 1),
                          image.Resized(zoomed(width), zoomed(height)),
                          {},
-                         BuildingOf(sprite.name)});
+                         BuildingOf(sprite.name),
+                         LookOf(sprite.name)});
     }
     GatherLooks(cells);
     return cells;
@@ -111,16 +121,22 @@ std::string DrawSheet(const Bundle& bundle, const std::filesystem::path& output,
     std::vector<Cell> cells = CutCells(bundle, output, settings);
     if (cells.empty())
         throw std::runtime_error("no sprite's name starts with one of the prefixes");
+    // Wide enough for every building's looks side by side, where Cairo can draw it.
     int width = LeastWidth;
     for (const Cell& cell : cells)
         width = std::max(width, cell.Width() + 2 * Gap);
+    for (std::span<const Cell> rest = cells; !rest.empty();) {
+        const auto [looks, looksWidth] = FirstBuilding(rest);
+        width = std::max(width, std::min(looksWidth + Gap, LargestSide));
+        rest = rest.subspan(looks);
+    }
     // Cairo draws on nothing larger, so many sprites make a wider sheet.
     int height = Arrange(cells, width);
     for (; height > LargestSide && width + LeastWidth <= LargestSide; height = Arrange(cells, width))
         width += LeastWidth;
 
     Image sheet(width, height, settings.backdrop);
-    for (const auto& [label, image, area, building] : cells)
+    for (const auto& [label, image, area, building, look] : cells)
         sheet.Draw(image, area.x + (area.width - image.Width()) / 2, area.y);
 
     const Surface surface(sheet);
@@ -128,7 +144,7 @@ std::string DrawSheet(const Bundle& bundle, const std::filesystem::path& output,
     const double ink = settings.backdrop.g > 128 ? 0 : 1;
     cairo_set_source_rgb(context, ink, ink, ink);
     cairo_set_font_size(context, 11);
-    for (const auto& [label, image, area, building] : cells) {
+    for (const auto& [label, image, area, building, look] : cells) {
         cairo_text_extents_t extents;
         cairo_text_extents(context, label.c_str(), &extents);
         cairo_move_to(context, area.x + (area.width - extents.width) / 2, area.y + area.height + LabelHeight - 3);
