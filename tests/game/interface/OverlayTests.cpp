@@ -7,6 +7,7 @@
 #include "game/interface/overlays/OverlayButtons.h"
 #include "game/interface/overlays/OverlayManager.h"
 #include "game/interface/overlays/OverlayProgress.h"
+#include "game/interface/overlays/OverlayScale.h"
 #include "game/interface/overlays/OverlayTemplates.h"
 #include "game/interface/overlays/OverlayTitle.h"
 #include "game/interface/overlays/Pling.h"
@@ -262,6 +263,34 @@ TEST_F(IconTest, ATitleNearTheTopOfTheViewStaysClearOfTheHudBars) {
         }
         shop.Destroy();
         Step();
+    }
+}
+
+TEST_F(IconTest, ATitleNearTheTopOfTheViewLeavesEveryButtonOfItsBuildingClear) {
+    for (const Platform::PixelSize size : {Platform::PixelSize{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        window.size = size;
+        Step();
+        const float barsBottom = 360 - OverlayTitle::TopBarsHeight * OverlayScale::WorldUnitsPerInterfaceUnit();
+        for (const float y : {-200.0f, 150.0f, 240.0f, 330.0f}) {
+            SCOPED_TRACE(fmt::format("{} at {}", size.width, y));
+            Object& shop = Building(fmt::format("Shop{}x{}", size.width, y), {0, y});
+            OverlayTitle& title = *OverlayTitle::Create(shop);
+            title.Initialize(Literal("Shop"), Literal("Level 2"));
+            title.ShowOpenAnimation();
+            OverlayButtons& buttons = *OverlayButtons::Create(shop);
+            buttons.ShowOpenAnimation();
+            Wait(1);
+            const Rect plate = UI::RectOf(*title.Owner().FindChild("Plate")).WorldRect();
+            EXPECT_LE(plate.YMax(), barsBottom + 0.01f);
+            EXPECT_GE(plate.y, -360.0f);
+            // Nor does it hide the building it names.
+            EXPECT_FALSE(plate.Overlaps(shop.Require<SpriteRenderer>().Bounds()));
+            for (const OverlayButton* button :
+                 {&buttons.InfoButton(), &buttons.MoveButton(), &buttons.UpgradeButton(), &buttons.DemolishButton()})
+                EXPECT_FALSE(plate.Overlaps(UI::RectOf(button->Owner()).WorldRect())) << button->Owner().Name();
+            shop.Destroy();
+            Step();
+        }
     }
 }
 
