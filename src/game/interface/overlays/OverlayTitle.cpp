@@ -63,7 +63,8 @@ void OverlayTitle::OnLateUpdate() {
     if (point.y + height <= limit)
         return;
     const std::optional<Rect> buttons = OpenButtonsArea(*overlays);
-    const float plateBottom = buttons ? buttons->y - Gap - height : limit - height;
+    // Where the buttons themselves stand under the bars, the bars win.
+    const float plateBottom = std::min(buttons ? buttons->y - Gap : limit, limit) - height;
     rect.SetAnchoredPosition(rect.AnchoredPosition() -
                              Vector2(0, overlays->ToLocal(point).y - overlays->ToLocal({point.x, plateBottom}).y));
 }
