@@ -2,6 +2,7 @@
 
 #include "app/island/IslandScene.h"
 
+#include "base/Hash.h"
 #include "engine/resources/Resources.h"
 #include "framework/tweening/RendererTracks.h"
 #include "framework/tweening/Tweener.h"
@@ -32,6 +33,7 @@ void AddClouds(IsometricIsland& island, const Content::CloudsDefinition& clouds)
         .angleVariation = 8,
         .speed = {clouds.minSpeed, clouds.maxSpeed},
         .pixelsPerUnit = island.PixelsPerUnit(),
+        .seed = Hash::Mix(Hash::OfText(island.Owner().Name()), Hash::OfText("Clouds")),
     };
     for (const std::string& sprite : clouds.sprites) {
         drift.templates.emplace_back("Cloud", [sprite, tint = clouds.tint](Object& cloud) {

@@ -1,3 +1,4 @@
+#include "engine/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/world/ambient/LinearParticles.h"
 #include "game/world/ambient/Randomizer.h"
@@ -41,6 +42,24 @@ TEST_F(Ambient, ReusedParticlesStayInTheirBox) {
     EXPECT_EQ(sky.ChildCount(), 5);
     for (const Object& particle : sky.Children())
         EXPECT_TRUE(settings.bounds.Expanded(0.01f).Contains(particle.Position().XY()));
+}
+
+TEST_F(Ambient, DriftSeededOfItsOwnLeavesTheGamesChancesAloneAndDriftsTheSameEveryTime) {
+    LinearParticles::Settings settings = Drift();
+    settings.spawnMethod = LinearParticles::SpawnMethod::Reuse;
+    settings.initialParticleCount = 4;
+    settings.angleVariation = 30;
+    settings.speed = {20, 60};
+    settings.seed = 7;
+    Engine::RandomSource game = Engine::Random::Source();
+    const Object& first = Object::Create("Sky").Add<LinearParticles>(settings).Owner();
+    const Object& second = Object::Create("Sky").Add<LinearParticles>(settings).Owner();
+    // Long enough for every particle to leave its box and come back several times.
+    Wait(20);
+    EXPECT_EQ(Engine::Random::Source().NextBits(), game.NextBits());
+    ASSERT_EQ(first.ChildCount(), 4);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(first.Child(i).LocalPosition(), second.Child(i).LocalPosition()) << i;
 }
 
 TEST_F(Ambient, NoDelayNoSpeedAndNoBoxStillLetTheFrameEnd) {

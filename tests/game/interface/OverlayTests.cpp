@@ -7,6 +7,7 @@
 #include "game/interface/overlays/OverlayButtons.h"
 #include "game/interface/overlays/OverlayManager.h"
 #include "game/interface/overlays/OverlayProgress.h"
+#include "game/interface/overlays/OverlayScale.h"
 #include "game/interface/overlays/OverlayTemplates.h"
 #include "game/interface/overlays/OverlayTitle.h"
 #include "game/interface/overlays/Pling.h"
@@ -262,6 +263,38 @@ TEST_F(IconTest, ATitleNearTheTopOfTheViewStaysClearOfTheHudBars) {
         }
         shop.Destroy();
         Step();
+    }
+}
+
+TEST_F(IconTest, ATitleNearTheTopOfTheViewLeavesEveryButtonOfItsBuildingClear) {
+    for (const Platform::PixelSize size : {Platform::PixelSize{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        window.size = size;
+        for (const float zoom : {360.0f, 1000.0f}) {
+            camera.SetOrthographicSize(zoom);
+            Step();
+            // The view's top edge is at the zoom.
+            const float barsBottom = zoom - OverlayTitle::TopBarsHeight * OverlayScale::WorldUnitsPerInterfaceUnit();
+            for (const float height : {-0.55f, 0.4f, 0.65f, 0.9f}) {
+                SCOPED_TRACE(fmt::format("{} at {} of zoom {}", size.width, height, zoom));
+                Object& shop = Building(fmt::format("Shop{}x{}x{}", size.width, zoom, height), {0, height * zoom});
+                OverlayTitle& title = *OverlayTitle::Create(shop);
+                title.Initialize(Literal("Shop"), Literal("Level 2"));
+                title.ShowOpenAnimation();
+                OverlayButtons& buttons = *OverlayButtons::Create(shop);
+                buttons.ShowOpenAnimation();
+                Wait(1);
+                const Rect plate = UI::RectOf(*title.Owner().FindChild("Plate")).WorldRect();
+                EXPECT_LE(plate.YMax(), barsBottom + 0.01f);
+                EXPECT_GE(plate.y, -zoom);
+                // Nor does it hide the building it names.
+                EXPECT_FALSE(plate.Overlaps(shop.Require<SpriteRenderer>().Bounds()));
+                for (const OverlayButton* button : {&buttons.InfoButton(), &buttons.MoveButton(),
+                                                    &buttons.UpgradeButton(), &buttons.DemolishButton()})
+                    EXPECT_FALSE(plate.Overlaps(UI::RectOf(button->Owner()).WorldRect())) << button->Owner().Name();
+                shop.Destroy();
+                Step();
+            }
+        }
     }
 }
 

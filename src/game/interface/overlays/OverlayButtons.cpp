@@ -11,3 +11,7 @@ OverlayButtons* OverlayButtons::Create(Engine::Object& linked) {
     OverlayManager& manager = *OverlayManager::Instance();
     return manager.CreateOverlay<OverlayButtons>(linked, manager.ButtonsTemplate());
 }
+
+Rect OverlayButtons::OpenArea() const {
+    return Rect::FromMinMax(Owner().ToWorld(_area.Min()), Owner().ToWorld(_area.Max()));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/geometry/Rect.h"
 #include "game/interface/overlays/AnimatedOverlay.h"
 #include "game/interface/overlays/OverlayButton.h"
 
@@ -13,7 +14,9 @@ public:
         Handle<OverlayButton> demolish;
     };
 
-    OverlayButtons(Buttons buttons, Tweening::Tweener& tweener) : AnimatedOverlay(tweener), _buttons(buttons) {}
+    /// `area` is where the buttons stand once open, in the object's own units.
+    OverlayButtons(Buttons buttons, Rect area, Tweening::Tweener& tweener)
+        : AnimatedOverlay(tweener), _buttons(buttons), _area(area) {}
 
     /// The one on the component's own object, or else a new one over that object, for the caller to keep and destroy.
     static OverlayButtons* Get(const Engine::Component& component);
@@ -24,6 +27,10 @@ public:
     OverlayButton& UpgradeButton() const { return *_buttons.upgrade; }
     OverlayButton& DemolishButton() const { return *_buttons.demolish; }
 
+    /// Where the buttons stand once open, in world units, also while they are still fanning out.
+    Rect OpenArea() const;
+
 private:
     Buttons _buttons;
+    Rect _area;
 };

@@ -64,8 +64,12 @@ void BuildButtons(Object& root) {
     RectOf(root).Pin(Anchor::LowerCenter, {});
     root.Add<KeepLegible>();
     auto& tweener = root.Add<Tweener>();
+    constexpr Vector2 ButtonSize{76, 76};
+    std::optional<Rect> area;
     const auto button = [&](std::string name, std::string_view color, std::string_view icon, Vector2 place) {
-        Object& object = AddPinned(root, std::move(name), {76, 76}, place);
+        const Rect spot = Rect::FromCenter(place, ButtonSize);
+        area = area ? area->Union(spot) : spot;
+        Object& object = AddPinned(root, std::move(name), ButtonSize, place);
         const Sprite active = Resources::GetSprite(fmt::format("ui/round_{}", color));
         Object& face = AddRect(object, "Face");
         auto& image = face.Add<Image>(active);
@@ -77,11 +81,10 @@ void BuildButtons(Object& root) {
         object.Add<Kit::ButtonFeedback>(control, face);
         return &object.Add<OverlayButton>(control, image, active, Resources::GetSprite("ui/round_grey"));
     };
-    root.Add<OverlayButtons>(OverlayButtons::Buttons{button("Info", "blue", "glyphs/info", {-118, 2}),
-                                                     button("Move", "blue", "glyphs/move", {-41, -28}),
-                                                     button("Upgrade", "green", "glyphs/up", {41, -28}),
-                                                     button("Demolish", "red", "icons/demolish", {118, 2})},
-                             tweener);
+    const OverlayButtons::Buttons buttons{
+        button("Info", "blue", "glyphs/info", {-118, 2}), button("Move", "blue", "glyphs/move", {-41, -28}),
+        button("Upgrade", "green", "glyphs/up", {41, -28}), button("Demolish", "red", "icons/demolish", {118, 2})};
+    root.Add<OverlayButtons>(buttons, *area, tweener);
 }
 
 void BuildTitle(Object& root) {

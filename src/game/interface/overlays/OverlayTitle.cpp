@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/localization/Localization.h"
+#include "game/interface/overlays/OverlayButtons.h"
 #include "game/interface/overlays/OverlayManager.h"
 #include "game/interface/overlays/OverlayScale.h"
 #include "game/world/icons/GridTileIcon.h"
@@ -47,19 +48,30 @@ void OverlayTitle::OnLateUpdate() {
     }
     rect.SetAnchoredPosition(_restingPosition + Vector2(0, bottom - base));
 
-    // Nor does it go under the bars along the top of the screen: near there it comes down over its building instead.
+    // Nor does it go under the bars along the top of the screen: near there it stands below its building's buttons, or
+    // comes down over its building while they are shut.
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!camera)
         return;
     const float limit = camera->Owner().Position().y + camera->OrthographicSize() -
                         TopBarsHeight * OverlayScale::WorldUnitsPerInterfaceUnit();
-    // In the frame of its building's overlays. The plate stands around the title's point, and moves with it.
-    const Vector2 origin = Owner().LocalToWorld().MapPoint({});
-    float reach = 0;
-    for (const Engine::UI::Image* image : Owner().GetAllInChildren<Engine::UI::Image>())
-        reach = std::max(reach, image->Transform().WorldRect().YMax() - origin.y);
-    const float top =
-        overlays->ToLocal({origin.x, origin.y + reach}).y - overlays->ToLocal(origin).y + Owner().LocalPosition().y;
-    if (const float highest = overlays->ToLocal({origin.x, limit}).y; top > highest)
-        rect.SetAnchoredPosition(rect.AnchoredPosition() - Vector2(0, top - highest));
+    // In world units. The plate grows upwards from the title's point as it pops up; it is judged at its full size, so
+    // that it does not jump about while it grows.
+    const Affine& toWorld = Owner().LocalToWorld();
+    const Vector2 point = toWorld.MapPoint({});
+    const float height = toWorld.MapVector(Engine::UI::RectOf(*_title->Owner().Parent()).LocalRect().Size()).y;
+    if (point.y + height <= limit)
+        return;
+    const std::optional<Rect> buttons = OpenButtonsArea(*overlays);
+    // Where the buttons themselves stand under the bars, the bars win.
+    const float plateBottom = std::min(buttons ? buttons->y - Gap : limit, limit) - height;
+    rect.SetAnchoredPosition(rect.AnchoredPosition() -
+                             Vector2(0, overlays->ToLocal(point).y - overlays->ToLocal({point.x, plateBottom}).y));
+}
+
+std::optional<Rect> OverlayTitle::OpenButtonsArea(const Engine::Object& overlays) {
+    for (const Engine::Object& overlay : overlays.Children())
+        if (const auto* buttons = overlay.IsActive() ? overlay.Get<OverlayButtons>() : nullptr)
+            return buttons->OpenArea();
+    return std::nullopt;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "base/geometry/Rect.h"
 #include "framework/localization/LocalizedText.h"
 #include "game/interface/overlays/AnimatedOverlay.h"
 
@@ -23,6 +26,9 @@ private:
     void OnStart() override;
     /// Rises over the icons of its building, which stand where it would, but stays clear of the HUD's top bars.
     void OnLateUpdate() override;
+    /// Where its building's buttons stand while they are open, in world units. Where the top bars leave the title no
+    /// room above its building, it stands below them, where it hides neither the building nor a button.
+    static std::optional<Rect> OpenButtonsArea(const Engine::Object& overlays);
 
     Handle<LocalizedText> _title;
     Handle<LocalizedText> _subtitle;

@@ -3,14 +3,9 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/render/SpriteRenderer.h"
-#include "packages/query/RandomSelection.h"
 
 namespace TALMOEngine {
 namespace {
-
-float Draw(Engine::Spread spread) {
-    return Engine::Random::Range(spread.min, spread.max);
-}
 
 /// Unlike `Rect::Overlaps`, it counts touching, and so works for points.
 bool Meet(const Rect& a, const Rect& b) {
@@ -56,9 +51,11 @@ void LinearParticles::OnUpdate() {
 
 LinearParticles::Particle* LinearParticles::CreateParticle() {
     const std::vector<Engine::Template>& templates = _settings.templates;
-    const Engine::Template chosen = _settings.templateChoice == TemplateChoice::Cycle && !templates.empty()
+    if (templates.empty())
+        return nullptr;
+    const Engine::Template chosen = _settings.templateChoice == TemplateChoice::Cycle
                                         ? templates[_nextTemplate++ % templates.size()]
-                                        : OrvaneLinq::PickRandom(templates);
+                                        : templates[Chance().Range(0, static_cast<int>(templates.size()))];
     if (!chosen)
         return nullptr;
     Engine::Object& object = chosen.Instantiate(&Owner());
@@ -66,14 +63,14 @@ LinearParticles::Particle* LinearParticles::CreateParticle() {
 }
 
 void LinearParticles::RandomizeParticle(Particle& particle) const {
-    const Vector2 place{Engine::Random::Value(), Engine::Random::Value()};
+    const Vector2 place{Chance().Value(), Chance().Value()};
     particle.object->SetLocalPosition(_settings.bounds.Min() + _settings.bounds.Size() * place);
     const float scale = Draw(_settings.scale);
     particle.object->SetLocalScale({scale, scale});
 
     particle.velocity = _settings.direction.Normalized() * Draw(_settings.speed);
     if (_settings.angleVariation != 0) {
-        const float degrees = _settings.angleVariation * (Engine::Random::Value() - 0.5f);
+        const float degrees = _settings.angleVariation * (Chance().Value() - 0.5f);
         particle.velocity = Affine::From({}, degrees, {1, 1}).MapVector(particle.velocity);
     }
 }
@@ -100,6 +97,14 @@ void LinearParticles::MoveParticleToStart(const Particle& particle) const {
 
 void LinearParticles::SetNextSpawnTime() {
     _nextSpawnTime = Engine::Time::Now() + Draw(_settings.delay);
+}
+
+Engine::RandomSource& LinearParticles::Chance() const {
+    return _ownChance ? *_ownChance : Engine::Random::Source();
+}
+
+float LinearParticles::Draw(Engine::Spread spread) const {
+    return Chance().Range(spread.min, spread.max);
 }
 
 Rect LinearParticles::WorldBox() const {

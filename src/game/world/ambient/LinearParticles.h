@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
+#include "engine/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Template.h"
 
@@ -27,9 +31,15 @@ public:
         Engine::Spread speed = 1;
         /// The island's; a particle enters the box to within one pixel.
         float pixelsPerUnit = 1;
+        /// Drifting that is only for the look draws from a source of its own, seeded so, and leaves the game's chances
+        /// as they were; without one it draws from the engine's.
+        std::optional<std::uint64_t> seed;
     };
 
-    explicit LinearParticles(Settings settings) : _settings(std::move(settings)) {}
+    explicit LinearParticles(Settings settings) : _settings(std::move(settings)) {
+        if (_settings.seed)
+            _ownChance.emplace(*_settings.seed);
+    }
 
 private:
     struct Particle {
@@ -50,8 +60,11 @@ private:
     void MoveParticleToStart(const Particle& particle) const;
     void SetNextSpawnTime();
     Rect WorldBox() const;
+    Engine::RandomSource& Chance() const;
+    float Draw(Engine::Spread spread) const;
 
     Settings _settings;
+    mutable std::optional<Engine::RandomSource> _ownChance;
     std::vector<Particle> _particles;
     std::size_t _nextTemplate = 0;
     double _nextSpawnTime = 0;
