@@ -11,6 +11,12 @@
 #include <cstring>
 #include <random>
 
+// Cairo's text on a sheet has fontconfig match a font, and fontconfig keeps a pattern of that match with no pointer
+// left to it; the leak checker would fail the process for memory that is the library's own.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace Bake {
 
 namespace Art {
