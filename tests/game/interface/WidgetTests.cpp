@@ -135,6 +135,27 @@ TEST_F(WidgetTest, AStripScrollsOnlyWhileItsContentIsTooWide) {
     EXPECT_EQ(AreaOf(size->Owner()).x, 0);
 }
 
+TEST_F(WidgetTest, AStripStaysWhereItIsPutOrScrolledToTheMiddleToo) {
+    // 760 in a view of 400: its middle lies two turns of the wheel from its first end.
+    Handle<LayoutElement> size;
+    Handle<ScrollView> view;
+    Kit::Strip(Kit::Gap(760).As(&size)).Size(400, 100).Pin(Anchor::UpperLeft).As(&view).AddTo(root);
+    Step();
+    const float middle = 200 - 380;
+
+    view->SetNormalizedPosition(0.5f);
+    Wait(0.5f);
+    EXPECT_EQ(AreaOf(size->Owner()).x, middle) << "put there by the screen";
+
+    view->SetNormalizedPosition(0);
+    Wait(0.5f);
+    ASSERT_EQ(AreaOf(size->Owner()).x, 0);
+    Tap({300, 40});
+    Wheel(-2);
+    Wait(0.5f);
+    EXPECT_EQ(AreaOf(size->Owner()).x, middle) << "scrolled there by the player";
+}
+
 TEST_F(WidgetTest, AFadingBarShowsWhileTheListMovesAndCanBeDraggedMeanwhile) {
     Handle<ScrollView> view;
     Handle<CanvasGroup> bar;

@@ -3,6 +3,7 @@
 #include "game/economy/KVBRewardBuildingInventory.h"
 #include "game/economy/stats/KVBGameStats.h"
 #include "game/progression/rewards/ReceiveRewardPopupRequest.h"
+#include "game/shell/KVBSettings.h"
 #include "game/shop/BuildingShelf.h"
 #include "game/shop/ShopTest.h"
 #include "game/shop/popups/ShopPopupView.h"
@@ -138,13 +139,18 @@ TEST_F(ShopPopupTest, ClosesWellAwayFromTheMoneyBars) {
 }
 
 TEST_F(ShopPopupTest, PacksTooManyForTheShopOpenAtTheFirst) {
-    // A strip that stood centred would cut off its first and last packs alike.
-    Open(ShopPopupRequest(Tab::Gold));
-    const Rect first = Support::Sight::Find("gold_pack_1").at(0).area;
-    const Rect second = Support::Sight::Find("gold_pack_2").at(0).area;
-    EXPECT_EQ(first.width, second.width);
-    EXPECT_LT(first.x, second.x);
-    EXPECT_THAT(TextOf("gold_pack_6"), HasSubstr("99.99")) << "the last pack is there to scroll to";
+    // A strip that stood centred would cut off its first and last packs alike; it begins where the language reads from.
+    for (const bool rightToLeft : {true, false}) {
+        KVBSettings::Instance().SwitchLanguage(rightToLeft ? "Arabic" : "English");
+        Open(ShopPopupRequest(Tab::Gold));
+        const Rect first = Support::Sight::Find("gold_pack_1").at(0).area;
+        const Rect second = Support::Sight::Find("gold_pack_2").at(0).area;
+        EXPECT_EQ(first.width, second.width) << rightToLeft;
+        EXPECT_EQ(first.x < second.x, !rightToLeft);
+        EXPECT_THAT(TextOf("gold_pack_6"), HasSubstr("99")) << "the last pack is there to scroll to";
+        PopupManager::Instance()->CloseRecursive(false);
+        Wait(1);
+    }
 }
 
 TEST_F(ShopPopupTest, ACraneCostsTwentyNineGold) {

@@ -80,8 +80,9 @@ Node DialogPanel(const DialogStyle& style, const Node& title, Action onClose, co
                      .Named("Dialog")
                      .On("ui/panel")
                      .Padding({12, 12, 8, 16})
-                     .Spacing(0)
-                     .Width(style.width);
+                     .Spacing(0);
+    if (style.width > 0)
+        panel = panel.Width(style.width);
     if (onClose)
         panel =
             panel.Holding(CloseButton(std::move(onClose)).At(Anchor::UpperRight, {-32, -28})).With([](Object& object) {

@@ -11,6 +11,7 @@ namespace Kit {
 Engine::Object& ScreenCanvas(Engine::Object& object, int sortingOrder = 0);
 
 struct DialogStyle {
+    /// 0 for as wide as its content.
     float width = 560;
     /// 0 for as tall as its content.
     float height = 0;

@@ -77,14 +77,16 @@ void ShopPopupView::Build() {
                             tab("Community", "shop.tab_community", "icons/community"),
                             tab("Decorations", "shop.tab_decorations", "icons/decoration")});
     const KVB::GridShape grid{BuildingShopItem::Size, {8, 4}, KVB::GridConstraint::FixedRowCount, GridRows};
-    const Node shelves =
-        Stack(Strip(Row().Named("Packs").Spacing(8).As(&_iapItemsContainer)).On("ui/panel_inset").As(&_storeStrip),
-              RecyclingGrid(grid, BuildingShopItem::MakeTemplate(), LiveBuildingCards)
-                  .Named("Buildings")
-                  .As(&_buildingItemsContainer)
-                  .As(&_scrollView)
-                  .As(&_recyclerView)
-                  .Hidden());
+    const Node shelves = Stack(Strip(Row().Named("Packs").Spacing(8).As(&_iapItemsContainer))
+                                   .On("ui/panel_inset")
+                                   .As(&_storeStrip)
+                                   .As(&_storeScrollView),
+                               RecyclingGrid(grid, BuildingShopItem::MakeTemplate(), LiveBuildingCards)
+                                   .Named("Buildings")
+                                   .As(&_buildingItemsContainer)
+                                   .As(&_scrollView)
+                                   .As(&_recyclerView)
+                                   .Hidden());
     const auto counter = [](const char* icon, Handle<LocalizedText>* amount) {
         return HudBar({Icon(icon, 30), Outlined({}, 22).As(amount)}).MinWidth(110);
     };
@@ -126,6 +128,8 @@ void ShopPopupView::SwitchTab(ShopMenuTabs tab, ShopType type) {
     if (isStoreTab) {
         for (const auto& [list, card] : _sortedStoreProductViews)
             card->SetVisible(list == type);
+        // Packs too many for the shelf would lose both ends where they stood centred.
+        _storeScrollView->SetNormalizedPosition(FromReadingStart(0));
     } else {
         ShowBuildings(type);
         RestoreScrollPosition(static_cast<int>(tab));

@@ -60,6 +60,7 @@ private:
     Handle<Engine::Object> _goldSaleIcon;
     Handle<Engine::Object> _cashSaleIcon;
     Handle<Engine::Object> _storeStrip;
+    Handle<Engine::UI::ScrollView> _storeScrollView;
     Handle<Engine::Object> _iapItemsContainer;
     Handle<Engine::Object> _buildingItemsContainer;
     Handle<Engine::UI::ScrollView> _scrollView;

@@ -18,6 +18,10 @@ namespace {
 constexpr Vector2 BackdropSize{352, 280};
 constexpr Vector2 TopBuildingSize{280, 244};
 constexpr float TopBuildingLift = 22;
+/// Room for a line of a figure beside the picture, in any language.
+constexpr float FiguresMinWidth = 300;
+/// A hint of two or three lines, in any language, which widens the figures as it comes.
+constexpr float HintWidth = 420;
 
 /// A small building gets less room, so as not to be blown up too far.
 Vector2 RoomFor(Vector2 picture) {
@@ -35,17 +39,19 @@ void ShowIfAny(Engine::UI::Image& image, const Engine::Sprite& sprite) {
 } // namespace
 
 void BuildingPopupView::Build() {
+    // As wide as its widest line, so that a building with few figures has no empty column.
     const Node figures =
         Column(Heading().FontSize(24).Named("Subtitle").As(&_subtitleLabel), _infoContainer.Describe(),
-               Body().Named("Hint").As(&_hintLabel).Hidden(),
+               Body().Named("Hint").As(&_hintLabel).Width(HintWidth).Hidden(),
                TextButton(Tone::Purple, "icons/video", {}, Bind(this, &BuildingPopupView::OnBoostClicked))
                    .Named("BoostProduction")
                    .As(&_boostButton)
                    .As(&_boostMultiplierLabel)
                    .As(&_boostInteractable)
                    .Hidden())
-            .Spacing(8);
-    Dialog(*this, {.width = 860}, Title().As(&_titleLabel), Row(DescribePicture(), figures.EqualWidth()).Spacing(20),
+            .Spacing(8)
+            .MinWidth(FiguresMinWidth);
+    Dialog(*this, {.width = 0}, Title().As(&_titleLabel), Row(DescribePicture(), figures.Grow()).Spacing(20),
            DescribeButtons())
         .Furnish(Owner());
 }

@@ -32,8 +32,9 @@ constexpr LineLook Looks[] = {
 } // namespace
 
 Node InfoLine::Describe(Art icon, std::string titleKey) {
-    return Row(Icon(std::move(icon), 38).As(&_icon), Line(std::move(titleKey)).Align(Anchor::MiddleLeft).EqualWidth(),
-               Line().FontSize(24).Named("Amount").As(&_infoAmount),
+    // The name keeps its whole width, and stands apart from the figure however short the two are.
+    return Row(Icon(std::move(icon), 38).As(&_icon), Line(std::move(titleKey)).Align(Anchor::MiddleLeft).Grow(),
+               Gap(24), Line().FontSize(24).Named("Amount").As(&_infoAmount),
                Line().FontSize(24).Tint(Colors::Good).Named("Bonus").As(&_infoBonusAmount))
         .On("ui/panel_inset")
         .Padding({10, 16, 0, 0})
