@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <span>
 
 namespace Engine {
 namespace {
@@ -47,7 +48,7 @@ struct Visible {
 
 /// Sorts what is nearly in order by moving each that is not back to its place, unless that takes more than `budget`
 /// moves in all. False for a budget spent, with the items still all there but not yet in order.
-bool SortNearlySorted(std::vector<Visible>& items, std::size_t budget) {
+bool SortNearlySorted(std::span<Visible> items, std::size_t budget) {
     for (std::size_t i = 1; i < items.size(); ++i) {
         if (!(items[i].key < items[i - 1].key))
             continue;
@@ -69,26 +70,28 @@ bool SortNearlySorted(std::vector<Visible>& items, std::size_t budget) {
 /// so those that were in view are laid out first as they stood, and only those that moved are sorted back in; those
 /// that have come into view are sorted apart and merged in.
 void SortVisible(std::vector<Visible>& visible, std::size_t lastCount) {
-    static Immortal<std::vector<Visible>> keptSlots;
-    static Immortal<std::vector<Visible>> keptNewcomers;
-    std::vector<Visible>& slots = *keptSlots;
-    std::vector<Visible>& newcomers = *keptNewcomers;
-    slots.assign(lastCount, Visible{{}, nullptr, nullptr, 0});
-    newcomers.clear();
+    // Kept from frame to frame, as `visible` is: the last frame's places, then those that have come into view.
+    static Immortal<std::vector<Visible>> kept;
+    std::vector<Visible>& laidOut = *kept;
+    laidOut.assign(lastCount, Visible{{}, nullptr, nullptr, 0});
     for (const Visible& item : visible) {
         const std::uint32_t rank = Entries()[item.entry].rank;
         if (rank < lastCount)
-            slots[rank] = item;
+            laidOut[rank] = item;
         else
-            newcomers.push_back(item);
+            laidOut.push_back(item);
     }
-    std::erase_if(slots, [](const Visible& item) { return item.renderer == nullptr; });
+    const auto firstNew = std::remove_if(laidOut.begin(), laidOut.begin() + static_cast<std::ptrdiff_t>(lastCount),
+                                         [](const Visible& item) { return item.renderer == nullptr; });
+    const auto newcomers = laidOut.erase(firstNew, laidOut.begin() + static_cast<std::ptrdiff_t>(lastCount));
     // Each key is unique, since it ends in the renderer's age, so any sort gives the one order.
-    if (!SortNearlySorted(slots, 4 * slots.size() + 64))
-        std::ranges::sort(slots, {}, &Visible::key);
-    std::ranges::sort(newcomers, {}, &Visible::key);
+    const std::span<Visible> stayed(laidOut.begin(), newcomers);
+    if (!SortNearlySorted(stayed, 4 * stayed.size() + 64))
+        std::ranges::sort(stayed, {}, &Visible::key);
+    std::ranges::sort(newcomers, laidOut.end(), {}, &Visible::key);
     visible.clear();
-    std::ranges::merge(slots, newcomers, std::back_inserter(visible), {}, &Visible::key, &Visible::key);
+    std::ranges::merge(laidOut.begin(), newcomers, newcomers, laidOut.end(), std::back_inserter(visible), {},
+                       &Visible::key, &Visible::key);
     for (std::size_t i = 0; i < visible.size(); ++i)
         Entries()[visible[i].entry].rank = static_cast<std::uint32_t>(i);
 }
