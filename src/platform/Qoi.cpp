@@ -113,30 +113,14 @@ bool DecodeNext(std::string_view bytes, std::size_t base, QoiBands::State& state
     return true;
 }
 
-/// The picture's size, if the bytes are a QOI picture no larger than `longestSide` either way.
-std::optional<PixelSize> SizeOf(std::string_view bytes, int longestSide) {
-    if (bytes.size() < HeaderSize || !bytes.starts_with(Magic))
-        return std::nullopt;
-    const std::uint32_t width = BigEndian(bytes, 4);
-    const std::uint32_t height = BigEndian(bytes, 8);
-    const auto longest = static_cast<std::uint32_t>(longestSide);
-    if (width == 0 || height == 0 || width > longest || height > longest)
-        return std::nullopt;
-    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+/// Whether the bytes begin as a QOI picture of that size.
+bool IsOfSize(std::string_view bytes, PixelSize size) {
+    return bytes.size() >= HeaderSize && bytes.starts_with(Magic) &&
+           BigEndian(bytes, 4) == static_cast<std::uint32_t>(size.width) &&
+           BigEndian(bytes, 8) == static_cast<std::uint32_t>(size.height);
 }
 
 } // namespace
-
-std::optional<Bitmap> DecodeQoi(std::string_view bytes, int longestSide) {
-    const std::optional<PixelSize> size = SizeOf(bytes, longestSide);
-    if (!size)
-        return std::nullopt;
-    Bitmap bitmap(*size);
-    QoiBands::State state;
-    if (!DecodeNext(bytes, 0, state, bitmap.Pixels().data(), bitmap.Pixels().size()))
-        return std::nullopt;
-    return bitmap;
-}
 
 QoiBands::QoiBands(PixelSize size, int bandRows)
     : _size(size), _bandRows(bandRows), _starts(static_cast<std::size_t>((size.height + bandRows - 1) / bandRows)) {
@@ -166,7 +150,7 @@ bool QoiBands::Decode(const Reader& read, const std::vector<bool>& wanted, Bitma
     const std::size_t from = band == 0 ? 0 : state.offset;
     const std::size_t to = last < _starts.size() && _starts[last] ? _starts[last]->offset : std::string::npos;
     const std::string bytes = read(from, to == std::string::npos ? to : to - from);
-    if (from == 0 && SizeOf(bytes, std::max(_size.width, _size.height)) != _size)
+    if (from == 0 && !IsOfSize(bytes, _size))
         return false;
     for (; band < last; ++band) {
         _starts[band] = state;

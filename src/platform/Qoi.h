@@ -11,13 +11,10 @@
 
 namespace Platform {
 
-/// Decodes a QOI picture, as the baker writes atlas pages, straight into premultiplied pixels: one pass over the bytes
-/// and one write of each pixel, where a general decoder and a conversion would take several. Nothing for bytes that end
-/// early, or for a picture larger than `longestSide` either way.
-std::optional<Bitmap> DecodeQoi(std::string_view bytes, int longestSide);
-
-/// Decodes a QOI picture a band of rows at a time, in any order. The format can only be read from its start, so where
-/// each band begins is noted as decoding passes it, and a band wanted again later starts from there.
+/// Decodes a QOI picture, as the baker writes atlas pages, a band of rows at a time, in any order, straight into
+/// premultiplied pixels: one pass over the bytes and one write of each pixel, where a general decoder and a conversion
+/// would take several. The format can only be read from its start, so where each band begins is noted as decoding
+/// passes it, and a band wanted again later starts from there.
 class QoiBands {
 public:
     struct State;

@@ -24,8 +24,17 @@ std::string EveryCode() {
            "\0\0\0\0\0\0\0\1"s;
 }
 
+/// The whole picture in one band, read at once: nothing where the bytes are refused.
+std::optional<Bitmap> DecodeWhole(const std::string& bytes, PixelSize size) {
+    Bitmap pixels(size);
+    const QoiBands::Reader read = [&](std::size_t from, std::size_t length) { return bytes.substr(from, length); };
+    if (!QoiBands(size, size.height).Decode(read, {true}, pixels))
+        return std::nullopt;
+    return pixels;
+}
+
 TEST(Qoi, DecodesEachCodeIntoPremultipliedPixels) {
-    const std::optional<Bitmap> bitmap = DecodeQoi(EveryCode(), 64);
+    const std::optional<Bitmap> bitmap = DecodeWhole(EveryCode(), {4, 2});
     ASSERT_TRUE(bitmap);
     EXPECT_EQ(bitmap->Size(), (PixelSize{4, 2}));
     EXPECT_THAT(bitmap->Pixels(), ElementsAre(0x80800000, 0x80800000, 0x80008000, 0x80040508, 0x80050A0F, 0x80800000,
@@ -36,18 +45,19 @@ TEST(Qoi, RefusesWhatItCannotTrust) {
     const std::string whole = EveryCode();
     // Without the end marker the pixels are all there; any cut before that leaves some out.
     for (std::size_t length = 0; length < whole.size() - 8; ++length)
-        EXPECT_FALSE(DecodeQoi(whole.substr(0, length), 64)) << length;
-    EXPECT_TRUE(DecodeQoi(whole.substr(0, whole.size() - 8), 64));
+        EXPECT_FALSE(DecodeWhole(whole.substr(0, length), {4, 2})) << length;
+    EXPECT_TRUE(DecodeWhole(whole.substr(0, whole.size() - 8), {4, 2}));
 
-    EXPECT_FALSE(DecodeQoi(whole, 3)) << "wider than allowed";
+    EXPECT_FALSE(DecodeWhole(whole, {3, 2})) << "narrower than its header says";
+    EXPECT_FALSE(DecodeWhole(whole, {4, 3})) << "taller than its header says";
     std::string notQoi = whole;
     notQoi[0] = 'p';
-    EXPECT_FALSE(DecodeQoi(notQoi, 64));
+    EXPECT_FALSE(DecodeWhole(notQoi, {4, 2}));
 }
 
 TEST(Qoi, StopsARunAtTheLastPixel) {
     using namespace std::string_literals;
-    const std::optional<Bitmap> bitmap = DecodeQoi("qoif\0\0\0\3\0\0\0\1\4\0\xFD"s, 64);
+    const std::optional<Bitmap> bitmap = DecodeWhole("qoif\0\0\0\3\0\0\0\1\4\0\xFD"s, {3, 1});
     ASSERT_TRUE(bitmap);
     EXPECT_THAT(bitmap->Pixels(), ElementsAre(0xFF000000, 0xFF000000, 0xFF000000));
 }
@@ -93,7 +103,7 @@ std::string Picture(PixelSize size) {
 TEST(Qoi, DecodesBandsInAnyOrderAsTheWholeWouldBe) {
     const PixelSize size{7, 11};
     const std::string bytes = Picture(size);
-    const std::optional<Bitmap> whole = DecodeQoi(bytes, 64);
+    const std::optional<Bitmap> whole = DecodeWhole(bytes, size);
     ASSERT_TRUE(whole);
     EXPECT_EQ(whole->At(0, 0), Pixel{0xFF102030}) << "the picture as it was written";
 

@@ -6,10 +6,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Prefetch.h"
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
+#include <span>
+
 namespace Engine {
 namespace {
 
 std::uint64_t nextSerial = 0;
+constexpr std::uint32_t Unranked = std::numeric_limits<std::uint32_t>::max();
 /// How many quads the last frame had; the next one will have about as many.
 std::size_t lastQuadCount = 0;
 
@@ -23,6 +29,8 @@ struct Entry {
     bool isOnScreen;
     /// Whether `bounds` and `key` must be read again.
     bool isStale;
+    /// Its place among those in view in the last frame, or `Unranked`.
+    std::uint32_t rank = Unranked;
 };
 
 std::vector<Entry>& Entries() {
@@ -35,7 +43,58 @@ struct Visible {
     Renderer::Key key;
     Renderer* renderer;
     const Object* owner;
+    std::uint32_t entry;
 };
+
+/// Sorts what is nearly in order by moving each that is not back to its place, unless that takes more than `budget`
+/// moves in all. False for a budget spent, with the items still all there but not yet in order.
+bool SortNearlySorted(std::span<Visible> items, std::size_t budget) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        if (!(items[i].key < items[i - 1].key))
+            continue;
+        const Visible item = items[i];
+        std::size_t j = i;
+        do {
+            items[j] = items[j - 1];
+            --j;
+        } while (j > 0 && item.key < items[j - 1].key);
+        items[j] = item;
+        if (i - j > budget)
+            return false;
+        budget -= i - j;
+    }
+    return true;
+}
+
+/// Puts the renderers in view in the order of their keys. From one frame to the next most of them keep their places,
+/// so those that were in view are laid out first as they stood, and only those that moved are sorted back in; those
+/// that have come into view are sorted apart and merged in.
+void SortVisible(std::vector<Visible>& visible, std::size_t lastCount) {
+    // Kept from frame to frame, as `visible` is: the last frame's places, then those that have come into view.
+    static Immortal<std::vector<Visible>> kept;
+    std::vector<Visible>& laidOut = *kept;
+    laidOut.assign(lastCount, Visible{{}, nullptr, nullptr, 0});
+    for (const Visible& item : visible) {
+        const std::uint32_t rank = Entries()[item.entry].rank;
+        if (rank < lastCount)
+            laidOut[rank] = item;
+        else
+            laidOut.push_back(item);
+    }
+    const auto firstNew = std::remove_if(laidOut.begin(), laidOut.begin() + static_cast<std::ptrdiff_t>(lastCount),
+                                         [](const Visible& item) { return item.renderer == nullptr; });
+    const auto newcomers = laidOut.erase(firstNew, laidOut.begin() + static_cast<std::ptrdiff_t>(lastCount));
+    // Each key is unique, since it ends in the renderer's age, so any sort gives the one order.
+    const std::span<Visible> stayed(laidOut.begin(), newcomers);
+    if (!SortNearlySorted(stayed, 4 * stayed.size() + 64))
+        std::ranges::sort(stayed, {}, &Visible::key);
+    std::ranges::sort(newcomers, laidOut.end(), {}, &Visible::key);
+    visible.clear();
+    std::ranges::merge(laidOut.begin(), newcomers, newcomers, laidOut.end(), std::back_inserter(visible), {},
+                       &Visible::key, &Visible::key);
+    for (std::size_t i = 0; i < visible.size(); ++i)
+        Entries()[visible[i].entry].rank = static_cast<std::uint32_t>(i);
+}
 
 } // namespace
 
@@ -92,8 +151,11 @@ DrawList ComposeFrame() {
     // Kept from frame to frame, so that its room is made once.
     static Immortal<std::vector<Visible>> kept;
     std::vector<Visible>& visible = *kept;
+    const std::size_t lastCount = visible.size();
     visible.clear();
-    for (Entry& entry : Entries()) {
+    std::vector<Entry>& entries = Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Entry& entry = entries[i];
         // Its depth changes only with its place, which marks it stale as its bounds do.
         if (std::exchange(entry.isStale, false)) {
             if (!entry.isOnScreen)
@@ -101,10 +163,11 @@ DrawList ComposeFrame() {
             entry.key = entry.renderer->SortKey();
         }
         if (entry.isOnScreen || (camera && entry.bounds.Overlaps(view)))
-            visible.push_back({entry.key, entry.renderer, entry.owner});
+            visible.push_back({entry.key, entry.renderer, entry.owner, static_cast<std::uint32_t>(i)});
+        else if (entry.rank != Unranked)
+            entry.rank = Unranked;
     }
-    // Each key is unique, since it ends in the renderer's age.
-    std::ranges::sort(visible, {}, &Visible::key);
+    SortVisible(visible, lastCount);
 
     const auto window = Platform::PixelRect::Nearest(Screen::Bounds());
     const Brush screen{Screen::Flip(), window};

@@ -62,6 +62,56 @@ TEST_F(RenderTest, SortsByLayerThenOrderThenDepthThenAge) {
     EXPECT_EQ(ColorAt({}), Black);
 }
 
+TEST_F(RenderTest, KeepsTheOrderRightWhateverChangesFromOneFrameToTheNext) {
+    // Many sprites on one spot, each of its own colour: the one drawn last shows.
+    struct Stacked {
+        SpriteRenderer* sprite;
+        Pixel color;
+        int layer = 0;
+        float depth = 0;
+        bool isShown = true;
+    };
+    std::vector<Stacked> stack;
+    for (int i = 0; i < 48; ++i) {
+        const Pixel color = Black | static_cast<Pixel>(i + 1) * 0x010203u;
+        stack.push_back({&Show(color), color});
+    }
+    const auto top = [&] {
+        const Stacked* last = nullptr;
+        for (const Stacked& entry : stack)
+            if (entry.isShown &&
+                (!last || std::pair(entry.layer, -entry.depth) >= std::pair(last->layer, -last->depth)))
+                last = &entry;
+        return last ? last->color : Black;
+    };
+    std::uint32_t seed = 7;
+    const auto next = [&](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    for (int frame = 0; frame < 60; ++frame) {
+        SCOPED_TRACE(frame);
+        // A few move nearer or farther, now and then one changes layer or goes out of view and comes back, and every
+        // tenth frame turns the whole stack about.
+        for (int moves = 0; moves < 3; ++moves) {
+            Stacked& entry = stack[next(48)];
+            entry.depth = static_cast<float>(next(100)) - 50;
+            if (next(6) == 0)
+                entry.layer = static_cast<int>(next(3));
+            if (next(8) == 0)
+                entry.isShown = !entry.isShown;
+        }
+        if (frame % 10 == 9)
+            for (Stacked& entry : stack)
+                entry.depth = -entry.depth;
+        for (const Stacked& entry : stack) {
+            entry.sprite->SetSortingLayer(entry.layer);
+            entry.sprite->Owner().SetPosition({entry.isShown ? 0.0f : 500.0f, 0, entry.depth});
+        }
+        EXPECT_EQ(ColorAt({}), top());
+    }
+}
+
 TEST_F(RenderTest, DepthFromAnAncestorSortsAsTheRendererOwnDepthDoes) {
     Object& parent = Object::Create("Parent");
     SpriteRenderer& red = Show(Red);

@@ -225,6 +225,65 @@ TEST_F(IconTest, TheIconsOfNeighboursStandApartWhileAPassingBalloonPushesNoneAbo
     }
 }
 
+TEST_F(IconTest, AnIconThatAppearsOrMovesIsArrangedAgainAndTheOthersStayPut) {
+    const auto iconOf = [&](Object& building) { return PictureOf(building, "MissingRoadIcon"); };
+    const auto standApart = [&](const std::vector<Object*>& buildings) {
+        for (std::size_t i = 0; i < buildings.size(); ++i)
+            for (std::size_t j = i + 1; j < buildings.size(); ++j)
+                if (iconOf(*buildings[i]).Overlaps(iconOf(*buildings[j])))
+                    return false;
+        return true;
+    };
+    // Stacks of neighbours far from the origin too, where lowering an icon and measuring it again rounds.
+    for (const auto& [origin, zoom] :
+         {std::pair(Vector2(0, 0), 360.0f), std::pair(Vector2(158.4f, -1009.2f), 1000.0f),
+          std::pair(Vector2(-2731.3f, 1517.7f), 465.0f), std::pair(Vector2(97.1f, -613.9f), 700.0f)}) {
+        SCOPED_TRACE(origin.y);
+        camera.SetOrthographicSize(zoom);
+        camera.Owner().SetPosition({origin, camera.Owner().Position().z});
+        std::vector<Object*> stack;
+        for (int i = 0; i < 4; ++i) {
+            Object& building =
+                Building(fmt::format("Home{}_{}", origin.y, i),
+                         origin + Vector2(10.3f * static_cast<float>(i), -30.7f * static_cast<float>(i)));
+            building.Add<TALMOEngine::GridTile>(TALMOEngine::GridTile::Settings{});
+            building.Require<GridTileIconManager>().SetButtonIcon(GridTileIconType::MissingRoad, {});
+            stack.push_back(&building);
+        }
+        Wait(1);
+        ASSERT_TRUE(standApart(stack));
+        // Once arranged, a frame in which nothing moves leaves every icon exactly where it stands.
+        std::vector<Rect> arranged;
+        for (Object* building : stack)
+            arranged.push_back(iconOf(*building));
+        Step(3);
+        for (std::size_t i = 0; i < stack.size(); ++i)
+            EXPECT_EQ(iconOf(*stack[i]), arranged[i]) << i;
+
+        // The top one moves away and comes back: the others give way to it as before.
+        Object& top = *stack.front();
+        top.SetPosition(origin + Vector2(500, 0));
+        Wait(1);
+        EXPECT_TRUE(standApart(stack));
+        top.SetPosition(origin);
+        Wait(1);
+        EXPECT_TRUE(standApart(stack));
+        for (std::size_t i = 0; i < stack.size(); ++i)
+            EXPECT_EQ(iconOf(*stack[i]), arranged[i]) << i;
+
+        // A fifth appears above them all: they give way to it.
+        Object& newcomer = Building(fmt::format("Newcomer{}", origin.y), origin + Vector2(-4, 30));
+        newcomer.Add<TALMOEngine::GridTile>(TALMOEngine::GridTile::Settings{});
+        newcomer.Require<GridTileIconManager>().SetButtonIcon(GridTileIconType::MissingRoad, {});
+        stack.insert(stack.begin(), &newcomer);
+        Wait(1);
+        EXPECT_TRUE(standApart(stack));
+        for (Object* building : stack)
+            building->Destroy();
+        Step();
+    }
+}
+
 TEST_F(IconTest, ATitleRisesOverTheIconsOfItsBuilding) {
     // Low enough in the view that the HUD's top bars do not press the title down.
     Object& shop = Building("Shop", {0, -200});

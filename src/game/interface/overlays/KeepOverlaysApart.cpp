@@ -1,8 +1,10 @@
 #include "game/interface/overlays/KeepOverlaysApart.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
-#include <unordered_map>
+#include <optional>
 
 #include "engine/scene/ComponentIndex.h"
 #include "engine/ui/graphics/Image.h"
@@ -70,14 +72,36 @@ std::vector<float> Lowerings(const std::vector<Rect>& rests) {
     return lowerings;
 }
 
+/// Adds what the object and its active descendants show to `picture`, in world units, parent first.
+void AddPicture(const Engine::Object& object, std::optional<Rect>& picture) {
+    for (Engine::Component& component : object.Components())
+        if (const auto* image = component.As<Engine::UI::Image>()) {
+            const Rect area = image->Transform().WorldRect();
+            picture = picture ? picture->Union(area) : area;
+        }
+    for (const Engine::Object& child : object.Children())
+        if (child.IsActive())
+            AddPicture(child, picture);
+}
+
 /// What an icon shows, in world units.
 Rect PictureOf(const Engine::Object& icon) {
     std::optional<Rect> picture;
-    for (const Engine::UI::Image* image : icon.GetAllInChildren<Engine::UI::Image>()) {
-        const Rect area = image->Transform().WorldRect();
-        picture = picture ? picture->Union(area) : area;
-    }
+    AddPicture(icon, picture);
     return picture.value_or(Rect());
+}
+
+/// Whether two corners are one, but for the rounding that moving an icon down and measuring it again brings: without
+/// this, a lowered icon's rest can come out a little different in every frame, and the icons would be arranged anew in
+/// each.
+bool IsSamePlace(float a, float b) {
+    constexpr float Rounding = 16 * std::numeric_limits<float>::epsilon();
+    return std::abs(a - b) <= Rounding * std::max({std::abs(a), std::abs(b), 1.0f});
+}
+
+bool IsSamePlace(const Rect& a, const Rect& b) {
+    return IsSamePlace(a.x, b.x) && IsSamePlace(a.y, b.y) && IsSamePlace(a.XMax(), b.XMax()) &&
+           IsSamePlace(a.YMax(), b.YMax());
 }
 
 } // namespace
@@ -109,15 +133,13 @@ void KeepOverlaysApart::ArrangeBars() const {
 }
 
 void KeepOverlaysApart::ArrangeIcons() {
-    std::erase_if(_lowered, [](const Lowered& lowered) { return !lowered.icon; });
-    std::unordered_map<const Engine::Object*, std::size_t> known;
-    known.reserve(_lowered.size());
-    for (std::size_t i = 0; i < _lowered.size(); ++i)
-        known.emplace(_lowered[i].icon.Get(), i);
+    // Nothing is destroyed within a layout pass, so no icon met below can share an address with one that has gone.
+    std::erase_if(_lowered, [](const auto& entry) { return !entry.second.icon; });
+    _shownIcons.clear();
+    _shown.clear();
+    _rests.clear();
+    bool hasMoved = false;
     // Only the icons of what stands on the grid: a passing car's balloon would push them about as it goes.
-    std::vector<std::size_t> icons;
-    std::vector<const Engine::Object*> shownIcons;
-    std::vector<Rect> rests;
     for (const OverlayLink* link : Engine::FindAll<OverlayLink>()) {
         if (!link->IsActiveAndEnabled() || !link->Owner().Get<TALMOEngine::GridTile>())
             continue;
@@ -125,22 +147,27 @@ void KeepOverlaysApart::ArrangeIcons() {
             const auto* shown = icon.Get<TALMOEngine::GridTileIcon>();
             if (!shown || !shown->IsActiveAndEnabled())
                 continue;
-            const auto [entry, isNew] = known.emplace(&icon, _lowered.size());
+            const auto [entry, isNew] = _lowered.try_emplace(&icon);
+            Lowered& lowered = entry->second;
             if (isNew)
-                _lowered.push_back({icon, Engine::UI::RectOf(icon).AnchoredPosition(), 0});
-            icons.push_back(entry->second);
-            shownIcons.push_back(&icon);
-            rests.push_back(PictureOf(icon).Moved({0, _lowered[entry->second].distance}));
+                lowered = {icon, Engine::UI::RectOf(icon).AnchoredPosition()};
+            const Rect rest = PictureOf(icon).Moved({0, lowered.distance});
+            if (isNew || !IsSamePlace(rest, lowered.rest)) {
+                lowered.rest = rest;
+                hasMoved = true;
+            }
+            _shownIcons.push_back(&icon);
+            _shown.push_back(&lowered);
+            _rests.push_back(lowered.rest);
         }
     }
     // In a frame where nothing moved, every icon already stands where it did.
-    if (shownIcons == _lastIcons && rests == _lastRests)
+    if (!hasMoved && _shownIcons == _lastIcons)
         return;
-    _lastIcons = std::move(shownIcons);
-    _lastRests = rests;
-    const std::vector<float> lowerings = Lowerings(rests);
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        Lowered& lowered = _lowered[icons[i]];
+    std::swap(_lastIcons, _shownIcons);
+    const std::vector<float> lowerings = Lowerings(_rests);
+    for (std::size_t i = 0; i < _shown.size(); ++i) {
+        Lowered& lowered = *_shown[i];
         if (lowerings[i] == lowered.distance)
             continue;
         lowered.distance = lowerings[i];

@@ -11,13 +11,15 @@ float WorldUnitsPerInterfaceUnit() {
     const float height = Engine::Screen::Size().y;
     if (!camera || height <= 0)
         return 1;
-    const std::vector<Engine::UI::Canvas*> canvases = Engine::UI::Canvas::FrontToBack();
-    const auto screen = std::ranges::find(canvases, Engine::Space::Screen, &Engine::UI::Canvas::DrawSpace);
+    // The frontmost screen canvas, found without sorting them all: every overlay's tap area asks in every frame.
+    const Engine::UI::Canvas* screen = nullptr;
+    for (const Engine::UI::Canvas* canvas : Engine::Roster<Engine::UI::Canvas>::All())
+        if (canvas->DrawSpace() == Engine::Space::Screen && (!screen || canvas->SortKey() > screen->SortKey()))
+            screen = canvas;
     // A canvas that fits the window, as one without a scaler does.
-    const float pixelsPerUnit = screen != canvases.end()
-                                    ? (*screen)->ScaleFactor()
-                                    : std::min(Engine::Screen::Size().x / Engine::UI::Canvas::ReferenceSize.x,
-                                               height / Engine::UI::Canvas::ReferenceSize.y);
+    const float pixelsPerUnit = screen ? screen->ScaleFactor()
+                                       : std::min(Engine::Screen::Size().x / Engine::UI::Canvas::ReferenceSize.x,
+                                                  height / Engine::UI::Canvas::ReferenceSize.y);
     return 2 * camera->OrthographicSize() / height * pixelsPerUnit;
 }
 

@@ -21,5 +21,8 @@ void TapArea::OnLateUpdate() {
     const float worldScale = std::max(toWorld.xAxis.Length(), 1e-3f);
     const float smallest = SmallestSide * OverlayScale::WorldUnitsPerInterfaceUnit() / worldScale;
     const Rect around = parent->LocalRect();
-    Transform().SetSize(Axis::X, std::max(around.width, smallest)).SetSize(Axis::Y, std::max(around.height, smallest));
+    const Vector2 size(std::max(around.width, smallest), std::max(around.height, smallest));
+    // Pinned to a point of its parent, it takes its size as given; most frames it is the one that it has.
+    if (Transform().Size() != size)
+        Transform().SetSize(Axis::X, size.x).SetSize(Axis::Y, size.y);
 }
