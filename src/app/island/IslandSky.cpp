@@ -38,7 +38,7 @@ void AddClouds(IsometricIsland& island, const Content::CloudsDefinition& clouds)
     for (const std::string& sprite : clouds.sprites) {
         drift.templates.emplace_back("Cloud", [sprite, tint = clouds.tint](Object& cloud) {
             auto& renderer = cloud.Add<SpriteRenderer>(Resources::GetSprite(sprite), WeatherLayer::SortingOrder - 1);
-            renderer.SetSortingLayer(SortingLayer::Effects);
+            renderer.SetSortingLayer(SortingLayer::Clouds);
             renderer.SetTint(tint);
         });
     }

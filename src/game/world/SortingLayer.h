@@ -10,6 +10,8 @@ inline constexpr int GridOverlay = -5;
 inline constexpr int Default = 0;
 /// Whatever moves on it, and so passes between the buildings.
 inline constexpr int Walkers = Default;
+/// Over the town, but under a building being placed or moved, which must stay in sight.
+inline constexpr int Clouds = 3;
 inline constexpr int BuildingPreview = 5;
 inline constexpr int Effects = 10;
 inline constexpr int Overlays = 20;
