@@ -93,10 +93,11 @@ TEST_F(ConversionTest, AConvertedShopPaysCratesIntoTheWallet) {
 
     auto* profit = shop.GetProfitBehaviour<FestivalProfitBehaviour>();
     ASSERT_NE(profit, nullptr);
-    const FestivalCurrency made = profit->Profit();
-    ASSERT_GT(made.Amount(), 0);
+    ASSERT_GT(profit->Profit().Amount(), 0);
     Pass(101);
     EXPECT_FALSE(Heard("CollectFood"));
+    // A round pays what the shop makes by its end, with the staff it has by then.
+    const FestivalCurrency made = profit->Profit();
     profit->OnIconClicked();
     Step(2);
     EXPECT_EQ(Wallet().GetValue(FestivalCurrencyType::Crate), 2 + made.Amount() / 4);
@@ -133,8 +134,8 @@ TEST_F(ConversionTest, AConversionPaysTheCashThatWaits) {
 TEST_F(ConversionTest, ADemolitionPaysTheCratesThatWait) {
     Shop& shop = *On<Shop>(1);
     ASSERT_TRUE(shop.ConvertToFestivalBuilding());
-    const FestivalCurrency made = shop.GetProfitBehaviour<FestivalProfitBehaviour>()->Profit();
     Pass(101);
+    const FestivalCurrency made = shop.GetProfitBehaviour<FestivalProfitBehaviour>()->Profit();
     const std::int64_t crates = Wallet().GetValue(FestivalCurrencyType::Crate);
     Demolish(1);
     EXPECT_EQ(Wallet().GetValue(FestivalCurrencyType::Crate), crates + made.Amount() / 4);
