@@ -56,8 +56,12 @@ class Pauser final : public Probe {
 };
 
 class Listener final : public Component {
-    void OnPause(bool paused) override { calls.push_back(Owner().Name() + (paused ? " hears pause" : " hears resume")); }
-    void OnFocus(bool focused) override { calls.push_back(Owner().Name() + (focused ? " hears focus" : " hears blur")); }
+    void OnPause(bool paused) override {
+        calls.push_back(Owner().Name() + (paused ? " hears pause" : " hears resume"));
+    }
+    void OnFocus(bool focused) override {
+        calls.push_back(Owner().Name() + (focused ? " hears focus" : " hears blur"));
+    }
 };
 
 using Life = Support::EngineTest;
@@ -177,8 +181,8 @@ TEST_F(Life, PauseAndFocusReachEveryListenerByAgeWhateverCameBefore) {
     root.FindChild("asleep")->SetActive(true);
     TakeCalls();
     Runtime::Get().SendPause(false);
-    EXPECT_THAT(TakeCalls(),
-                ElementsAre("first resume", "second hears resume", "asleep hears resume", "third resume", "fourth late"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("first resume", "second hears resume", "asleep hears resume", "third resume",
+                                         "fourth late"));
     Runtime::Get().SendFocus(true);
     EXPECT_THAT(TakeCalls(), ElementsAre("second hears focus", "asleep hears focus"));
 }
