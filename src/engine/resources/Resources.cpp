@@ -7,8 +7,8 @@
 namespace Engine::Resources {
 namespace {
 
-/// 2 MiB of pixels, which take a busy machine some 8 ms to decode.
-constexpr std::int64_t PixelsLoadedAheadPerFrame = 1 << 19;
+/// 4 MiB of pixels, which take a busy machine some 15 ms to decode.
+constexpr std::int64_t PixelsLoadedAheadPerFrame = 1 << 20;
 
 Platform::Files& Files() {
     return Platform::Get<Platform::Files>();
