@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "base/Log.h"
+#include "engine/scene/ComponentIndex.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Runtime.h"
 
@@ -45,6 +46,12 @@ Routine Component::StartRoutine(Routine routine) {
 void Component::StopAllRoutines() {
     for (const Routine& routine : std::exchange(_routines, {}))
         routine.Stop();
+}
+
+void Component::TurnDeaf(Broadcast hook) {
+    // Every component of a class shares its overrides, so what one of them leaves alone, all of them do.
+    if (_class != Unnumbered)
+        ComponentIndex::Get().TurnDeaf(_class, hook);
 }
 
 void Component::Refresh() {

@@ -64,10 +64,12 @@ protected:
     /// Only if `OnCreate` ran. Whatever is destroyed along with it can still be reached.
     virtual void OnDestroy() {}
 
-    /// These three reach every created component of an active object.
-    virtual void OnPause(bool /*paused*/) {}
-    virtual void OnFocus(bool /*focused*/) {}
-    virtual void OnQuit() {}
+    /// These three reach every created component of an active object, oldest first. A class that does not override
+    /// one is called with it once, and then passed over, so that telling thousands of components costs only those that
+    /// listen. An override must not call these.
+    virtual void OnPause(bool /*paused*/) { TurnDeaf(Broadcast::Pause); }
+    virtual void OnFocus(bool /*focused*/) { TurnDeaf(Broadcast::Focus); }
+    virtual void OnQuit() { TurnDeaf(Broadcast::Quit); }
 
     /// The object's place in the world changed for the first time since it was last read. Only mark things stale here.
     virtual void OnMoved() {}
@@ -87,6 +89,11 @@ private:
 
     /// Brings the hooks in line with the flags: creates, enables or disables as needed.
     void Refresh();
+
+    /// The hooks that reach every component, as bits of what a class does not listen to.
+    enum class Broadcast : std::uint8_t { Pause = 1, Focus = 2, Quit = 4 };
+    /// This component's class leaves the hook as it is: the index no longer gathers it for that.
+    void TurnDeaf(Broadcast hook);
 
     struct Listing {
         bool isWanted = true;

@@ -45,12 +45,32 @@ std::vector<Component*> ComponentIndex::Find(Test isOfType, Inactive inactive) {
     return found;
 }
 
+std::vector<Component*> ComponentIndex::Listeners(Component::Broadcast hook) {
+    const auto bit = static_cast<std::uint8_t>(hook);
+    std::vector<Component*> found;
+    for (std::size_t i = 0; i < _buckets.size(); ++i) {
+        if (_deafTo[i] & bit)
+            continue;
+        for (Component* component : _buckets[i])
+            if (component->_isCreated && component->Owner().IsActiveInHierarchy())
+                found.push_back(component);
+    }
+    std::ranges::sort(found, {}, &Component::_serial);
+    return found;
+}
+
+void ComponentIndex::TurnDeaf(std::uint32_t classNumber, Component::Broadcast hook) {
+    _deafTo[classNumber] |= static_cast<std::uint8_t>(hook);
+}
+
 ComponentIndex::Bucket& ComponentIndex::BucketOf(Component& component) {
     if (component._class == Component::Unnumbered) {
         const auto [entry, isNew] =
             _classNumbers.try_emplace(typeid(component), static_cast<std::uint32_t>(_buckets.size()));
-        if (isNew)
+        if (isNew) {
             _buckets.emplace_back();
+            _deafTo.push_back(0);
+        }
         component._class = entry->second;
     }
     return _buckets[component._class];

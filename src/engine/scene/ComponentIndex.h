@@ -19,6 +19,10 @@ public:
     void Remove(Component& component);
     /// Those in scenes whose class passes the test, oldest first.
     std::vector<Component*> Find(Test isOfType, Inactive inactive);
+    /// The created components of active objects whose class may listen to the hook, oldest first.
+    std::vector<Component*> Listeners(Component::Broadcast hook);
+    /// The class overrides nothing of the hook, so calling its components can be skipped.
+    void TurnDeaf(std::uint32_t classNumber, Component::Broadcast hook);
 
 private:
     using Bucket = std::vector<Component*>;
@@ -27,6 +31,8 @@ private:
     Bucket& BucketOf(Component& component);
 
     std::vector<Bucket> _buckets;
+    /// For each bucket, the broadcasts that its class is known not to listen to, as bits.
+    std::vector<std::uint8_t> _deafTo;
     std::unordered_map<std::type_index, std::uint32_t> _classNumbers;
     /// For each test, what it said of each bucket.
     std::unordered_map<Test, std::vector<Verdict>> _verdicts;

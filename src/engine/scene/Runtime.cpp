@@ -28,24 +28,23 @@ void Runtime::Update() {
 }
 
 template <class... Args>
-void Runtime::SendToAll(void (Component::*hook)(Args...), Args... args) {
-    for (Component* component : FindAll<Component>())
-        if (component->_isCreated)
-            Log::Guard([&] { (component->*hook)(args...); });
+void Runtime::SendToAll(Component::Broadcast broadcast, void (Component::*hook)(Args...), Args... args) {
+    for (Component* component : ComponentIndex::Get().Listeners(broadcast))
+        Log::Guard([&] { (component->*hook)(args...); });
 }
 
 void Runtime::SendPause(bool paused) {
-    SendToAll(&Component::OnPause, paused);
+    SendToAll(Component::Broadcast::Pause, &Component::OnPause, paused);
 }
 
 void Runtime::SendFocus(bool focused) {
-    SendToAll(&Component::OnFocus, focused);
+    SendToAll(Component::Broadcast::Focus, &Component::OnFocus, focused);
 }
 
 void Runtime::Quit() {
     if (std::exchange(_isQuitting, true))
         return;
-    SendToAll(&Component::OnQuit);
+    SendToAll(Component::Broadcast::Quit, &Component::OnQuit);
     Scenes::UnloadAll();
     _routines = {};
 }

@@ -42,7 +42,7 @@ private:
     void RunDestroys();
     static void Finish(Component& component);
     template <class... Args>
-    static void SendToAll(void (Component::*hook)(Args...), Args... args);
+    static void SendToAll(Component::Broadcast broadcast, void (Component::*hook)(Args...), Args... args);
 
     ComponentList _unstarted;
     ComponentList _updating;

@@ -1,4 +1,5 @@
 #include "engine/scene/ComponentIndex.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "platform/Memory.h"
@@ -47,6 +48,20 @@ private:
 class Updater final : public Probe {
     void OnUpdate() override { Note("update"); }
     void OnLateUpdate() override { Note("late"); }
+};
+
+/// Listens to the pause, which the probe that it comes from does not.
+class Pauser final : public Probe {
+    void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+};
+
+class Listener final : public Component {
+    void OnPause(bool paused) override {
+        calls.push_back(Owner().Name() + (paused ? " hears pause" : " hears resume"));
+    }
+    void OnFocus(bool focused) override {
+        calls.push_back(Owner().Name() + (focused ? " hears focus" : " hears blur"));
+    }
 };
 
 using Life = Support::EngineTest;
@@ -144,6 +159,32 @@ TEST_F(Life, ABroadcastGoesParentFirstOverTheActiveObjectsOfThatMoment) {
     TakeCalls();
     root.Broadcast(&IKnockListener::OnKnock, 2);
     EXPECT_THAT(TakeCalls(), ElementsAre("root knock", "late create", "awake knock"));
+}
+
+TEST_F(Life, PauseAndFocusReachEveryListenerByAgeWhateverCameBefore) {
+    Object& root = Object::Create("root");
+    root.Add<Probe>();
+    root.AddChild("first").Add<Pauser>();
+    root.AddChild("second").Add<Listener>();
+    root.AddChild("asleep").Add<Listener>().Owner().SetActive(false);
+    TakeCalls();
+    Runtime::Get().SendPause(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("first pause", "second hears pause"));
+
+    // Made after the first pause: a listener of a class already heard, one of a new class, and a class that ignores it.
+    root.AddChild("third").Add<Pauser>();
+    class LateListener final : public Component {
+        void OnPause(bool) override { calls.push_back(Owner().Name() + " late"); }
+    };
+    root.AddChild("fourth").Add<LateListener>();
+    root.AddChild("fifth").Add<Probe>();
+    root.FindChild("asleep")->SetActive(true);
+    TakeCalls();
+    Runtime::Get().SendPause(false);
+    EXPECT_THAT(TakeCalls(), ElementsAre("first resume", "second hears resume", "asleep hears resume", "third resume",
+                                         "fourth late"));
+    Runtime::Get().SendFocus(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("second hears focus", "asleep hears focus"));
 }
 
 TEST_F(Life, OnlyKeptObjectsSurviveTheirSceneAndEveryQuitPrecedesAnyDestruction) {
