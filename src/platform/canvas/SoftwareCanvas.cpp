@@ -121,36 +121,50 @@ SoftwareCanvas::Run SoftwareCanvas::SharedRun(std::span<const QuadLook> before, 
 }
 
 std::vector<PixelRect> SoftwareCanvas::Draw(const Frame& frame) {
+    const bool isNew = _pixels.Size() != frame.size;
+    if (isNew)
+        _pixels = Bitmap(frame.size);
+    return DrawInto(frame, _pixels, isNew);
+}
+
+std::vector<PixelRect> SoftwareCanvas::Draw(const Frame& frame, PixelView screen, bool isLost) {
+    // Drawn elsewhere, its own picture would only hold memory.
+    _pixels = {};
+    return DrawInto(frame, screen, isLost);
+}
+
+std::vector<PixelRect> SoftwareCanvas::DrawInto(const Frame& frame, PixelView screen, bool isLost) {
+    isLost = std::exchange(_screen, screen) != screen || isLost;
     const std::span<const Quad> quads(frame.quads);
     const std::size_t worldQuads = std::min(frame.worldQuads, quads.size());
     LookAt(frame, worldQuads);
     const std::span<const Footprint> footprints(_footprints);
     const std::vector<PixelRect> changed = _worldDamage.Compare(frame, footprints.first(worldQuads), frame.worldOrigin);
     const PixelPoint moved = frame.worldOrigin - std::exchange(_worldOrigin, frame.worldOrigin);
-    if (_pixels.Size() != frame.size) {
-        _pixels = Bitmap(frame.size);
+    if (_world.Size() != frame.size)
         _world = Bitmap(frame.size);
-    } else if (moved != PixelPoint{}) {
+    else if (moved != PixelPoint{})
         Scroll(_world, moved);
-    }
     const std::size_t ground = UpdateGround(frame, worldQuads);
-    if (_pixels.Bounds().IsEmpty()) {
+    if (_world.Bounds().IsEmpty()) {
         Remember(frame, worldQuads);
         return {};
     }
     DrawWorld(frame, changed, ground, worldQuads);
 
     // The screen's cells are laid as the world's, so that what changed in the world is redrawn in as many of them. The
-    // screen does not move with the world, so all of it is laid anew over a world that has moved.
+    // screen does not move with the world, so all of it is laid anew over a world that has moved, and over pixels that
+    // do not hold the last frame.
     const std::array<PixelRect, 1> window{_window};
-    std::vector<PixelRect> damage = _screenDamage.Compare(frame, footprints.subspan(worldQuads), frame.worldOrigin,
-                                                          moved != PixelPoint{} ? window : std::span(changed));
+    std::vector<PixelRect> damage =
+        _screenDamage.Compare(frame, footprints.subspan(worldQuads), frame.worldOrigin,
+                              moved != PixelPoint{} || isLost ? window : std::span(changed));
     for (const PixelRect& area : damage)
-        Raster::Blend(_pixels, area, _world, 0, 0, 0xFF, true);
+        Raster::Blend(screen, area, _world, 0, 0, 0xFF, true);
     const Areas damaged(damage);
     for (std::size_t i = worldQuads; i < quads.size(); ++i)
         if (const QuadLook& look = _looks[i]; _screenDamage.Touches(look.visible))
-            damaged.Within(look.visible, [&](const PixelRect& area) { Draw(_pixels, frame, i, area); });
+            damaged.Within(look.visible, [&](const PixelRect& area) { Draw(screen, frame, i, area); });
     Remember(frame, worldQuads);
     _stamps.Trim();
     PixelBands::LetGoUnused();
@@ -251,7 +265,7 @@ void SoftwareCanvas::MoveGround(const Frame& frame, PixelPoint offset, std::size
     _ground.worldOrigin = frame.worldOrigin;
 }
 
-void SoftwareCanvas::Draw(Bitmap& target, const Frame& frame, std::size_t index, const PixelRect& area) {
+void SoftwareCanvas::Draw(PixelView target, const Frame& frame, std::size_t index, const PixelRect& area) {
     const Quad& quad = frame.quads[index];
     const QuadLook& look = _looks[index];
     const PixelRect& bounds = look.bounds;

@@ -19,8 +19,13 @@ namespace Platform {
 /// from the bottom. It moves with the view in the same way.
 class SoftwareCanvas {
 public:
-    /// Gives the areas that it has redrawn.
+    /// Draws into a picture of its own, and gives the areas that it has redrawn.
     std::vector<PixelRect> Draw(const Frame& frame);
+    /// Draws into `screen`, of the frame's size, such as a window's own pixels. Unless `isLost`, those are what the
+    /// last call drew there, and only the areas that it gives are drawn again. Another screen, or its own picture,
+    /// is drawn whole.
+    std::vector<PixelRect> Draw(const Frame& frame, PixelView screen, bool isLost);
+    /// Its own picture, as the last call that drew into it left it.
     const Bitmap& Pixels() const { return _pixels; }
     /// How many leading quads the kept picture holds; none while there is no such picture.
     std::size_t GroundQuads() const { return _ground.quads.size(); }
@@ -69,8 +74,9 @@ private:
     /// past the end of `before` through those that come into view, up to `least` quads.
     Run SharedRun(std::span<const QuadLook> before, std::span<const QuadLook> after, PixelPoint offset,
                   std::size_t least) const;
+    std::vector<PixelRect> DrawInto(const Frame& frame, PixelView screen, bool isLost);
     /// Draws this frame's quad of that index.
-    void Draw(Bitmap& target, const Frame& frame, std::size_t quad, const PixelRect& area);
+    void Draw(PixelView target, const Frame& frame, std::size_t quad, const PixelRect& area);
     /// Finds how each of the frame's quads looks and where it lies, once for all that the frame does with them.
     void LookAt(const Frame& frame, std::size_t worldQuads);
     /// Keeps this frame's looks as the last frame's.
@@ -84,6 +90,8 @@ private:
     void MakeGround(const Frame& frame, std::size_t count);
 
     Bitmap _pixels;
+    /// What the last frame was drawn into.
+    PixelView _screen;
     /// All that is drawn of the world, with its origin at `_worldOrigin`.
     Bitmap _world;
     PixelPoint _worldOrigin;
