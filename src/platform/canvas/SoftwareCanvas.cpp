@@ -100,6 +100,12 @@ bool SoftwareCanvas::QuadLook::IsMatchedBy(const QuadLook& later, PixelPoint off
     return flips(placement) == flips(later.placement);
 }
 
+bool SoftwareCanvas::QuadLook::IsStampedAs(const QuadLook& later) const {
+    const auto flips = [](const Affine& placement) { return std::pair(placement.xAxis.x < 0, placement.yAxis.y < 0); };
+    return isStamped && later.isStamped && texture == later.texture && source == later.source && tint == later.tint &&
+           bounds.Size() == later.bounds.Size() && flips(placement) == flips(later.placement);
+}
+
 SoftwareCanvas::Run SoftwareCanvas::SharedRun(std::span<const QuadLook> before, std::span<const QuadLook> after,
                                               PixelPoint offset, std::size_t least) const {
     const PixelRect kept = _window.Intersection(_window.Moved(offset));
@@ -194,23 +200,29 @@ void SoftwareCanvas::DrawWorld(const Frame& frame, std::span<const PixelRect> ar
 
 void SoftwareCanvas::LookAt(const Frame& frame, std::size_t worldQuads) {
     // Most quads are drawn as in the last frame, and where the window and the world's origin stayed, their looks and
-    // footprints are still those of the last frame.
+    // footprints are still those of the last frame. So are their stamps, unless the cache has let some go since, and a
+    // quad that moved or came into another's place may still be drawn from the stamp of the quad there before.
     const PixelRect window = PixelRect::Of(frame.size);
     const bool isSameView = std::exchange(_window, window) == window && frame.worldOrigin == _lastWorldOrigin;
+    const bool areStampsKept = std::exchange(_stampsLetGo, _stamps.LetGo()) == _stamps.LetGo();
     _looks.clear();
     _footprints.clear();
     for (std::size_t i = 0; i < frame.quads.size(); ++i) {
         const Quad& quad = frame.quads[i];
         const bool isWorld = i < worldQuads;
-        if (isSameView && i < _last.size() && isWorld == (i < _lastWorldQuads) && _last[i].IsOf(quad)) {
-            _looks.push_back(_last[i]);
+        const QuadLook* last = i < _last.size() ? &_last[i] : nullptr;
+        if (isSameView && last && isWorld == (i < _lastWorldQuads) && last->IsOf(quad)) {
+            _looks.push_back(*last);
             _footprints.push_back(_lastFootprints[i]);
+            if (!areStampsKept)
+                _looks.back().stamp = nullptr;
             continue;
         }
-        const QuadLook& look = _looks.emplace_back(quad, _window, frame.worldOrigin, isWorld);
+        QuadLook& look = _looks.emplace_back(quad, _window, frame.worldOrigin, isWorld);
         _footprints.emplace_back(quad, look.bounds, look.visible, frame.worldOrigin, look.isStamped, look.isMovable);
+        if (areStampsKept && last && last->IsStampedAs(look))
+            look.stamp = last->stamp;
     }
-    _stampOf.assign(frame.quads.size(), nullptr);
 }
 
 std::size_t SoftwareCanvas::UpdateGround(const Frame& frame, std::size_t worldQuads) {
@@ -267,15 +279,16 @@ void SoftwareCanvas::MoveGround(const Frame& frame, PixelPoint offset, std::size
 
 void SoftwareCanvas::Draw(PixelView target, const Frame& frame, std::size_t index, const PixelRect& area) {
     const Quad& quad = frame.quads[index];
-    const QuadLook& look = _looks[index];
+    QuadLook& look = _looks[index];
     const PixelRect& bounds = look.bounds;
     if (quad.placement.IsUpright() && !quad.texture) {
         Raster::Fill(target, area, quad.tint);
     } else if (look.isStamped) {
-        const StampCache::Stamp*& found = _stampOf[index];
-        if (!found)
-            found = &_stamps.Get(quad, bounds.Size());
-        const StampCache::Stamp& stamp = *found;
+        if (look.stamp)
+            _stamps.Use(*look.stamp);
+        else
+            look.stamp = &_stamps.Get(quad, bounds.Size());
+        const StampCache::Stamp& stamp = *look.stamp;
         Raster::Blend(target, area, stamp.pixels, bounds.x, bounds.y, static_cast<std::uint8_t>(quad.tint >> 24),
                       stamp.isOpaque);
     } else {

@@ -45,6 +45,8 @@ private:
         PixelPoint reference;
         bool isStamped;
         bool isMovable;
+        /// Its stamp, once found, for as long as the cache keeps every stamp.
+        const StampCache::Stamp* stamp = nullptr;
 
         /// A world quad is drawn from the world's origin, any other from its own corner.
         QuadLook(const Quad& quad, const PixelRect& window, PixelPoint worldOrigin, bool isWorld);
@@ -52,6 +54,8 @@ private:
         bool IsOf(const Quad& quad) const;
         /// Whether `later` draws the same pixels as this, moved by `offset`.
         bool IsMatchedBy(const QuadLook& later, PixelPoint offset) const;
+        /// Whether `later` is drawn from the same stamp as this.
+        bool IsStampedAs(const QuadLook& later) const;
         bool Touches(const PixelRect& area, PixelPoint offset) const {
             return !visible.Moved(offset).Intersection(area).IsEmpty();
         }
@@ -104,11 +108,12 @@ private:
     std::vector<QuadLook> _last;
     std::size_t _lastWorldQuads = 0;
     PixelPoint _lastWorldOrigin;
-    /// Those of this frame's, what the damage trackers need of them, and their stamps once found.
+    /// Those of this frame's, and what the damage trackers need of them.
     std::vector<QuadLook> _looks;
     std::vector<Footprint> _footprints;
     std::vector<Footprint> _lastFootprints;
-    std::vector<const StampCache::Stamp*> _stampOf;
+    /// How many stamps the cache had let go by this frame.
+    std::uint64_t _stampsLetGo = 0;
     PixelRect _window;
     /// For the last few frames, how many leading quads each shared with the frame before it.
     std::deque<std::size_t> _sharedRuns;

@@ -377,3 +377,22 @@ TEST(SoftwareCanvas, DrawsIntoPixelsOfAnothersAsIntoItsOwn) {
         ASSERT_EQ(shown(pixels), Drawn(frame)) << "at step " << step++;
     }
 }
+
+TEST(SoftwareCanvas, AStampLetGoBetweenFramesIsMadeAgain) {
+    const Texture red(Bitmap({4, 4}, Red));
+    const Texture blue(Bitmap({4, 4}, Blue));
+    const Quad kept = Place(&red, {0, 0}, {20, 20});
+    Frame frame{WindowSize, Black, {Place(nullptr, {100, 0}, {10, 10}, White), kept}};
+    SoftwareCanvas canvas;
+    canvas.Draw(frame);
+
+    // The red quad stays as it was, out of what is drawn again, while more stamps than the cache keeps are made
+    // elsewhere; then a quad of the same size comes under it, with a stamp of its own made first.
+    for (int height = 200; height < 300; ++height)
+        frame.quads.push_back(Place(&blue, {100, 50}, {200, static_cast<float>(height)}));
+    canvas.Draw(frame);
+    frame.quads.resize(2);
+    frame.quads[0] = Place(&blue, {0, 0}, {20, 20});
+    canvas.Draw(frame);
+    EXPECT_EQ(canvas.Pixels(), Drawn(frame));
+}
