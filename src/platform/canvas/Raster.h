@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/PixelView.h"
 
 /// The pixel operations that the software canvas is made of, on pixman.
 namespace Platform::Raster {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas/DamageTracker.h"
+#include "platform/canvas/PixelView.h"
 #include "platform/canvas/StampCache.h"
 
 #include <deque>
