@@ -60,6 +60,7 @@ void StampCache::Trim() {
     for (auto entry = byAge.begin(); entry != byAge.end() && _bytes > Budget / 2; ++entry) {
         _bytes -= CostOf((*entry)->second);
         _stamps.erase(*entry);
+        ++_letGo;
     }
     // A large window may need more than the budget for a single frame; it should not be trimmed on every one.
     _limit = _bytes + Budget / 2;

@@ -21,10 +21,14 @@ public:
     static bool Fits(const PixelRect& bounds, PixelSize window) {
         return bounds.Area() <= 2 * PixelRect::Of(window).Area();
     }
-    /// The stamp of an upright quad, without the alpha of its tint. Good until `Trim`.
+    /// The stamp of an upright quad, without the alpha of its tint. Good until `Trim` lets it go.
     const Stamp& Get(const Quad& quad, PixelSize size);
+    /// Marks a stamp that `Get` gave in an earlier frame as used in this one, as getting it again would.
+    void Use(const Stamp& stamp) { const_cast<Stamp&>(stamp).lastUse = _frame; }
     /// Between frames: drops what has gone unused the longest, once there is too much.
     void Trim();
+    /// Counts the stamps let go so far. While it stays the same, every stamp that `Get` gave is still good.
+    std::uint64_t LetGo() const { return _letGo; }
 
 private:
     struct Key {
@@ -44,6 +48,7 @@ private:
     std::size_t _bytes = 0;
     std::size_t _limit = 0;
     std::int64_t _frame = 0;
+    std::uint64_t _letGo = 0;
 };
 
 } // namespace Platform
