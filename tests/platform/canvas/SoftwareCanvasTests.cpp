@@ -104,7 +104,7 @@ TEST(SoftwareCanvas, RedrawsOnlyAroundWhatChanged) {
     frame.quads[1].placement.origin.x += 0.2f;
     EXPECT_TRUE(canvas.Draw(frame).empty());
     frame.quads[1].placement.origin.x += 3;
-    EXPECT_THAT(canvas.Draw(frame), testing::ElementsAre(PixelRect{0, 0, 16, 16}));
+    EXPECT_THAT(canvas.Draw(frame), testing::ElementsAre(PixelRect{0, 0, 24, 24}));
 }
 
 TEST(SoftwareCanvas, LeadingQuadsThatChangeAndChangeBackAreDrawnEachTime) {
