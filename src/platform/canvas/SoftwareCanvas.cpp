@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace Platform {
@@ -13,6 +14,8 @@ namespace {
 constexpr std::size_t SettlingFrames = 8;
 /// Fewer are not worth a picture of the whole window.
 constexpr std::size_t LeastGroundQuads = 16;
+/// How far on in the last frame's quads one of this frame's is looked for, past those that have gone.
+constexpr std::size_t LookAhead = 16;
 
 /// The window's parts that lie outside `kept`, which is inside it: up to four strips.
 std::vector<PixelRect> Around(const PixelRect& window, const PixelRect& kept) {
@@ -199,29 +202,43 @@ void SoftwareCanvas::DrawWorld(const Frame& frame, std::span<const PixelRect> ar
 }
 
 void SoftwareCanvas::LookAt(const Frame& frame, std::size_t worldQuads) {
-    // Most quads are drawn as in the last frame, and where the window and the world's origin stayed, their looks and
-    // footprints are still those of the last frame. So are their stamps, unless the cache has let some go since, and a
-    // quad that moved or came into another's place may still be drawn from the stamp of the quad there before.
+    // Most quads are drawn as in the last frame, in the same order, with some gone and some new between them. Where the
+    // window and the world's origin stayed, their looks and footprints are still those of the last frame. So are their
+    // stamps, unless the cache has let some go since, and a quad that moved in its place may still be drawn from the
+    // stamp that it had.
     const PixelRect window = PixelRect::Of(frame.size);
     const bool isSameView = std::exchange(_window, window) == window && frame.worldOrigin == _lastWorldOrigin;
     const bool areStampsKept = std::exchange(_stampsLetGo, _stamps.LetGo()) == _stamps.LetGo();
     _looks.clear();
     _footprints.clear();
+    // The last frame's quads from `next` on are those that this frame's may still be.
+    std::size_t next = 0;
+    const auto find = [&](const auto& isMatch) {
+        const std::size_t end = std::min(_last.size(), next + LookAhead);
+        std::size_t found = next;
+        while (found < end && !isMatch(found))
+            ++found;
+        return found < end ? std::optional(found) : std::nullopt;
+    };
     for (std::size_t i = 0; i < frame.quads.size(); ++i) {
         const Quad& quad = frame.quads[i];
         const bool isWorld = i < worldQuads;
-        const QuadLook* last = i < _last.size() ? &_last[i] : nullptr;
-        if (isSameView && last && isWorld == (i < _lastWorldQuads) && last->IsOf(quad)) {
-            _looks.push_back(*last);
-            _footprints.push_back(_lastFootprints[i]);
+        const auto isAlike = [&](std::size_t j) { return isWorld == (j < _lastWorldQuads) && _last[j].IsOf(quad); };
+        if (const std::optional<std::size_t> alike = isSameView ? find(isAlike) : std::nullopt) {
+            _looks.push_back(_last[*alike]);
+            _footprints.push_back(_lastFootprints[*alike]);
             if (!areStampsKept)
                 _looks.back().stamp = nullptr;
+            next = *alike + 1;
             continue;
         }
         QuadLook& look = _looks.emplace_back(quad, _window, frame.worldOrigin, isWorld);
         _footprints.emplace_back(quad, look.bounds, look.visible, frame.worldOrigin, look.isStamped, look.isMovable);
-        if (areStampsKept && last && last->IsStampedAs(look))
-            look.stamp = last->stamp;
+        if (const std::optional<std::size_t> stamped =
+                find([&](std::size_t j) { return _last[j].IsStampedAs(look); })) {
+            look.stamp = areStampsKept ? _last[*stamped].stamp : nullptr;
+            next = *stamped + 1;
+        }
     }
 }
 
