@@ -1,5 +1,6 @@
 #include "platform/canvas/SoftwareCanvas.h"
 
+#include "base/Hash.h"
 #include "platform/canvas/Raster.h"
 
 #include <algorithm>
@@ -135,6 +136,7 @@ std::vector<PixelRect> SoftwareCanvas::Draw(const Frame& frame) {
     }
     const std::size_t ground = UpdateGround(frame, worldQuads);
     if (_pixels.Bounds().IsEmpty()) {
+        LetPassingStampGo();
         Remember(frame, worldQuads);
         return {};
     }
@@ -149,8 +151,11 @@ std::vector<PixelRect> SoftwareCanvas::Draw(const Frame& frame) {
         Raster::Blend(_pixels, area, _world, 0, 0, 0xFF, true);
     const Areas damaged(damage);
     for (std::size_t i = worldQuads; i < quads.size(); ++i)
-        if (const QuadLook& look = _looks[i]; _screenDamage.Touches(look.visible))
+        if (const QuadLook& look = _looks[i]; _screenDamage.Touches(look.visible)) {
             damaged.Within(look.visible, [&](const PixelRect& area) { Draw(_pixels, frame, i, area); });
+            DoneWith(i);
+        }
+    LetPassingStampGo();
     Remember(frame, worldQuads);
     _stamps.Trim();
     PixelBands::LetGoUnused();
@@ -162,6 +167,7 @@ void SoftwareCanvas::Remember(const Frame& frame, std::size_t worldQuads) {
     std::swap(_lastFootprints, _footprints);
     _lastWorldQuads = worldQuads;
     _lastWorldOrigin = frame.worldOrigin;
+    _isLastSpritesKnown = false;
 }
 
 void SoftwareCanvas::DrawWorld(const Frame& frame, std::span<const PixelRect> areas, std::size_t ground,
@@ -174,8 +180,10 @@ void SoftwareCanvas::DrawWorld(const Frame& frame, std::span<const PixelRect> ar
     }
     const Areas changed(areas);
     for (std::size_t i = ground; i < worldQuads; ++i)
-        if (const QuadLook& look = _looks[i]; _worldDamage.Touches(look.visible))
+        if (const QuadLook& look = _looks[i]; _worldDamage.Touches(look.visible)) {
             changed.Within(look.visible, [&](const PixelRect& area) { Draw(_world, frame, i, area); });
+            DoneWith(i);
+        }
 }
 
 void SoftwareCanvas::LookAt(const Frame& frame, std::size_t worldQuads) {
@@ -196,6 +204,7 @@ void SoftwareCanvas::LookAt(const Frame& frame, std::size_t worldQuads) {
         const QuadLook& look = _looks.emplace_back(quad, _window, frame.worldOrigin, isWorld);
         _footprints.emplace_back(quad, look.bounds, look.visible, frame.worldOrigin, look.isStamped, look.isMovable);
     }
+    LetPassingStampGo();
     _stampOf.assign(frame.quads.size(), nullptr);
 }
 
@@ -231,7 +240,7 @@ void SoftwareCanvas::MakeGround(const Frame& frame, std::size_t count) {
     Raster::Fill(fresh.pixels, _window, frame.background | 0xFF000000);
     for (std::size_t i = 0; i < count; ++i)
         if (const QuadLook& look = _looks[i]; !look.visible.IsEmpty())
-            Draw(fresh.pixels, frame, i, look.visible);
+            Draw(fresh.pixels, frame, i, look.visible), DoneWith(i);
     fresh.quads.assign(_looks.begin(), _looks.begin() + static_cast<std::ptrdiff_t>(count));
     _ground = std::move(fresh);
 }
@@ -239,12 +248,16 @@ void SoftwareCanvas::MakeGround(const Frame& frame, std::size_t count) {
 void SoftwareCanvas::MoveGround(const Frame& frame, PixelPoint offset, std::size_t count) {
     Bitmap& pixels = _ground.pixels;
     if (offset != PixelPoint{}) {
-        const PixelRect kept = Scroll(pixels, offset);
-        for (const PixelRect& strip : Around(_window, kept)) {
+        const std::vector<PixelRect> strips = Around(_window, Scroll(pixels, offset));
+        for (const PixelRect& strip : strips)
             Raster::Fill(pixels, strip, frame.background | 0xFF000000);
-            for (std::size_t i = 0; i < count; ++i)
+        // Quad by quad, which the strips do not overlap, so that one that is drawn from a stamp that is not kept finds
+        // it for all of its strips.
+        for (std::size_t i = 0; i < count; ++i) {
+            for (const PixelRect& strip : strips)
                 if (const PixelRect area = _looks[i].visible.Intersection(strip); !area.IsEmpty())
                     Draw(pixels, frame, i, area);
+            DoneWith(i);
         }
     }
     _ground.quads.assign(_looks.begin(), _looks.begin() + static_cast<std::ptrdiff_t>(count));
@@ -259,14 +272,44 @@ void SoftwareCanvas::Draw(Bitmap& target, const Frame& frame, std::size_t index,
         Raster::Fill(target, area, quad.tint);
     } else if (look.isStamped) {
         const StampCache::Stamp*& found = _stampOf[index];
-        if (!found)
-            found = &_stamps.Get(quad, bounds.Size());
+        if (!found && !(found = _stamps.Find(quad, bounds.Size()))) {
+            // One that grows or shrinks would fill the cache with sizes that no later frame draws.
+            LetPassingStampGo();
+            found = &_stamps.Make(quad, bounds.Size(), IsResized(index));
+            if (_stamps.IsPassing(*found))
+                _passingQuad = index;
+        }
         const StampCache::Stamp& stamp = *found;
         Raster::Blend(target, area, stamp.pixels, bounds.x, bounds.y, static_cast<std::uint8_t>(quad.tint >> 24),
                       stamp.isOpaque);
     } else {
         Raster::Warp(target, area, quad, look.reference);
     }
+}
+
+void SoftwareCanvas::LetPassingStampGo() {
+    if (_passingQuad == NoQuad)
+        return;
+    _stampOf[std::exchange(_passingQuad, NoQuad)] = nullptr;
+    _stamps.LetPassingGo();
+}
+
+bool SoftwareCanvas::IsResized(std::size_t index) {
+    const QuadLook& look = _looks[index];
+    if (index < _last.size() && _last[index].texture == look.texture && _last[index].source == look.source)
+        return _last[index].bounds.Size() != look.bounds.Size();
+    // Where quads came or went before it, it is found among all of the last frame's.
+    if (!std::exchange(_isLastSpritesKnown, true)) {
+        _lastSprites.clear();
+        for (const QuadLook& last : _last)
+            if (last.isStamped) {
+                _lastSprites.push_back(Hash::Of(last.texture, last.source));
+                _lastSprites.push_back(Hash::Of(last.texture, last.source, last.bounds.Size()));
+            }
+        std::ranges::sort(_lastSprites);
+    }
+    return std::ranges::binary_search(_lastSprites, Hash::Of(look.texture, look.source)) &&
+           !std::ranges::binary_search(_lastSprites, Hash::Of(look.texture, look.source, look.bounds.Size()));
 }
 
 } // namespace Platform

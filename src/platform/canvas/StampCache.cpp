@@ -11,6 +11,8 @@ namespace {
 constexpr std::size_t Budget = 12 << 20;
 /// What the table itself spends on an entry, so that a flood of tiny stamps counts too.
 constexpr std::size_t EntryBytes = 128;
+/// How many passing sizes are remembered, to keep one that comes back.
+constexpr std::size_t PassedKeys = 4096;
 
 std::size_t CostOf(const StampCache::Stamp& stamp) {
     return stamp.pixels.Pixels().size_bytes() + EntryBytes;
@@ -29,18 +31,38 @@ std::size_t StampCache::KeyHash::operator()(const Key& key) const {
     return Hash::Of(key);
 }
 
-const StampCache::Stamp& StampCache::Get(const Quad& quad, PixelSize size) {
+StampCache::Key StampCache::KeyOf(const Quad& quad, PixelSize size) {
     const bool flipX = quad.placement.xAxis.x < 0;
     const bool flipY = quad.placement.yAxis.y < 0;
-    const Key key{quad.texture->Id(), quad.source, size, ColorOf(quad.tint), flipX * 1u + flipY * 2u};
+    return {quad.texture->Id(), quad.source, size, ColorOf(quad.tint), flipX * 1u + flipY * 2u};
+}
+
+void StampCache::Make(Stamp& stamp, const Quad& quad, const Key& key) {
+    stamp.pixels = Raster::Resample(*quad.texture, quad.source, key.size, (key.flips & 1u) != 0, (key.flips & 2u) != 0);
+    if (key.color != 0xFFFFFFFF)
+        for (Pixel& pixel : stamp.pixels.Pixels())
+            pixel = Modulate(pixel, key.color);
+    stamp.isOpaque = std::ranges::all_of(stamp.pixels.Pixels(), [](Pixel pixel) { return pixel >= 0xFF000000; });
+}
+
+const StampCache::Stamp* StampCache::Find(const Quad& quad, PixelSize size) {
+    const auto entry = _stamps.find(KeyOf(quad, size));
+    if (entry == _stamps.end())
+        return nullptr;
+    entry->second.lastUse = _frame;
+    return &entry->second;
+}
+
+const StampCache::Stamp& StampCache::Make(const Quad& quad, PixelSize size, bool isResized) {
+    const Key key = KeyOf(quad, size);
+    if (isResized && _passed.insert(KeyHash()(key)).second) {
+        Make(_passing, quad, key);
+        return _passing;
+    }
     const auto [entry, isNew] = _stamps.try_emplace(key);
     Stamp& stamp = entry->second;
     if (isNew) {
-        stamp.pixels = Raster::Resample(*quad.texture, quad.source, size, flipX, flipY);
-        if (key.color != 0xFFFFFFFF)
-            for (Pixel& pixel : stamp.pixels.Pixels())
-                pixel = Modulate(pixel, key.color);
-        stamp.isOpaque = std::ranges::all_of(stamp.pixels.Pixels(), [](Pixel pixel) { return pixel >= 0xFF000000; });
+        Make(stamp, quad, key);
         _bytes += CostOf(stamp);
     }
     stamp.lastUse = _frame;
@@ -49,6 +71,9 @@ const StampCache::Stamp& StampCache::Get(const Quad& quad, PixelSize size) {
 
 void StampCache::Trim() {
     const std::int64_t frame = _frame++;
+    // A zoom passes some fifty sizes a frame; a size that comes back does so within a few seconds.
+    if (_passed.size() > PassedKeys)
+        _passed.clear();
     if (_bytes <= std::max(_limit, Budget))
         return;
 

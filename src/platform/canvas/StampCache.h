@@ -3,6 +3,7 @@
 #include "platform/canvas/Canvas.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Platform {
 
@@ -21,10 +22,20 @@ public:
     static bool Fits(const PixelRect& bounds, PixelSize window) {
         return bounds.Area() <= 2 * PixelRect::Of(window).Area();
     }
-    /// The stamp of an upright quad, without the alpha of its tint. Good until `Trim`.
-    const Stamp& Get(const Quad& quad, PixelSize size);
+    /// The kept stamp of an upright quad, without the alpha of its tint, if there is one. Good until `Trim`.
+    const Stamp* Find(const Quad& quad, PixelSize size);
+    /// Makes the stamp that `Find` did not find, and keeps it, unless the quad grows or shrinks from frame to frame
+    /// (`isResized`): no later frame is likely to want that size, so its stamp is made apart, good until
+    /// `LetPassingGo` or the next made so. A size that has passed before is kept, since it comes back, as a smoke
+    /// puff's sizes do from puff to puff.
+    const Stamp& Make(const Quad& quad, PixelSize size, bool isResized);
+    bool IsPassing(const Stamp& stamp) const { return &stamp == &_passing; }
+    /// Lets go of the passing stamp's memory.
+    void LetPassingGo() { _passing.pixels = Bitmap(); }
     /// Between frames: drops what has gone unused the longest, once there is too much.
     void Trim();
+    /// What the kept stamps hold.
+    std::size_t Bytes() const { return _bytes; }
 
 private:
     struct Key {
@@ -40,10 +51,16 @@ private:
         std::size_t operator()(const Key& key) const;
     };
 
+    static Key KeyOf(const Quad& quad, PixelSize size);
+    static void Make(Stamp& stamp, const Quad& quad, const Key& key);
+
     std::unordered_map<Key, Stamp, KeyHash> _stamps;
     std::size_t _bytes = 0;
     std::size_t _limit = 0;
     std::int64_t _frame = 0;
+    Stamp _passing;
+    /// The hashes of the keys that have passed lately.
+    std::unordered_set<std::size_t> _passed;
 };
 
 } // namespace Platform
