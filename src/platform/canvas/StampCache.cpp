@@ -37,7 +37,7 @@ StampCache::Key StampCache::KeyOf(const Quad& quad, PixelSize size) {
     return {quad.texture->Id(), quad.source, size, ColorOf(quad.tint), flipX * 1u + flipY * 2u};
 }
 
-void StampCache::Make(Stamp& stamp, const Quad& quad, const Key& key) {
+void StampCache::Paint(Stamp& stamp, const Quad& quad, const Key& key) {
     stamp.pixels = Raster::Resample(*quad.texture, quad.source, key.size, (key.flips & 1u) != 0, (key.flips & 2u) != 0);
     if (key.color != 0xFFFFFFFF)
         for (Pixel& pixel : stamp.pixels.Pixels())
@@ -49,32 +49,41 @@ const StampCache::Stamp* StampCache::Find(const Quad& quad, PixelSize size) {
     const auto entry = _stamps.find(KeyOf(quad, size));
     if (entry == _stamps.end())
         return nullptr;
-    entry->second.lastUse = _frame;
-    return &entry->second;
+    return &Use(entry->second);
 }
 
 const StampCache::Stamp& StampCache::Make(const Quad& quad, PixelSize size, bool isResized) {
     const Key key = KeyOf(quad, size);
     if (isResized && _passed.insert(KeyHash()(key)).second) {
-        Make(_passing, quad, key);
+        Paint(_passing, quad, key);
         return _passing;
     }
     const auto [entry, isNew] = _stamps.try_emplace(key);
     Stamp& stamp = entry->second;
     if (isNew) {
-        Make(stamp, quad, key);
+        Paint(stamp, quad, key);
         _bytes += CostOf(stamp);
+        stamp.lastUse = _frame - 1;
     }
+    return Use(stamp);
+}
+
+StampCache::Stamp& StampCache::Use(Stamp& stamp) {
+    if (stamp.lastUse != _frame)
+        _usedBytes += CostOf(stamp);
     stamp.lastUse = _frame;
     return stamp;
 }
 
 void StampCache::Trim() {
     const std::int64_t frame = _frame++;
-    // A zoom passes some fifty sizes a frame; a size that comes back does so within a few seconds.
+    const std::size_t used = std::exchange(_usedBytes, 0);
+    // A zoom passes some fifty sizes a frame; one that comes back, as a puff's, does so within seconds.
     if (_passed.size() > PassedKeys)
         _passed.clear();
-    if (_bytes <= std::max(_limit, Budget))
+    // A large window may need more than the budget for a single frame; it should not be trimmed on every one. Once
+    // frames need less again, what they left unused goes as before.
+    if (_bytes <= std::max(Budget, used + Budget / 2))
         return;
 
     std::vector<decltype(_stamps)::iterator> byAge;
@@ -86,8 +95,6 @@ void StampCache::Trim() {
         _bytes -= CostOf((*entry)->second);
         _stamps.erase(*entry);
     }
-    // A large window may need more than the budget for a single frame; it should not be trimmed on every one.
-    _limit = _bytes + Budget / 2;
 }
 
 } // namespace Platform

@@ -52,11 +52,14 @@ private:
     };
 
     static Key KeyOf(const Quad& quad, PixelSize size);
-    static void Make(Stamp& stamp, const Quad& quad, const Key& key);
+    static void Paint(Stamp& stamp, const Quad& quad, const Key& key);
+    /// Marks it used in this frame.
+    Stamp& Use(Stamp& stamp);
 
     std::unordered_map<Key, Stamp, KeyHash> _stamps;
     std::size_t _bytes = 0;
-    std::size_t _limit = 0;
+    /// Of the stamps used in this frame.
+    std::size_t _usedBytes = 0;
     std::int64_t _frame = 0;
     Stamp _passing;
     /// The hashes of the keys that have passed lately.

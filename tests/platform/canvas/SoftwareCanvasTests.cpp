@@ -153,6 +153,28 @@ TEST(SoftwareCanvas, KeepsNoStampsOfAQuadThatGrowsUnlessItsSizesComeBack) {
     }
 }
 
+TEST(SoftwareCanvas, KeepsTheStampsThatAFrameNeedsBeyondTheBudgetButNotForTheFramesAfter) {
+    const Texture texture(Bitmap({24, 20}, 0x80402010));
+    // Some 15 MiB of stamps, each in use.
+    Frame frame{WindowSize, Black, {}};
+    for (int i = 0; i < 120; ++i)
+        frame.quads.push_back(Place(&texture, {}, {100.0f + static_cast<float>(i), 200}));
+    SoftwareCanvas canvas;
+    canvas.Draw(frame);
+    const std::size_t needed = canvas.StampBytes();
+    EXPECT_GT(needed, std::size_t{14} << 20);
+    // Drawn again, through another alpha, which the stamps leave out.
+    for (Quad& quad : frame.quads)
+        quad.tint = 0xC0FFFFFF;
+    canvas.Draw(frame);
+    EXPECT_EQ(canvas.StampBytes(), needed);
+
+    frame.quads.resize(1);
+    frame.quads[0].tint = Red;
+    canvas.Draw(frame);
+    EXPECT_LE(canvas.StampBytes(), std::size_t{6} << 20);
+}
+
 TEST(SoftwareCanvas, RedrawingInPartsGivesTheSamePictureAsDrawingAfresh) {
     std::mt19937 random(1);
     const auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
