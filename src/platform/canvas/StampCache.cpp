@@ -56,6 +56,7 @@ const StampCache::Stamp& StampCache::Make(const Quad& quad, PixelSize size, bool
     const Key key = KeyOf(quad, size);
     if (isResized && _passed.insert(KeyHash()(key)).second) {
         Paint(_passing, quad, key);
+        _passedBytes += CostOf(_passing);
         return _passing;
     }
     const auto [entry, isNew] = _stamps.try_emplace(key);
@@ -81,9 +82,12 @@ void StampCache::Trim() {
     // A zoom passes some fifty sizes a frame; one that comes back, as a puff's, does so within seconds.
     if (_passed.size() > PassedKeys)
         _passed.clear();
-    // A large window may need more than the budget for a single frame; it should not be trimmed on every one. Once
-    // frames need less again, what they left unused goes as before.
-    if (_bytes <= std::max(Budget, used + Budget / 2))
+    // A large window may need more than the budget for a single frame; it should not be trimmed on every one. While
+    // much of the window grows or shrinks, as in a zoom, though, what an earlier frame needed is of sizes that have
+    // gone. A bar that fills, or a puff, is not such a change.
+    const bool isZooming = std::exchange(_passedBytes, 0) > Budget / 4;
+    const std::size_t limit = isZooming ? used + Budget / 2 : _limit;
+    if (_bytes <= std::max(limit, Budget))
         return;
 
     std::vector<decltype(_stamps)::iterator> byAge;
@@ -95,6 +99,7 @@ void StampCache::Trim() {
         _bytes -= CostOf((*entry)->second);
         _stamps.erase(*entry);
     }
+    _limit = _bytes + Budget / 2;
 }
 
 } // namespace Platform

@@ -58,8 +58,11 @@ private:
 
     std::unordered_map<Key, Stamp, KeyHash> _stamps;
     std::size_t _bytes = 0;
+    std::size_t _limit = 0;
     /// Of the stamps used in this frame.
     std::size_t _usedBytes = 0;
+    /// Of the stamps that passed in this frame.
+    std::size_t _passedBytes = 0;
     std::int64_t _frame = 0;
     Stamp _passing;
     /// The hashes of the keys that have passed lately.

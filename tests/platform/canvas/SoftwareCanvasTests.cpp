@@ -153,7 +153,7 @@ TEST(SoftwareCanvas, KeepsNoStampsOfAQuadThatGrowsUnlessItsSizesComeBack) {
     }
 }
 
-TEST(SoftwareCanvas, KeepsTheStampsThatAFrameNeedsBeyondTheBudgetButNotForTheFramesAfter) {
+TEST(SoftwareCanvas, KeepsTheStampsThatAFrameNeedsBeyondTheBudgetButNotWhileAZoomFollows) {
     const Texture texture(Bitmap({24, 20}, 0x80402010));
     // Some 15 MiB of stamps, each in use.
     Frame frame{WindowSize, Black, {}};
@@ -169,8 +169,10 @@ TEST(SoftwareCanvas, KeepsTheStampsThatAFrameNeedsBeyondTheBudgetButNotForTheFra
     canvas.Draw(frame);
     EXPECT_EQ(canvas.StampBytes(), needed);
 
-    frame.quads.resize(1);
-    frame.quads[0].tint = Red;
+    // A frame after it in which much of the window grows, as in a zoom.
+    for (int i = 0; Quad & quad : frame.quads)
+        quad = Place(&texture, {}, {120.0f + static_cast<float>(i++), 220});
+    frame.quads.resize(40);
     canvas.Draw(frame);
     EXPECT_LE(canvas.StampBytes(), std::size_t{6} << 20);
 }
