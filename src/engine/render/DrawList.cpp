@@ -39,6 +39,12 @@ std::array<float, 4> Cuts(float start, float length, float before, float after, 
 
 } // namespace
 
+void DrawList::Restart(Platform::PixelSize size) {
+    std::vector<Platform::Quad> quads = std::move(_frame.quads);
+    quads.clear();
+    _frame = {.size = size, .quads = std::move(quads)};
+}
+
 void DrawList::AddFill(const Rect& target, const Brush& brush) {
     AddQuad(target, brush);
 }

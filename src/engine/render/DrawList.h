@@ -20,11 +20,11 @@ struct Brush {
 /// Collects a frame's quads, back to front, and leaves out those that would not be seen.
 class DrawList {
 public:
-    /// Room for `expected` quads is made at once, since growing a list of thousands of them has its cost.
-    explicit DrawList(Platform::PixelSize size, std::size_t expected = 0) {
-        _frame.size = size;
-        _frame.quads.reserve(expected);
-    }
+    explicit DrawList(Platform::PixelSize size) { _frame.size = size; }
+
+    /// Empties it for another frame of that size, keeping its room: a list of thousands of quads is too large to be
+    /// made anew in every frame.
+    void Restart(Platform::PixelSize size);
 
     void SetBackground(Color color) { _frame.background = Platform::ToPixel(color); }
     /// Where the world's origin is drawn on the window; a camera puts it on whole pixels.

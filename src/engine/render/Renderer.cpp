@@ -16,8 +16,6 @@ namespace {
 
 std::uint64_t nextSerial = 0;
 constexpr std::uint32_t Unranked = std::numeric_limits<std::uint32_t>::max();
-/// How many quads the last frame had; the next one will have about as many.
-std::size_t lastQuadCount = 0;
 
 /// An enabled renderer, with what culling and sorting need of it. They lie side by side, so that a frame can leave out
 /// the many that are out of view, and sort the rest, without reading the renderers themselves.
@@ -145,7 +143,7 @@ void Renderer::OnEnable() {
     }
 }
 
-DrawList ComposeFrame() {
+const DrawList& ComposeFrame() {
     const Camera* camera = Camera::Main();
     const Rect view = camera ? camera->View() : Rect();
     // Kept from frame to frame, so that its room is made once.
@@ -172,7 +170,11 @@ DrawList ComposeFrame() {
     const auto window = Platform::PixelRect::Nearest(Screen::Bounds());
     const Brush screen{Screen::Flip(), window};
     const Brush world = camera ? screen.Within(camera->ToScreen()) : screen;
-    DrawList list(window.Size(), lastQuadCount + lastQuadCount / 8);
+    // Kept too, for its room: at the size of a full town's frame the C library would take a fresh list from the system
+    // and give it back in every frame.
+    static Immortal<DrawList> keptList(Platform::PixelSize{});
+    DrawList& list = *keptList;
+    list.Restart(window.Size());
     if (camera)
         list.SetBackground(camera->Background());
     list.SetWorldOrigin(world.toWindow.origin);
@@ -195,7 +197,6 @@ DrawList ComposeFrame() {
     draw(0, onScreen, world);
     list.EndWorld();
     draw(onScreen, visible.size(), screen);
-    lastQuadCount = list.Frame().quads.size();
     return list;
 }
 

@@ -42,7 +42,7 @@ protected:
     void OnMoved() override { InvalidateBounds(); }
 
 private:
-    friend DrawList ComposeFrame();
+    friend const DrawList& ComposeFrame();
     static constexpr std::size_t Unlisted = ~std::size_t{0};
 
     void Leave();
@@ -58,7 +58,7 @@ private:
     std::size_t _listing = Unlisted;
 };
 
-/// What the main camera and the screen show at this moment.
-DrawList ComposeFrame();
+/// What the main camera and the screen show at this moment, until the next call.
+const DrawList& ComposeFrame();
 
 } // namespace Engine

@@ -42,8 +42,9 @@ private:
     std::size_t _count = 0;
 };
 
-void VisitTree(const Object& object, Brush brush, const Affine& worldToWindow,
-               const Delegate<void(Element&, const Brush&)>& visit) {
+/// A template rather than a delegate, since drawing calls `visit` for every element on show in every frame.
+template <class Visit>
+void VisitTree(const Object& object, Brush brush, const Affine& worldToWindow, const Visit& visit) {
     // The children are asked for now, so that they have come by the time they are visited.
     for (const Object& child : object.Children())
         Prefetch(&child, sizeof(Object));
@@ -56,6 +57,12 @@ void VisitTree(const Object& object, Brush brush, const Affine& worldToWindow,
     for (const Object& child : object.Children())
         if (child.IsActive())
             VisitTree(child, brush, worldToWindow, visit);
+}
+
+template <class Visit>
+void VisitCanvas(const Canvas& canvas, const Visit& visit) {
+    VisitTree(canvas.Owner(), {.clip = Platform::PixelRect::Nearest(Screen::Bounds())},
+              Screen::Flip() * canvas.ToScreen(), visit);
 }
 
 void RaycastTree(Object& object, Vector2 worldPoint, std::vector<Object*>& hits) {
@@ -107,11 +114,11 @@ void Canvas::Raycast(Vector2 screenPoint, std::vector<Object*>& hits) const {
 }
 
 void Canvas::Visit(const Delegate<void(Element&, const Brush&)>& visit) const {
-    VisitTree(Owner(), {.clip = Platform::PixelRect::Nearest(Screen::Bounds())}, Screen::Flip() * ToScreen(), visit);
+    VisitCanvas(*this, visit);
 }
 
 void Canvas::Draw(DrawList& list, const Brush&) {
-    Visit([&](Element& element, const Brush& brush) { element.Paint(list, brush); });
+    VisitCanvas(*this, [&](Element& element, const Brush& brush) { element.Paint(list, brush); });
 }
 
 void Canvas::OnEnable() {

@@ -3,13 +3,16 @@
 #include "base/Hash.h"
 #include "platform/canvas/StampCache.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace Platform {
 namespace {
 
-/// Small enough that a car on its way redraws little more than itself.
-constexpr int CellSize = 16;
+/// Small enough that a car on its way redraws little more than itself; smaller cells redraw fewer pixels, but finding
+/// and marking them costs more than that saves.
+constexpr int CellSize = 12;
 
 /// The cell that holds a pixel this far from the origin.
 int CellOf(int pixels) {
@@ -75,72 +78,86 @@ std::vector<PixelRect> DamageTracker::Compare(const Frame& frame, std::span<cons
                                               std::span<const PixelRect> alsoChanged) {
     const PixelRect window = PixelRect::Of(frame.size);
     const bool isResized = std::exchange(_size, frame.size) != frame.size;
-    const PixelPoint moved = origin - std::exchange(_origin, origin);
+    const PixelPoint lastOrigin = std::exchange(_origin, origin);
     const Grid before = std::exchange(_grid, Grid(window, origin));
-    const bool isSameGrid = !isResized && moved == PixelPoint{};
-    if (!isSameGrid || std::exchange(_keptBackground, frame.background) != frame.background)
-        _keptHashes.clear();
+    const bool isNewBackground = std::exchange(_background, frame.background) != frame.background;
 
-    // The leading quads, the ground under everything, seldom change. The cells' hashes after as many of them as were
-    // the same in the last call are kept, and taken up again while those stay the same: what is kept always holds for
-    // the last call's quads.
-    const auto same = static_cast<std::size_t>(std::ranges::mismatch(quads, _lastQuads).in1 - quads.begin());
-    const bool isKept = !_keptHashes.empty() && _keptQuads <= same;
-    std::vector<std::uint64_t> hashes =
-        isKept ? _keptHashes : std::vector<std::uint64_t>(_grid.Count(), frame.background);
-    const std::size_t first = isKept ? _keptQuads : 0;
-    const auto keep = [&](std::size_t count) {
-        if (!isKept || count != first) {
-            _keptHashes = hashes;
-            _keptQuads = count;
-        }
-    };
-    for (std::size_t i = first; i < quads.size(); ++i) {
-        if (i == same)
-            keep(same);
-        const Footprint& quad = quads[i];
-        if (quad.visible.IsEmpty())
-            continue;
-        const auto [left, top, right, bottom] = CellsOf(quad.visible);
-        for (int row = top; row < bottom; ++row) {
-            std::uint64_t* cell = &hashes[_grid.IndexOf(left, row)];
-            for (int column = left; column < right; ++column, ++cell)
-                *cell = Hash::Mix(*cell, quad.look);
-        }
-    }
-    if (same == quads.size())
-        keep(same);
-    _lastQuads.assign(quads.begin(), quads.end());
+    std::swap(_lastQuads, _quadsBefore);
+    _lastQuads.clear();
+    std::ranges::copy_if(quads, std::back_inserter(_lastQuads),
+                         [](const Footprint& quad) { return !quad.visible.IsEmpty(); });
+    const std::span<const Footprint> last(_quadsBefore);
+    const std::span<const Footprint> now(_lastQuads);
 
-    std::swap(hashes, _hashes);
-    _hasAllChanged = isResized || hashes.empty() || std::ranges::any_of(alsoChanged, [&](const PixelRect& area) {
-                         return area.Intersection(window) == window;
-                     });
+    _hasAllChanged =
+        !std::exchange(_hasLast, true) || isResized || isNewBackground ||
+        std::ranges::any_of(alsoChanged, [&](const PixelRect& area) { return area.Intersection(window) == window; });
     if (_hasAllChanged)
         return {window};
 
     // A cell is drawn as before only if all that the window shows of it was shown before, wherever that is now.
-    std::vector<bool> changed(_grid.Count());
-    if (isSameGrid) {
-        for (std::size_t cell = 0; cell < changed.size(); ++cell)
-            changed[cell] = hashes[cell] != _hashes[cell];
-    } else {
-        const PixelRect shown = window.Moved(moved);
+    std::vector<std::uint8_t>& changed = _changed;
+    changed.assign(_grid.Count(), 0);
+    if (origin != lastOrigin) {
+        const PixelRect shown = window.Moved(origin - lastOrigin);
         for (int row = _grid.firstRow; row < _grid.firstRow + _grid.rows; ++row) {
             for (int column = _grid.firstColumn; column < _grid.firstColumn + _grid.columns; ++column) {
                 const PixelRect area = CellArea(column, row);
-                const std::size_t cell = _grid.IndexOf(column, row);
-                changed[cell] = !before.Contains(column, row) || area.Intersection(shown) != area ||
-                                hashes[before.IndexOf(column, row)] != _hashes[cell];
+                changed[_grid.IndexOf(column, row)] = !before.Contains(column, row) || area.Intersection(shown) != area;
             }
         }
     }
-    for (const PixelRect& area : alsoChanged) {
-        const auto [left, top, right, bottom] = CellsOf(area.Intersection(window));
-        for (int row = top; row < bottom; ++row)
-            for (int column = left; column < right; ++column)
-                changed[_grid.IndexOf(column, row)] = true;
+    // The cells are counted from the origin, so a cell keeps its place in the world when the origin moves.
+    const auto mark = [&](const PixelRect& area, PixelPoint from) {
+        const int left = std::max(CellOf(area.x - from.x), _grid.firstColumn);
+        const int top = std::max(CellOf(area.y - from.y), _grid.firstRow);
+        const int right = std::min(CellOf(area.Right() - 1 - from.x) + 1, _grid.firstColumn + _grid.columns);
+        const int bottom = std::min(CellOf(area.Bottom() - 1 - from.y) + 1, _grid.firstRow + _grid.rows);
+        for (int row = top; row < bottom && left < right; ++row)
+            std::fill_n(&changed[_grid.IndexOf(left, row)], right - left, 1);
+    };
+    for (const PixelRect& area : alsoChanged)
+        if (const PixelRect inside = area.Intersection(window); !inside.IsEmpty())
+            mark(inside, origin);
+
+    // A cell whose quads, in their order, look as they did shows what it showed. So the two lists are walked side by
+    // side, and only the quads that one of them lacks change their cells, where they lie and where they lay: most of a
+    // frame's quads are those of the last, in the same order, with a few changed, come or gone between them.
+    constexpr std::size_t Ahead = 16;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    const auto markLast = [&](std::size_t count) {
+        for (const std::size_t end = i + count; i < end; ++i)
+            mark(last[i].visible, lastOrigin);
+    };
+    const auto markNow = [&](std::size_t count) {
+        for (const std::size_t end = j + count; j < end; ++j)
+            mark(now[j].visible, origin);
+    };
+    while (i < last.size() && j < now.size()) {
+        if (last[i].look == now[j].look) {
+            ++i, ++j;
+            continue;
+        }
+        std::size_t gone = 0;
+        std::size_t come = 0;
+        for (std::size_t k = 1; k <= Ahead && gone == 0 && come == 0; ++k) {
+            if (i + k < last.size() && last[i + k].look == now[j].look)
+                gone = k;
+            else if (j + k < now.size() && now[j + k].look == last[i].look)
+                come = k;
+        }
+        if (gone > 0) {
+            markLast(gone);
+        } else if (come > 0) {
+            markNow(come);
+        } else {
+            markLast(1);
+            markNow(1);
+        }
     }
+    markLast(last.size() - i);
+    markNow(now.size() - j);
     CountChanges(changed);
 
     // A run of changed cells joins the area right above it where that is as wide: such an area ended in the row
@@ -149,7 +166,15 @@ std::vector<PixelRect> DamageTracker::Compare(const Frame& frame, std::span<cons
     const auto columns = static_cast<std::size_t>(_grid.columns);
     std::vector<std::size_t> above(columns, areas.max_size());
     std::vector<std::size_t> here(columns);
+    bool isAboveEmpty = true;
     for (int row = _grid.firstRow; row < _grid.firstRow + _grid.rows; ++row) {
+        const std::uint8_t* cells = &changed[_grid.IndexOf(_grid.firstColumn, row)];
+        if (std::find(cells, cells + columns, 1) == cells + columns) {
+            if (!std::exchange(isAboveEmpty, true))
+                std::ranges::fill(above, areas.max_size());
+            continue;
+        }
+        isAboveEmpty = false;
         std::ranges::fill(here, areas.max_size());
         for (int column = _grid.firstColumn; column < _grid.firstColumn + _grid.columns; ++column) {
             const int first = column;
@@ -173,16 +198,17 @@ std::vector<PixelRect> DamageTracker::Compare(const Frame& frame, std::span<cons
     return areas;
 }
 
-void DamageTracker::CountChanges(const std::vector<bool>& changed) {
-    const int columns = _grid.columns;
-    const auto corner = [&](int column, int row) { return static_cast<std::size_t>(row * (columns + 1) + column); };
-    _changedAbove.assign(corner(0, _grid.rows + 1), 0);
-    for (int row = 0; row < _grid.rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            _changedAbove[corner(column + 1, row + 1)] =
-                (changed[static_cast<std::size_t>(row * columns + column)] ? 1 : 0) +
-                _changedAbove[corner(column, row + 1)] + _changedAbove[corner(column + 1, row)] -
-                _changedAbove[corner(column, row)];
+void DamageTracker::CountChanges(const std::vector<std::uint8_t>& changed) {
+    const auto columns = static_cast<std::size_t>(_grid.columns);
+    _changedAbove.assign((columns + 1) * static_cast<std::size_t>(_grid.rows + 1), 0);
+    for (std::size_t row = 0; row < static_cast<std::size_t>(_grid.rows); ++row) {
+        const std::uint8_t* cells = &changed[row * columns];
+        const int* above = &_changedAbove[row * (columns + 1)];
+        int* here = &_changedAbove[(row + 1) * (columns + 1)];
+        int inRow = 0;
+        for (std::size_t column = 0; column < columns; ++column) {
+            inRow += cells[column];
+            here[column + 1] = above[column + 1] + inRow;
         }
     }
 }

@@ -29,12 +29,13 @@ struct Footprint {
 
 /// Finds where a frame differs from the one before it.
 ///
-/// The window is divided into cells, and each cell keeps a hash of the quads that touch it, in their order. That
-/// catches every move, reordering and change of look without matching the two lists against each other.
+/// The window is divided into cells. The quads are matched with those of the last frame in their order, and a quad
+/// that is not matched changes the cells that it covers now or covered then: that catches every move, reordering and
+/// change of look, at a cost that grows with what changed rather than with what is drawn.
 ///
 /// The cells may be laid from a point that moves, such as the world's origin. A quad that is drawn the same wherever
-/// its bounds are is then hashed where it lies from that point, so that when the point and all of those quads move by
-/// the same whole pixels, only the cells that come into view change.
+/// its bounds are is then matched by where it lies from that point, so that when the point and all of those quads
+/// move by the same whole pixels, only the cells that come into view change.
 class DamageTracker {
 public:
     /// Compares the quads with those of the last call, with the cells laid from `origin`. `alsoChanged` are areas that
@@ -48,7 +49,7 @@ public:
     /// All of the frame's quads, with the cells laid from the window's corner.
     std::vector<PixelRect> Compare(const Frame& frame) { return Compare(frame, frame.quads, {}); }
     /// Makes the whole of the next frame count as changed.
-    void Forget() { _hashes.clear(); }
+    void Forget() { _hasLast = false; }
     /// Whether the area meets what the last comparison found, in a few steps however much has changed.
     bool Touches(const PixelRect& area) const;
 
@@ -75,18 +76,18 @@ private:
     PixelRect CellArea(int column, int row) const;
     /// The first and the end column and row of the cells that meet an area of the window.
     std::array<int, 4> CellsOf(const PixelRect& area) const;
-    void CountChanges(const std::vector<bool>& changed);
+    void CountChanges(const std::vector<std::uint8_t>& changed);
 
     PixelSize _size;
     PixelPoint _origin;
     Grid _grid;
-    std::vector<std::uint64_t> _hashes;
-    /// The last call's quads, and the cells' hashes after the first `_keptQuads` of them, on the same cells and
-    /// background; none when those have changed.
+    Pixel _background = 0;
+    /// The last call's quads that were seen, and whether there was one since the last `Forget`.
     std::vector<Footprint> _lastQuads;
-    std::vector<std::uint64_t> _keptHashes;
-    std::size_t _keptQuads = 0;
-    Pixel _keptBackground = 0;
+    bool _hasLast = false;
+    /// The call's before that, and the cells that changed, kept so that their room is made once.
+    std::vector<Footprint> _quadsBefore;
+    std::vector<std::uint8_t> _changed;
     /// For each corner of the cells, how many changed cells lie above it and to its left; empty when all changed.
     std::vector<int> _changedAbove;
     bool _hasAllChanged = true;

@@ -15,26 +15,28 @@ struct ImageDeleter {
 };
 using Image = std::unique_ptr<pixman_image_t, ImageDeleter>;
 
-/// A view of the pixels, not a copy. Sampling it never reads outside `area`, so atlas neighbours cannot bleed in.
-Image View(const Bitmap& bitmap, const PixelRect& area, pixman_format_code_t format = PIXMAN_a8r8g8b8) {
-    return Image(pixman_image_create_bits(format, area.width, area.height,
-                                          const_cast<Pixel*>(&bitmap.At(area.x, area.y)),
-                                          bitmap.Width() * static_cast<int>(sizeof(Pixel))));
+/// Pixels that are only read, as a view of them. Pixman takes its views as writable either way.
+PixelView Of(const Bitmap& bitmap) {
+    return PixelView(const_cast<Bitmap&>(bitmap));
 }
 
-/// A view of the whole bitmap, kept for its next use. Making one is a good part of blending a small area, and a view
-/// only describes memory, so one made for other pixels of the same place and size serves the same.
-Image KeptView(const Bitmap& bitmap) {
+/// A view of the pixels, not a copy. Sampling it never reads outside `area`, so atlas neighbours cannot bleed in.
+Image View(PixelView pixels, const PixelRect& area) {
+    return Image(pixman_image_create_bits(PIXMAN_a8r8g8b8, area.width, area.height, &pixels.At(area.x, area.y),
+                                          pixels.stride * static_cast<int>(sizeof(Pixel))));
+}
+
+/// A view of all the pixels, kept for its next use. Making one is a good part of blending a small area, and a view
+/// only describes memory, so one made for other pixels of the same place and shape serves the same.
+Image KeptView(PixelView pixels) {
     struct Entry {
-        const Pixel* pixels = nullptr;
-        PixelSize size;
+        PixelView pixels;
         Image image;
     };
     thread_local std::array<Entry, 256> kept;
-    const Pixel* pixels = bitmap.Pixels().data();
-    Entry& entry = kept[std::hash<const Pixel*>()(pixels) / alignof(std::max_align_t) % kept.size()];
-    if (!entry.image || entry.pixels != pixels || entry.size != bitmap.Size())
-        entry = {pixels, bitmap.Size(), View(bitmap, bitmap.Bounds())};
+    Entry& entry = kept[std::hash<const Pixel*>()(pixels.pixels) / alignof(std::max_align_t) % kept.size()];
+    if (!entry.image || entry.pixels != pixels)
+        entry = {pixels, View(pixels, pixels.Bounds())};
     // Its own reference, since the next bitmap may take the place.
     return Image(pixman_image_ref(entry.image.get()));
 }
@@ -45,7 +47,7 @@ Image Solid(Pixel pixel) {
     return Image(pixman_image_create_solid_fill(&color));
 }
 
-void Composite(pixman_op_t operation, const Image& source, int x, int y, const Image& mask, Bitmap& target,
+void Composite(pixman_op_t operation, const Image& source, int x, int y, const Image& mask, PixelView target,
                const PixelRect& area) {
     pixman_image_composite32(operation, source.get(), mask.get(), View(target, area).get(), x, y, 0, 0, 0, 0,
                              area.width, area.height);
@@ -68,7 +70,7 @@ Bitmap Stretch(const Bitmap& bitmap, const PixelRect& source, PixelSize size, Ve
     const Vector2 from = source.Size().ToVector();
     const Vector2 to = size.ToVector();
     const Vector2 corner(direction.x < 0 ? from.x : 0, direction.y < 0 ? from.y : 0);
-    const Image image = View(bitmap, source);
+    const Image image = View(Of(bitmap), source);
     pixman_image_set_repeat(image.get(), PIXMAN_REPEAT_PAD);
     Bitmap result(size);
     if (SampleThrough(image, Affine::From(corner, 0, Vector2(from.x / to.x, from.y / to.y) * direction), filter))
@@ -78,11 +80,11 @@ Bitmap Stretch(const Bitmap& bitmap, const PixelRect& source, PixelSize size, Ve
 
 } // namespace
 
-void Fill(Bitmap& target, const PixelRect& area, Pixel color) {
+void Fill(PixelView target, const PixelRect& area, Pixel color) {
     Composite(PIXMAN_OP_OVER, Solid(color), 0, 0, nullptr, target, area);
 }
 
-void Blend(Bitmap& target, const PixelRect& area, const Bitmap& source, int x, int y, std::uint8_t alpha,
+void Blend(PixelView target, const PixelRect& area, const Bitmap& source, int x, int y, std::uint8_t alpha,
            bool isOpaque) {
     if (isOpaque && alpha == 0xFF) {
         // A copy, which pixman too would make of no pixel outside either picture. Most blends are small, and then
@@ -94,17 +96,17 @@ void Blend(Bitmap& target, const PixelRect& area, const Bitmap& source, int x, i
         return;
     }
     const Image mask = alpha == 0xFF ? nullptr : Solid(Pixel{alpha} << 24);
-    pixman_image_composite32(PIXMAN_OP_OVER, KeptView(source).get(), mask.get(), KeptView(target).get(), area.x - x,
+    pixman_image_composite32(PIXMAN_OP_OVER, KeptView(Of(source)).get(), mask.get(), KeptView(target).get(), area.x - x,
                              area.y - y, 0, 0, area.x, area.y, area.width, area.height);
 }
 
-void Warp(Bitmap& target, const PixelRect& area, const Quad& quad, PixelPoint reference) {
+void Warp(PixelView target, const PixelRect& area, const Quad& quad, PixelPoint reference) {
     // A plain colour is drawn as a white picture of about its own size, whose sampled edges come out smooth.
     const auto sideOf = [](Vector2 axis) { return std::clamp(Math::CeilToInt(axis.Length()), 1, 512); };
     const Bitmap white =
         quad.texture ? Bitmap() : Bitmap({sideOf(quad.placement.xAxis), sideOf(quad.placement.yAxis)}, 0xFFFFFFFF);
     const PixelRect source = quad.texture ? quad.source : white.Bounds();
-    const Image image = View(quad.texture ? quad.texture->PixelsOf(source) : white, source);
+    const Image image = View(Of(quad.texture ? quad.texture->PixelsOf(source) : white), source);
     if (quad.placement.IsUpright())
         pixman_image_set_repeat(image.get(), PIXMAN_REPEAT_PAD);
 

@@ -1,21 +1,22 @@
 #pragma once
 
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/PixelView.h"
 
 /// The pixel operations that the software canvas is made of, on pixman.
 namespace Platform::Raster {
 
 /// Lays a colour over an area.
-void Fill(Bitmap& target, const PixelRect& area, Pixel color);
+void Fill(PixelView target, const PixelRect& area, Pixel color);
 
 /// Lays `source` over `area`, pixel for pixel, with its top left corner at (x, y).
-void Blend(Bitmap& target, const PixelRect& area, const Bitmap& source, int x, int y, std::uint8_t alpha,
+void Blend(PixelView target, const PixelRect& area, const Bitmap& source, int x, int y, std::uint8_t alpha,
            bool isOpaque);
 
 /// Lays any quad over `area`. Much slower than the two above. It is sampled as it lies from `reference`, so that parts
 /// of it drawn apart meet as if drawn at once, and a quad that lies the same from a reference moved by whole pixels is
 /// drawn the same, moved by as much.
-void Warp(Bitmap& target, const PixelRect& area, const Quad& quad, PixelPoint reference);
+void Warp(PixelView target, const PixelRect& area, const Quad& quad, PixelPoint reference);
 
 /// Part of a texture at another size, and mirrored if asked. Shrinking takes every pixel into account.
 Bitmap Resample(const Texture& texture, const PixelRect& source, PixelSize size, bool flipX, bool flipY);

@@ -101,6 +101,12 @@ bool SoftwareCanvas::QuadLook::IsMatchedBy(const QuadLook& later, PixelPoint off
     return flips(placement) == flips(later.placement);
 }
 
+bool SoftwareCanvas::QuadLook::IsStampedAs(const QuadLook& later) const {
+    const auto flips = [](const Affine& placement) { return std::pair(placement.xAxis.x < 0, placement.yAxis.y < 0); };
+    return isStamped && later.isStamped && texture == later.texture && source == later.source && tint == later.tint &&
+           bounds.Size() == later.bounds.Size() && flips(placement) == flips(later.placement);
+}
+
 SoftwareCanvas::Run SoftwareCanvas::SharedRun(std::span<const QuadLook> before, std::span<const QuadLook> after,
                                               PixelPoint offset, std::size_t least) const {
     const PixelRect kept = _window.Intersection(_window.Moved(offset));
@@ -122,20 +128,32 @@ SoftwareCanvas::Run SoftwareCanvas::SharedRun(std::span<const QuadLook> before, 
 }
 
 std::vector<PixelRect> SoftwareCanvas::Draw(const Frame& frame) {
+    const bool isNew = _pixels.Size() != frame.size;
+    if (isNew)
+        _pixels = Bitmap(frame.size);
+    return DrawInto(frame, _pixels, isNew);
+}
+
+std::vector<PixelRect> SoftwareCanvas::Draw(const Frame& frame, PixelView screen, bool isLost) {
+    // Drawn elsewhere, its own picture would only hold memory.
+    _pixels = {};
+    return DrawInto(frame, screen, isLost);
+}
+
+std::vector<PixelRect> SoftwareCanvas::DrawInto(const Frame& frame, PixelView screen, bool isLost) {
+    isLost = std::exchange(_screen, screen) != screen || isLost;
     const std::span<const Quad> quads(frame.quads);
     const std::size_t worldQuads = std::min(frame.worldQuads, quads.size());
     LookAt(frame, worldQuads);
     const std::span<const Footprint> footprints(_footprints);
     const std::vector<PixelRect> changed = _worldDamage.Compare(frame, footprints.first(worldQuads), frame.worldOrigin);
     const PixelPoint moved = frame.worldOrigin - std::exchange(_worldOrigin, frame.worldOrigin);
-    if (_pixels.Size() != frame.size) {
-        _pixels = Bitmap(frame.size);
+    if (_world.Size() != frame.size)
         _world = Bitmap(frame.size);
-    } else if (moved != PixelPoint{}) {
+    else if (moved != PixelPoint{})
         Scroll(_world, moved);
-    }
     const std::size_t ground = UpdateGround(frame, worldQuads);
-    if (_pixels.Bounds().IsEmpty()) {
+    if (_world.Bounds().IsEmpty()) {
         LetPassingStampGo();
         Remember(frame, worldQuads);
         return {};
@@ -143,16 +161,18 @@ std::vector<PixelRect> SoftwareCanvas::Draw(const Frame& frame) {
     DrawWorld(frame, changed, ground, worldQuads);
 
     // The screen's cells are laid as the world's, so that what changed in the world is redrawn in as many of them. The
-    // screen does not move with the world, so all of it is laid anew over a world that has moved.
+    // screen does not move with the world, so all of it is laid anew over a world that has moved, and over pixels that
+    // do not hold the last frame.
     const std::array<PixelRect, 1> window{_window};
-    std::vector<PixelRect> damage = _screenDamage.Compare(frame, footprints.subspan(worldQuads), frame.worldOrigin,
-                                                          moved != PixelPoint{} ? window : std::span(changed));
+    std::vector<PixelRect> damage =
+        _screenDamage.Compare(frame, footprints.subspan(worldQuads), frame.worldOrigin,
+                              moved != PixelPoint{} || isLost ? window : std::span(changed));
     for (const PixelRect& area : damage)
-        Raster::Blend(_pixels, area, _world, 0, 0, 0xFF, true);
+        Raster::Blend(screen, area, _world, 0, 0, 0xFF, true);
     const Areas damaged(damage);
     for (std::size_t i = worldQuads; i < quads.size(); ++i)
         if (const QuadLook& look = _looks[i]; _screenDamage.Touches(look.visible)) {
-            damaged.Within(look.visible, [&](const PixelRect& area) { Draw(_pixels, frame, i, area); });
+            damaged.Within(look.visible, [&](const PixelRect& area) { Draw(screen, frame, i, area); });
             DoneWith(i);
         }
     LetPassingStampGo();
@@ -188,24 +208,29 @@ void SoftwareCanvas::DrawWorld(const Frame& frame, std::span<const PixelRect> ar
 
 void SoftwareCanvas::LookAt(const Frame& frame, std::size_t worldQuads) {
     // Most quads are drawn as in the last frame, and where the window and the world's origin stayed, their looks and
-    // footprints are still those of the last frame.
+    // footprints are still those of the last frame. So are their stamps, unless the cache has let some go since, and a
+    // quad that moved or came into another's place may still be drawn from the stamp of the quad there before.
     const PixelRect window = PixelRect::Of(frame.size);
     const bool isSameView = std::exchange(_window, window) == window && frame.worldOrigin == _lastWorldOrigin;
+    const bool areStampsKept = std::exchange(_stampsLetGo, _stamps.LetGo()) == _stamps.LetGo();
     _looks.clear();
     _footprints.clear();
     for (std::size_t i = 0; i < frame.quads.size(); ++i) {
         const Quad& quad = frame.quads[i];
         const bool isWorld = i < worldQuads;
-        if (isSameView && i < _last.size() && isWorld == (i < _lastWorldQuads) && _last[i].IsOf(quad)) {
-            _looks.push_back(_last[i]);
+        const QuadLook* last = i < _last.size() ? &_last[i] : nullptr;
+        if (isSameView && last && isWorld == (i < _lastWorldQuads) && last->IsOf(quad)) {
+            _looks.push_back(*last);
             _footprints.push_back(_lastFootprints[i]);
+            if (!areStampsKept)
+                _looks.back().stamp = nullptr;
             continue;
         }
-        const QuadLook& look = _looks.emplace_back(quad, _window, frame.worldOrigin, isWorld);
+        QuadLook& look = _looks.emplace_back(quad, _window, frame.worldOrigin, isWorld);
         _footprints.emplace_back(quad, look.bounds, look.visible, frame.worldOrigin, look.isStamped, look.isMovable);
+        if (areStampsKept && last && last->IsStampedAs(look))
+            look.stamp = last->stamp;
     }
-    LetPassingStampGo();
-    _stampOf.assign(frame.quads.size(), nullptr);
 }
 
 std::size_t SoftwareCanvas::UpdateGround(const Frame& frame, std::size_t worldQuads) {
@@ -264,22 +289,23 @@ void SoftwareCanvas::MoveGround(const Frame& frame, PixelPoint offset, std::size
     _ground.worldOrigin = frame.worldOrigin;
 }
 
-void SoftwareCanvas::Draw(Bitmap& target, const Frame& frame, std::size_t index, const PixelRect& area) {
+void SoftwareCanvas::Draw(PixelView target, const Frame& frame, std::size_t index, const PixelRect& area) {
     const Quad& quad = frame.quads[index];
-    const QuadLook& look = _looks[index];
+    QuadLook& look = _looks[index];
     const PixelRect& bounds = look.bounds;
     if (quad.placement.IsUpright() && !quad.texture) {
         Raster::Fill(target, area, quad.tint);
     } else if (look.isStamped) {
-        const StampCache::Stamp*& found = _stampOf[index];
-        if (!found && !(found = _stamps.Find(quad, bounds.Size()))) {
+        if (look.stamp) {
+            _stamps.Use(*look.stamp);
+        } else if (!(look.stamp = _stamps.Find(quad, bounds.Size()))) {
             // One that grows or shrinks would fill the cache with sizes that no later frame draws.
             LetPassingStampGo();
-            found = &_stamps.Make(quad, bounds.Size(), IsResized(index));
-            if (_stamps.IsPassing(*found))
+            look.stamp = &_stamps.Make(quad, bounds.Size(), IsResized(index));
+            if (_stamps.IsPassing(*look.stamp))
                 _passingQuad = index;
         }
-        const StampCache::Stamp& stamp = *found;
+        const StampCache::Stamp& stamp = *look.stamp;
         Raster::Blend(target, area, stamp.pixels, bounds.x, bounds.y, static_cast<std::uint8_t>(quad.tint >> 24),
                       stamp.isOpaque);
     } else {
@@ -290,7 +316,8 @@ void SoftwareCanvas::Draw(Bitmap& target, const Frame& frame, std::size_t index,
 void SoftwareCanvas::LetPassingStampGo() {
     if (_passingQuad == NoQuad)
         return;
-    _stampOf[std::exchange(_passingQuad, NoQuad)] = nullptr;
+    // Not kept with the look either, for the next frame.
+    _looks[std::exchange(_passingQuad, NoQuad)].stamp = nullptr;
     _stamps.LetPassingGo();
 }
 

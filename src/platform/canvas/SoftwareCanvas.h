@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas/DamageTracker.h"
+#include "platform/canvas/PixelView.h"
 #include "platform/canvas/StampCache.h"
 
 #include <deque>
@@ -19,8 +20,13 @@ namespace Platform {
 /// from the bottom. It moves with the view in the same way.
 class SoftwareCanvas {
 public:
-    /// Gives the areas that it has redrawn.
+    /// Draws into a picture of its own, and gives the areas that it has redrawn.
     std::vector<PixelRect> Draw(const Frame& frame);
+    /// Draws into `screen`, of the frame's size, such as a window's own pixels. Unless `isLost`, those are what the
+    /// last call drew there, and only the areas that it gives are drawn again. Another screen, or its own picture,
+    /// is drawn whole.
+    std::vector<PixelRect> Draw(const Frame& frame, PixelView screen, bool isLost);
+    /// Its own picture, as the last call that drew into it left it.
     const Bitmap& Pixels() const { return _pixels; }
     /// How many leading quads the kept picture holds; none while there is no such picture.
     std::size_t GroundQuads() const { return _ground.quads.size(); }
@@ -42,6 +48,8 @@ private:
         PixelPoint reference;
         bool isStamped;
         bool isMovable;
+        /// Its stamp, once found, for as long as the cache keeps every stamp.
+        const StampCache::Stamp* stamp = nullptr;
 
         /// A world quad is drawn from the world's origin, any other from its own corner.
         QuadLook(const Quad& quad, const PixelRect& window, PixelPoint worldOrigin, bool isWorld);
@@ -49,6 +57,8 @@ private:
         bool IsOf(const Quad& quad) const;
         /// Whether `later` draws the same pixels as this, moved by `offset`.
         bool IsMatchedBy(const QuadLook& later, PixelPoint offset) const;
+        /// Whether `later` is drawn from the same stamp as this.
+        bool IsStampedAs(const QuadLook& later) const;
         bool Touches(const PixelRect& area, PixelPoint offset) const {
             return !visible.Moved(offset).Intersection(area).IsEmpty();
         }
@@ -71,8 +81,9 @@ private:
     /// past the end of `before` through those that come into view, up to `least` quads.
     Run SharedRun(std::span<const QuadLook> before, std::span<const QuadLook> after, PixelPoint offset,
                   std::size_t least) const;
+    std::vector<PixelRect> DrawInto(const Frame& frame, PixelView screen, bool isLost);
     /// Draws this frame's quad of that index.
-    void Draw(Bitmap& target, const Frame& frame, std::size_t quad, const PixelRect& area);
+    void Draw(PixelView target, const Frame& frame, std::size_t quad, const PixelRect& area);
     /// Once all of the quad's parts in this frame are drawn: a stamp that is not kept goes at once, so that the frame
     /// holds one at a time.
     void DoneWith(std::size_t quad) {
@@ -95,6 +106,8 @@ private:
     void MakeGround(const Frame& frame, std::size_t count);
 
     Bitmap _pixels;
+    /// What the last frame was drawn into.
+    PixelView _screen;
     /// All that is drawn of the world, with its origin at `_worldOrigin`.
     Bitmap _world;
     PixelPoint _worldOrigin;
@@ -107,17 +120,18 @@ private:
     std::vector<QuadLook> _last;
     std::size_t _lastWorldQuads = 0;
     PixelPoint _lastWorldOrigin;
-    /// Those of this frame's, what the damage trackers need of them, and their stamps once found.
+    /// Those of this frame's, and what the damage trackers need of them.
     std::vector<QuadLook> _looks;
     std::vector<Footprint> _footprints;
     std::vector<Footprint> _lastFootprints;
-    std::vector<const StampCache::Stamp*> _stampOf;
     /// The quad drawn from the stamp that is not kept, if any.
     static constexpr std::size_t NoQuad = ~std::size_t{0};
     std::size_t _passingQuad = NoQuad;
     /// Of the last frame's sprites, and of each at its size, found once a frame when first needed; sorted.
     std::vector<std::uint64_t> _lastSprites;
     bool _isLastSpritesKnown = false;
+    /// How many stamps the cache had let go by this frame.
+    std::uint64_t _stampsLetGo = 0;
     PixelRect _window;
     /// For the last few frames, how many leading quads each shared with the frame before it.
     std::deque<std::size_t> _sharedRuns;

@@ -49,7 +49,7 @@ const StampCache::Stamp* StampCache::Find(const Quad& quad, PixelSize size) {
     const auto entry = _stamps.find(KeyOf(quad, size));
     if (entry == _stamps.end())
         return nullptr;
-    return &Use(entry->second);
+    return &MarkUsed(entry->second);
 }
 
 const StampCache::Stamp& StampCache::Make(const Quad& quad, PixelSize size, bool isResized) {
@@ -66,10 +66,10 @@ const StampCache::Stamp& StampCache::Make(const Quad& quad, PixelSize size, bool
         _bytes += CostOf(stamp);
         stamp.lastUse = _frame - 1;
     }
-    return Use(stamp);
+    return MarkUsed(stamp);
 }
 
-StampCache::Stamp& StampCache::Use(Stamp& stamp) {
+StampCache::Stamp& StampCache::MarkUsed(Stamp& stamp) {
     if (stamp.lastUse != _frame)
         _usedBytes += CostOf(stamp);
     stamp.lastUse = _frame;
@@ -98,6 +98,7 @@ void StampCache::Trim() {
     for (auto entry = byAge.begin(); entry != byAge.end() && _bytes > Budget / 2; ++entry) {
         _bytes -= CostOf((*entry)->second);
         _stamps.erase(*entry);
+        ++_letGo;
     }
     _limit = _bytes + Budget / 2;
 }

@@ -36,6 +36,10 @@ public:
     void Trim();
     /// What the kept stamps hold.
     std::size_t Bytes() const { return _bytes; }
+    /// Marks a stamp that `Find` or `Make` gave in an earlier frame as used in this one, as finding it again would.
+    void Use(const Stamp& stamp) { MarkUsed(const_cast<Stamp&>(stamp)); }
+    /// Counts the stamps let go so far. While it stays the same, every kept stamp that was given is still good.
+    std::uint64_t LetGo() const { return _letGo; }
 
 private:
     struct Key {
@@ -54,7 +58,7 @@ private:
     static Key KeyOf(const Quad& quad, PixelSize size);
     static void Paint(Stamp& stamp, const Quad& quad, const Key& key);
     /// Marks it used in this frame.
-    Stamp& Use(Stamp& stamp);
+    Stamp& MarkUsed(Stamp& stamp);
 
     std::unordered_map<Key, Stamp, KeyHash> _stamps;
     std::size_t _bytes = 0;
@@ -67,6 +71,7 @@ private:
     Stamp _passing;
     /// The hashes of the keys that have passed lately.
     std::unordered_set<std::size_t> _passed;
+    std::uint64_t _letGo = 0;
 };
 
 } // namespace Platform

@@ -179,6 +179,29 @@ TEST_F(RenderTest, ATrimmedSpriteStandsOnItsPivotAndMirrorsAroundIt) {
     EXPECT_EQ(ComposeFrame().Frame().quads.at(0).Bounds(), (PixelRect{115, 35, 10, 5}));
 }
 
+TEST_F(RenderTest, EachFrameStartsAfreshInTheRoomOfTheLast) {
+    SpriteRenderer& red = Show(Red);
+    camera.SetBackground({0, 0, 1, 1});
+    camera.Owner().SetPosition({-20, 0});
+    const Platform::Frame& full = ComposeFrame().Frame();
+    ASSERT_EQ(full.quads.size(), 1);
+    EXPECT_EQ(full.worldQuads, 1);
+    EXPECT_EQ(full.background, Blue);
+    const Platform::Quad* room = full.quads.data();
+
+    red.SetEnabled(false);
+    camera.Owner().Destroy();
+    RunFrame();
+    const Platform::Frame& empty = ComposeFrame().Frame();
+    EXPECT_TRUE(empty.quads.empty());
+    EXPECT_EQ(empty.worldQuads, 0);
+    EXPECT_EQ(empty.background, Black);
+    EXPECT_EQ(empty.worldOrigin, (Platform::PixelPoint{0, 100}));
+
+    red.SetEnabled(true);
+    EXPECT_EQ(ComposeFrame().Frame().quads.data(), room);
+}
+
 TEST_F(RenderTest, LoadsOnlyTheDensityThatIsSeen) {
     std::set<int> loaded;
     const auto version = [&](int density) {

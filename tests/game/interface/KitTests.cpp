@@ -108,6 +108,30 @@ TEST_F(KitTest, ADialogGrowsWithItsTextAndTellsItsBackdropFromItsPanel) {
     EXPECT_THAT(taps, testing::ElementsAre("close", "backdrop", "ok"));
 }
 
+TEST_F(KitTest, ADialogLargerThanTheWindowIsShrunkInTheFrameThatMakesItSo) {
+    Handle<LocalizedText> body;
+    Modal(DialogPanel(
+              {}, Title(Literal("Title")), [] {}, Column(Body(Literal("Short")).As(&body))))
+        .AddTo(screen);
+    Step(2);
+    const Rect whole = AreaOf(Part("Dialog"));
+    const auto fits = [&] {
+        const Rect dialog = AreaOf(Part("Dialog"));
+        return dialog.y >= 0 && dialog.YMax() <= static_cast<float>(window.size.height);
+    };
+
+    body->SetLocalizedString(Literal("Long" + std::string(40, '\n') + "Long"));
+    Step();
+    EXPECT_TRUE(fits());
+    EXPECT_LT(AreaOf(Part("Dialog")).width, whole.width);
+    body->SetLocalizedString(Literal("Short"));
+    Step();
+    EXPECT_EQ(AreaOf(Part("Dialog")), whole);
+    window.size = {1280, 240};
+    Step();
+    EXPECT_TRUE(fits());
+}
+
 TEST_F(KitTest, AGridOfTenThousandItemsScrollsWithAFewViews) {
     const Engine::Template item("Item", [](Object& object) { Card(Tone::Cream, Line()).Furnish(object); });
     Handle<KVB::RecyclerGridLayoutGroup> grid;

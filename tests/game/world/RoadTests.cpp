@@ -1,3 +1,4 @@
+#include "framework/time/Timing.h"
 #include "game/interface/overlays/OverlayManager.h"
 #include "game/world/ambient/LotFigures.h"
 #include "game/world/splines/BezierSpline.h"
@@ -149,6 +150,22 @@ TEST_F(RoadTest, AVehicleTurnsOnlyAtTheEndsAndIsReplacedWhenItsRoadGoes) {
     Step();
     EXPECT_FALSE(vehicle);
     EXPECT_EQ(Engine::FindAll<Vehicle>().size(), 1u);
+}
+
+TEST_F(RoadTest, TrafficDrivesEachFrameAsLongAsItLastsAtTheAnimationsSpeed) {
+    Draw("Road", {0, 0}, {11, 0});
+    CloseTool();
+    const Handle vehicle = Engine::Find<Vehicle>();
+    vehicle->SetSpeed(1);
+    const auto driven = [&](double seconds) {
+        const GridPoint before = vehicle->CurrentLocation();
+        RunFrame(seconds);
+        return before.DistanceTo(vehicle->CurrentLocation());
+    };
+    EXPECT_NEAR(driven(0.01), 0.01, 1e-4);
+    EXPECT_NEAR(driven(0.02), 0.02, 1e-4);
+    TALMO::Scheduling::Timing::SetAnimationScale(3);
+    EXPECT_NEAR(driven(0.01), 0.03, 1e-4);
 }
 
 TEST_F(RoadTest, TrafficKeepsToItsOwnWaysAndIsDrawnBetweenWhatItPasses) {

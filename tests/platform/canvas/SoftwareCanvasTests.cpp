@@ -104,7 +104,7 @@ TEST(SoftwareCanvas, RedrawsOnlyAroundWhatChanged) {
     frame.quads[1].placement.origin.x += 0.2f;
     EXPECT_TRUE(canvas.Draw(frame).empty());
     frame.quads[1].placement.origin.x += 3;
-    EXPECT_THAT(canvas.Draw(frame), testing::ElementsAre(PixelRect{0, 0, 16, 16}));
+    EXPECT_THAT(canvas.Draw(frame), testing::ElementsAre(PixelRect{0, 0, 24, 24}));
 }
 
 TEST(SoftwareCanvas, LeadingQuadsThatChangeAndChangeBackAreDrawnEachTime) {
@@ -398,4 +398,61 @@ TEST(PixelRect, NearestTakesEachEdgeToTheNearestBoundaryAndFarOnesToTheLimit) {
     EXPECT_EQ(PixelRect::Nearest({-3.25f, 7.75f, 2, 0.5f}), (PixelRect{-3, 8, 2, 0}));
     EXPECT_EQ(PixelRect::Nearest({-1e30f, -infinity, 2e30f, infinity}), (PixelRect{-Limit, -Limit, 2 * Limit, Limit}));
     EXPECT_EQ(PixelRect::Nearest({nan, 4, 1, nan}), (PixelRect{0, 4, 0, -4}));
+}
+
+TEST(SoftwareCanvas, DrawsIntoPixelsOfAnothersAsIntoItsOwn) {
+    // Such as a window's: rows wider than the picture, and whatever they held before.
+    constexpr int Stride = WindowSize.width + 7;
+    constexpr Pixel Unwritten = 0x12345678;
+    std::vector<Pixel> window(static_cast<std::size_t>(Stride * WindowSize.height), Unwritten);
+    std::vector<Pixel> other = window;
+    const auto shown = [&](const std::vector<Pixel>& pixels) {
+        Bitmap picture(WindowSize);
+        for (int y = 0; y < WindowSize.height; ++y) {
+            const auto row = pixels.begin() + y * Stride;
+            std::copy_n(row, WindowSize.width, &picture.At(0, y));
+            EXPECT_TRUE(std::all_of(row + WindowSize.width, row + Stride, [](Pixel p) { return p == Unwritten; }));
+        }
+        return picture;
+    };
+
+    const Texture texture(Picture({2, 2}, {Red, Blue, White, 0x80000080}));
+    Frame frame{WindowSize, Black, {Place(&texture, {20, 10}, {40, 30}), Place(nullptr, {}, {200, 12}, 0x80203040)}};
+    frame.worldQuads = 1;
+    frame.quads.push_back(Place(&texture, {150, 100}, {20, 20}));
+    SoftwareCanvas canvas;
+    enum class Into { Window, LostWindow, Other, Own };
+    for (int step = 0; const Into into : {Into::Window, Into::Window, Into::Other, Into::Other, Into::Window,
+                                          Into::LostWindow, Into::Own, Into::Window}) {
+        frame.quads.back().placement.origin.x -= 3;
+        if (into == Into::Own) {
+            canvas.Draw(frame);
+            ASSERT_EQ(canvas.Pixels(), Drawn(frame)) << "at step " << step++;
+            continue;
+        }
+        std::vector<Pixel>& pixels = into == Into::Other ? other : window;
+        for (int y = 0; y < WindowSize.height && into == Into::LostWindow; ++y)
+            std::fill_n(pixels.begin() + y * Stride, WindowSize.width, Red);
+        canvas.Draw(frame, PixelView(pixels.data(), WindowSize, Stride), into == Into::LostWindow);
+        ASSERT_EQ(shown(pixels), Drawn(frame)) << "at step " << step++;
+    }
+}
+
+TEST(SoftwareCanvas, AStampLetGoBetweenFramesIsMadeAgain) {
+    const Texture red(Bitmap({4, 4}, Red));
+    const Texture blue(Bitmap({4, 4}, Blue));
+    const Quad kept = Place(&red, {0, 0}, {20, 20});
+    Frame frame{WindowSize, Black, {Place(nullptr, {100, 0}, {10, 10}, White), kept}};
+    SoftwareCanvas canvas;
+    canvas.Draw(frame);
+
+    // The red quad stays as it was, out of what is drawn again, while more stamps than the cache keeps are made
+    // elsewhere; then a quad of the same size comes under it, with a stamp of its own made first.
+    for (int height = 200; height < 300; ++height)
+        frame.quads.push_back(Place(&blue, {100, 50}, {200, static_cast<float>(height)}));
+    canvas.Draw(frame);
+    frame.quads.resize(2);
+    frame.quads[0] = Place(&blue, {0, 0}, {20, 20});
+    canvas.Draw(frame);
+    EXPECT_EQ(canvas.Pixels(), Drawn(frame));
 }

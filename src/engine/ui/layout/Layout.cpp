@@ -111,6 +111,10 @@ void Flush() {
     state.isFlushing = false;
 }
 
+bool IsPending() {
+    return !state.dirty.empty();
+}
+
 bool IsFlushing() {
     return state.isFlushing;
 }

@@ -40,6 +40,8 @@ SizeRequest Measure(const Object& object, Axis axis);
 void MarkDirty(Object& object);
 /// Lays out everything that is marked. Runs at the end of each frame, and for whoever needs the result sooner.
 void Flush();
+/// Whether anything is marked, so that a flush would lay something out.
+bool IsPending();
 bool IsFlushing();
 /// Raised after every flush.
 Event<>& Flushed();

@@ -35,7 +35,10 @@ class MatchTighterSide final : public Engine::Component {
 /// Scales its object down for as long as that is larger than its parent.
 class ShrinkToFit final : public Element {
     void OnLateUpdate() override {
-        Layout::Flush();
+        // Its size must be settled before it is measured, but a flush also calls everyone who follows the layout, so
+        // there is one only when something is marked: an open dialog is seldom changed.
+        if (Layout::IsPending())
+            Layout::Flush();
         const Vector2 room = Transform().ParentRect()->Size();
         const Vector2 size = Transform().Size();
         const float scale = std::min({1.0f, room.x / std::max(size.x, 1.0f), room.y / std::max(size.y, 1.0f)});

@@ -1,5 +1,6 @@
 #include "game/world/traffic/Vehicle.h"
 
+#include "engine/Time.h"
 #include "framework/time/Timing.h"
 #include "game/interface/overlays/OverlayManager.h"
 #include "game/world/IsometricIsland.h"
@@ -12,6 +13,19 @@ namespace {
 
 /// The frame after a pause is as long as the pause, and nobody needs all that way driven cell by cell.
 constexpr float LongestDrive = 10;
+
+/// How far the traffic drives in this frame, in seconds. The animation's speed lies in the game's saved record, which
+/// is looked up by name, so it is read once a frame for all of a town's hundreds of cars; a change of it reaches them
+/// in the next frame.
+float DriveSeconds() {
+    static std::int64_t frame = -1;
+    static float seconds = 0;
+    if (const std::int64_t now = Engine::Time::FrameCount(); now != frame) {
+        frame = now;
+        seconds = std::min(TALMO::Scheduling::Timing::GetDeltaTime(KVBEnums::DeltaTimeType::Animation), LongestDrive);
+    }
+    return seconds;
+}
 
 GridPoint MiddleOf(GridIndex cell) {
     return GridPoint(cell) + GridPoint(0.5f, 0.5f);
@@ -54,12 +68,15 @@ bool Vehicle::HasAccessableNeighbour(GridIndex index, Direction direction) const
 
 void Vehicle::FindDirection(bool dontTurnBack) {
     const GridIndex cell = Cell();
-    std::vector<Direction> ways;
+    // Some cars reach a cell's middle in every frame, so the ways are kept here rather than taken from the heap.
+    std::array<Direction, AllDirections.size()> open{};
+    std::size_t count = 0;
     for (const Direction way : AllDirections)
         if (HasAccessableNeighbour(cell, way) && HasAccessableNeighbour(ApplyDirection(cell, way), way))
-            ways.push_back(way);
+            open[count++] = way;
+    std::span ways(open.data(), count);
     if (dontTurnBack && ways.size() > 1)
-        std::erase(ways, InvertDirection(_direction));
+        ways = ways.first(ways.size() - std::ranges::remove(ways, InvertDirection(_direction)).size());
 
     _stuck = ways.empty();
     if (_stuck)
@@ -76,7 +93,7 @@ void Vehicle::SetDirection(Direction direction) {
 }
 
 void Vehicle::OnUpdate() {
-    Drive(std::min(TALMO::Scheduling::Timing::GetDeltaTime(KVBEnums::DeltaTimeType::Animation), LongestDrive));
+    Drive(DriveSeconds());
     if (!_stuck && _settings.requiredRoadType > 0 && !IsOnItsWay())
         _stuck = true;
 
