@@ -89,6 +89,8 @@ void PixelBands::Decode(const std::vector<bool>& wanted) {
     for (std::size_t band = 0; band < wanted.size(); ++band)
         if (wanted[band])
             Bands().bytes += BandBytes(band);
+    // Room is made before the new bands take memory, so that they do not come on top of those that are to go.
+    KeepWithinBudget(Bands().frame);
     // Counted as held, a band that the source did not write would show whatever its memory last held.
     const auto clear = [&] {
         for (std::size_t band = 0; band < wanted.size(); ++band)
@@ -112,27 +114,32 @@ void PixelBands::Forget(std::size_t band) {
     ForgetPages(&_pixels.At(0, static_cast<int>(band) * Rows), BandBytes(band));
 }
 
-void PixelBands::LetGoUnused() {
+void PixelBands::KeepWithinBudget(std::int64_t frame) {
     Registry& registry = Bands();
-    const std::int64_t frame = registry.frame++;
+    if (registry.bytes <= Budget)
+        return;
     std::vector<std::tuple<std::int64_t, PixelBands*, std::size_t>> unused;
-    for (PixelBands* bands : registry.all) {
-        for (std::size_t band = 0; band < bands->_lastUse.size(); ++band) {
-            const std::int64_t lastUse = bands->_lastUse[band];
-            if (lastUse == NotHeld || lastUse == frame)
-                continue;
-            if (frame - lastUse >= Age)
-                bands->Forget(band);
-            else if (registry.bytes > Budget && !bands->_isAhead[band])
+    for (PixelBands* bands : registry.all)
+        for (std::size_t band = 0; band < bands->_lastUse.size(); ++band)
+            if (const std::int64_t lastUse = bands->_lastUse[band];
+                lastUse != NotHeld && lastUse != frame && !bands->_isAhead[band])
                 unused.emplace_back(lastUse, bands, band);
-        }
-    }
     std::ranges::sort(unused);
     for (const auto& [lastUse, bands, band] : unused) {
         if (registry.bytes <= Budget)
             break;
         bands->Forget(band);
     }
+}
+
+void PixelBands::LetGoUnused() {
+    Registry& registry = Bands();
+    const std::int64_t frame = registry.frame++;
+    for (PixelBands* bands : registry.all)
+        for (std::size_t band = 0; band < bands->_lastUse.size(); ++band)
+            if (const std::int64_t lastUse = bands->_lastUse[band]; lastUse != NotHeld && frame - lastUse >= Age)
+                bands->Forget(band);
+    KeepWithinBudget(frame);
 }
 
 std::size_t PixelBands::HeldBytes() {

@@ -51,6 +51,9 @@ private:
     /// Decodes those bands, which are not held, and counts them as held.
     void Decode(const std::vector<bool>& wanted);
     void Forget(std::size_t band);
+    /// Lets go of bands that the frame has not drawn from while all held are over the budget, the oldest first: what a
+    /// frame draws from stays until it ends.
+    static void KeepWithinBudget(std::int64_t frame);
 
     Bitmap _pixels;
     std::unique_ptr<BandSource> _source;

@@ -1,5 +1,6 @@
 #include "platform/canvas/SoftwareCanvas.h"
 
+#include "base/Hash.h"
 #include "platform/canvas/Raster.h"
 
 #include <algorithm>
@@ -156,6 +157,7 @@ std::vector<PixelRect> SoftwareCanvas::DrawInto(const Frame& frame, PixelView sc
         Scroll(_world, moved);
     const std::size_t ground = UpdateGround(frame, worldQuads);
     if (_world.Bounds().IsEmpty()) {
+        LetPassingStampGo();
         Remember(frame, worldQuads);
         return {};
     }
@@ -172,8 +174,11 @@ std::vector<PixelRect> SoftwareCanvas::DrawInto(const Frame& frame, PixelView sc
         Raster::Blend(screen, area, _world, 0, 0, 0xFF, true);
     const Areas damaged(damage);
     for (std::size_t i = worldQuads; i < quads.size(); ++i)
-        if (const QuadLook& look = _looks[i]; _screenDamage.Touches(look.visible))
+        if (const QuadLook& look = _looks[i]; _screenDamage.Touches(look.visible)) {
             damaged.Within(look.visible, [&](const PixelRect& area) { Draw(screen, frame, i, area); });
+            DoneWith(i);
+        }
+    LetPassingStampGo();
     Remember(frame, worldQuads);
     _stamps.Trim();
     PixelBands::LetGoUnused();
@@ -185,6 +190,7 @@ void SoftwareCanvas::Remember(const Frame& frame, std::size_t worldQuads) {
     std::swap(_lastFootprints, _footprints);
     _lastWorldQuads = worldQuads;
     _lastWorldOrigin = frame.worldOrigin;
+    _isLastSpritesKnown = false;
 }
 
 void SoftwareCanvas::DrawWorld(const Frame& frame, std::span<const PixelRect> areas, std::size_t ground,
@@ -197,8 +203,10 @@ void SoftwareCanvas::DrawWorld(const Frame& frame, std::span<const PixelRect> ar
     }
     const Areas changed(areas);
     for (std::size_t i = ground; i < worldQuads; ++i)
-        if (const QuadLook& look = _looks[i]; _worldDamage.Touches(look.visible))
+        if (const QuadLook& look = _looks[i]; _worldDamage.Touches(look.visible)) {
             changed.Within(look.visible, [&](const PixelRect& area) { Draw(_world, frame, i, area); });
+            DoneWith(i);
+        }
 }
 
 void SoftwareCanvas::LookAt(const Frame& frame, std::size_t worldQuads) {
@@ -274,7 +282,7 @@ void SoftwareCanvas::MakeGround(const Frame& frame, std::size_t count) {
     Raster::Fill(fresh.pixels, _window, frame.background | 0xFF000000);
     for (std::size_t i = 0; i < count; ++i)
         if (const QuadLook& look = _looks[i]; !look.visible.IsEmpty())
-            Draw(fresh.pixels, frame, i, look.visible);
+            Draw(fresh.pixels, frame, i, look.visible), DoneWith(i);
     fresh.quads.assign(_looks.begin(), _looks.begin() + static_cast<std::ptrdiff_t>(count));
     _ground = std::move(fresh);
 }
@@ -282,12 +290,16 @@ void SoftwareCanvas::MakeGround(const Frame& frame, std::size_t count) {
 void SoftwareCanvas::MoveGround(const Frame& frame, PixelPoint offset, std::size_t count) {
     Bitmap& pixels = _ground.pixels;
     if (offset != PixelPoint{}) {
-        const PixelRect kept = Scroll(pixels, offset);
-        for (const PixelRect& strip : Around(_window, kept)) {
+        const std::vector<PixelRect> strips = Around(_window, Scroll(pixels, offset));
+        for (const PixelRect& strip : strips)
             Raster::Fill(pixels, strip, frame.background | 0xFF000000);
-            for (std::size_t i = 0; i < count; ++i)
+        // Quad by quad, which the strips do not overlap, so that one that is drawn from a stamp that is not kept finds
+        // it for all of its strips.
+        for (std::size_t i = 0; i < count; ++i) {
+            for (const PixelRect& strip : strips)
                 if (const PixelRect area = _looks[i].visible.Intersection(strip); !area.IsEmpty())
                     Draw(pixels, frame, i, area);
+            DoneWith(i);
         }
     }
     _ground.quads.assign(_looks.begin(), _looks.begin() + static_cast<std::ptrdiff_t>(count));
@@ -301,16 +313,47 @@ void SoftwareCanvas::Draw(PixelView target, const Frame& frame, std::size_t inde
     if (quad.placement.IsUpright() && !quad.texture) {
         Raster::Fill(target, area, quad.tint);
     } else if (look.isStamped) {
-        if (look.stamp)
+        if (look.stamp) {
             _stamps.Use(*look.stamp);
-        else
-            look.stamp = &_stamps.Get(quad, bounds.Size());
+        } else if (!(look.stamp = _stamps.Find(quad, bounds.Size()))) {
+            // One that grows or shrinks would fill the cache with sizes that no later frame draws.
+            LetPassingStampGo();
+            look.stamp = &_stamps.Make(quad, bounds.Size(), IsResized(index));
+            if (_stamps.IsPassing(*look.stamp))
+                _passingQuad = index;
+        }
         const StampCache::Stamp& stamp = *look.stamp;
         Raster::Blend(target, area, stamp.pixels, bounds.x, bounds.y, static_cast<std::uint8_t>(quad.tint >> 24),
                       stamp.isOpaque);
     } else {
         Raster::Warp(target, area, quad, look.reference);
     }
+}
+
+void SoftwareCanvas::LetPassingStampGo() {
+    if (_passingQuad == NoQuad)
+        return;
+    // Not kept with the look either, for the next frame.
+    _looks[std::exchange(_passingQuad, NoQuad)].stamp = nullptr;
+    _stamps.LetPassingGo();
+}
+
+bool SoftwareCanvas::IsResized(std::size_t index) {
+    const QuadLook& look = _looks[index];
+    if (index < _last.size() && _last[index].texture == look.texture && _last[index].source == look.source)
+        return _last[index].bounds.Size() != look.bounds.Size();
+    // Where quads came or went before it, it is found among all of the last frame's.
+    if (!std::exchange(_isLastSpritesKnown, true)) {
+        _lastSprites.clear();
+        for (const QuadLook& last : _last)
+            if (last.isStamped) {
+                _lastSprites.push_back(Hash::Of(last.texture, last.source));
+                _lastSprites.push_back(Hash::Of(last.texture, last.source, last.bounds.Size()));
+            }
+        std::ranges::sort(_lastSprites);
+    }
+    return std::ranges::binary_search(_lastSprites, Hash::Of(look.texture, look.source)) &&
+           !std::ranges::binary_search(_lastSprites, Hash::Of(look.texture, look.source, look.bounds.Size()));
 }
 
 } // namespace Platform

@@ -30,6 +30,8 @@ public:
     const Bitmap& Pixels() const { return _pixels; }
     /// How many leading quads the kept picture holds; none while there is no such picture.
     std::size_t GroundQuads() const { return _ground.quads.size(); }
+    /// What the stamps kept for later frames hold.
+    std::size_t StampBytes() const { return _stamps.Bytes(); }
 
 private:
     /// What makes a quad look as it does, without a pointer that may outlive its texture.
@@ -82,6 +84,15 @@ private:
     std::vector<PixelRect> DrawInto(const Frame& frame, PixelView screen, bool isLost);
     /// Draws this frame's quad of that index.
     void Draw(PixelView target, const Frame& frame, std::size_t quad, const PixelRect& area);
+    /// Once all of the quad's parts in this frame are drawn: a stamp that is not kept goes at once, so that the frame
+    /// holds one at a time.
+    void DoneWith(std::size_t quad) {
+        if (quad == _passingQuad)
+            LetPassingStampGo();
+    }
+    void LetPassingStampGo();
+    /// Whether the quad has another size than in the last frame, as one has that grows or shrinks.
+    bool IsResized(std::size_t quad);
     /// Finds how each of the frame's quads looks and where it lies, once for all that the frame does with them.
     void LookAt(const Frame& frame, std::size_t worldQuads);
     /// Keeps this frame's looks as the last frame's.
@@ -113,6 +124,12 @@ private:
     std::vector<QuadLook> _looks;
     std::vector<Footprint> _footprints;
     std::vector<Footprint> _lastFootprints;
+    /// The quad drawn from the stamp that is not kept, if any.
+    static constexpr std::size_t NoQuad = ~std::size_t{0};
+    std::size_t _passingQuad = NoQuad;
+    /// Of the last frame's sprites, and of each at its size, found once a frame when first needed; sorted.
+    std::vector<std::uint64_t> _lastSprites;
+    bool _isLastSpritesKnown = false;
     /// How many stamps the cache had let go by this frame.
     std::uint64_t _stampsLetGo = 0;
     PixelRect _window;

@@ -11,6 +11,8 @@ namespace {
 constexpr std::size_t Budget = 12 << 20;
 /// What the table itself spends on an entry, so that a flood of tiny stamps counts too.
 constexpr std::size_t EntryBytes = 128;
+/// How many passing sizes are remembered, to keep one that comes back.
+constexpr std::size_t PassedKeys = 4096;
 
 std::size_t CostOf(const StampCache::Stamp& stamp) {
     return stamp.pixels.Pixels().size_bytes() + EntryBytes;
@@ -29,27 +31,63 @@ std::size_t StampCache::KeyHash::operator()(const Key& key) const {
     return Hash::Of(key);
 }
 
-const StampCache::Stamp& StampCache::Get(const Quad& quad, PixelSize size) {
+StampCache::Key StampCache::KeyOf(const Quad& quad, PixelSize size) {
     const bool flipX = quad.placement.xAxis.x < 0;
     const bool flipY = quad.placement.yAxis.y < 0;
-    const Key key{quad.texture->Id(), quad.source, size, ColorOf(quad.tint), flipX * 1u + flipY * 2u};
+    return {quad.texture->Id(), quad.source, size, ColorOf(quad.tint), flipX * 1u + flipY * 2u};
+}
+
+void StampCache::Paint(Stamp& stamp, const Quad& quad, const Key& key) {
+    stamp.pixels = Raster::Resample(*quad.texture, quad.source, key.size, (key.flips & 1u) != 0, (key.flips & 2u) != 0);
+    if (key.color != 0xFFFFFFFF)
+        for (Pixel& pixel : stamp.pixels.Pixels())
+            pixel = Modulate(pixel, key.color);
+    stamp.isOpaque = std::ranges::all_of(stamp.pixels.Pixels(), [](Pixel pixel) { return pixel >= 0xFF000000; });
+}
+
+const StampCache::Stamp* StampCache::Find(const Quad& quad, PixelSize size) {
+    const auto entry = _stamps.find(KeyOf(quad, size));
+    if (entry == _stamps.end())
+        return nullptr;
+    return &MarkUsed(entry->second);
+}
+
+const StampCache::Stamp& StampCache::Make(const Quad& quad, PixelSize size, bool isResized) {
+    const Key key = KeyOf(quad, size);
+    if (isResized && _passed.insert(KeyHash()(key)).second) {
+        Paint(_passing, quad, key);
+        _passedBytes += CostOf(_passing);
+        return _passing;
+    }
     const auto [entry, isNew] = _stamps.try_emplace(key);
     Stamp& stamp = entry->second;
     if (isNew) {
-        stamp.pixels = Raster::Resample(*quad.texture, quad.source, size, flipX, flipY);
-        if (key.color != 0xFFFFFFFF)
-            for (Pixel& pixel : stamp.pixels.Pixels())
-                pixel = Modulate(pixel, key.color);
-        stamp.isOpaque = std::ranges::all_of(stamp.pixels.Pixels(), [](Pixel pixel) { return pixel >= 0xFF000000; });
+        Paint(stamp, quad, key);
         _bytes += CostOf(stamp);
+        stamp.lastUse = _frame - 1;
     }
+    return MarkUsed(stamp);
+}
+
+StampCache::Stamp& StampCache::MarkUsed(Stamp& stamp) {
+    if (stamp.lastUse != _frame)
+        _usedBytes += CostOf(stamp);
     stamp.lastUse = _frame;
     return stamp;
 }
 
 void StampCache::Trim() {
     const std::int64_t frame = _frame++;
-    if (_bytes <= std::max(_limit, Budget))
+    const std::size_t used = std::exchange(_usedBytes, 0);
+    // A zoom passes some fifty sizes a frame; one that comes back, as a puff's, does so within seconds.
+    if (_passed.size() > PassedKeys)
+        _passed.clear();
+    // A large window may need more than the budget for a single frame; it should not be trimmed on every one. While
+    // much of the window grows or shrinks, as in a zoom, though, what an earlier frame needed is of sizes that have
+    // gone. A bar that fills, or a puff, is not such a change.
+    const bool isZooming = std::exchange(_passedBytes, 0) > Budget / 4;
+    const std::size_t limit = isZooming ? used + Budget / 2 : _limit;
+    if (_bytes <= std::max(limit, Budget))
         return;
 
     std::vector<decltype(_stamps)::iterator> byAge;
@@ -62,7 +100,6 @@ void StampCache::Trim() {
         _stamps.erase(*entry);
         ++_letGo;
     }
-    // A large window may need more than the budget for a single frame; it should not be trimmed on every one.
     _limit = _bytes + Budget / 2;
 }
 

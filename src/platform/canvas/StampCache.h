@@ -3,6 +3,7 @@
 #include "platform/canvas/Canvas.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Platform {
 
@@ -21,13 +22,23 @@ public:
     static bool Fits(const PixelRect& bounds, PixelSize window) {
         return bounds.Area() <= 2 * PixelRect::Of(window).Area();
     }
-    /// The stamp of an upright quad, without the alpha of its tint. Good until `Trim` lets it go.
-    const Stamp& Get(const Quad& quad, PixelSize size);
-    /// Marks a stamp that `Get` gave in an earlier frame as used in this one, as getting it again would.
-    void Use(const Stamp& stamp) { const_cast<Stamp&>(stamp).lastUse = _frame; }
+    /// The kept stamp of an upright quad, without the alpha of its tint, if there is one. Good until `Trim`.
+    const Stamp* Find(const Quad& quad, PixelSize size);
+    /// Makes the stamp that `Find` did not find, and keeps it, unless the quad grows or shrinks from frame to frame
+    /// (`isResized`): no later frame is likely to want that size, so its stamp is made apart, good until
+    /// `LetPassingGo` or the next made so. A size that has passed before is kept, since it comes back, as a smoke
+    /// puff's sizes do from puff to puff.
+    const Stamp& Make(const Quad& quad, PixelSize size, bool isResized);
+    bool IsPassing(const Stamp& stamp) const { return &stamp == &_passing; }
+    /// Lets go of the passing stamp's memory.
+    void LetPassingGo() { _passing.pixels = Bitmap(); }
     /// Between frames: drops what has gone unused the longest, once there is too much.
     void Trim();
-    /// Counts the stamps let go so far. While it stays the same, every stamp that `Get` gave is still good.
+    /// What the kept stamps hold.
+    std::size_t Bytes() const { return _bytes; }
+    /// Marks a stamp that `Find` or `Make` gave in an earlier frame as used in this one, as finding it again would.
+    void Use(const Stamp& stamp) { MarkUsed(const_cast<Stamp&>(stamp)); }
+    /// Counts the stamps let go so far. While it stays the same, every kept stamp that was given is still good.
     std::uint64_t LetGo() const { return _letGo; }
 
 private:
@@ -44,10 +55,22 @@ private:
         std::size_t operator()(const Key& key) const;
     };
 
+    static Key KeyOf(const Quad& quad, PixelSize size);
+    static void Paint(Stamp& stamp, const Quad& quad, const Key& key);
+    /// Marks it used in this frame.
+    Stamp& MarkUsed(Stamp& stamp);
+
     std::unordered_map<Key, Stamp, KeyHash> _stamps;
     std::size_t _bytes = 0;
     std::size_t _limit = 0;
+    /// Of the stamps used in this frame.
+    std::size_t _usedBytes = 0;
+    /// Of the stamps that passed in this frame.
+    std::size_t _passedBytes = 0;
     std::int64_t _frame = 0;
+    Stamp _passing;
+    /// The hashes of the keys that have passed lately.
+    std::unordered_set<std::size_t> _passed;
     std::uint64_t _letGo = 0;
 };
 

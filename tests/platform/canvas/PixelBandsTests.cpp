@@ -60,6 +60,38 @@ TEST(PixelBands, DecodesOnlyWhatIsAskedForAndLetsGoOfWhatGoesUnused) {
     EXPECT_THAT(asked, testing::ElementsAre(2, 3));
 }
 
+TEST(PixelBands, OverTheBudgetLetsGoOfTheOldestUnusedAtOnceButKeepsWhatTheFrameDrawsFrom) {
+    std::vector<int> asked;
+    bool fails = false;
+    // Three pictures of 16 MiB, two of which the budget of 40 MiB holds.
+    constexpr int Height = 4096;
+    constexpr std::size_t Whole = 1024 * Height * sizeof(Pixel);
+    constexpr PixelRect All{0, 0, 1024, Height};
+    std::array<std::unique_ptr<PixelBands>, 3> pictures;
+    for (auto& picture : pictures)
+        picture = std::make_unique<PixelBands>(PixelSize{1024, Height}, std::make_unique<RowSource>(asked, fails));
+    pictures[0]->Having(All);
+    PixelBands::LetGoUnused();
+    pictures[1]->Having(All);
+    PixelBands::LetGoUnused();
+
+    // Within the frame, before its end, the oldest go as far as the budget needs.
+    pictures[2]->Having(All);
+    EXPECT_EQ(PixelBands::HeldBytes(), std::size_t{40} << 20);
+    asked.clear();
+    pictures[1]->Having(All);
+    EXPECT_TRUE(asked.empty());
+    // Drawn from, they are all held until the frame ends, however much that is.
+    for (auto& picture : pictures)
+        EXPECT_EQ(picture->Having(All).At(5, Height - 1), Pixel{Height - 1});
+    EXPECT_FALSE(asked.empty()) << "of the oldest";
+    EXPECT_EQ(PixelBands::HeldBytes(), 3 * Whole);
+    PixelBands::LetGoUnused();
+    EXPECT_EQ(PixelBands::HeldBytes(), 3 * Whole);
+    PixelBands::LetGoUnused();
+    EXPECT_EQ(PixelBands::HeldBytes(), std::size_t{40} << 20);
+}
+
 /// Writes each pixel as its row the first time, and after that throws, as a read that runs out of memory would.
 class OnceSource final : public BandSource {
 public:

@@ -117,6 +117,66 @@ TEST(SoftwareCanvas, LeadingQuadsThatChangeAndChangeBackAreDrawnEachTime) {
     }
 }
 
+TEST(SoftwareCanvas, KeepsNoStampsOfAQuadThatGrowsUnlessItsSizesComeBack) {
+    Bitmap pixels({24, 20});
+    for (int i = 0; Pixel & pixel : pixels.Pixels())
+        pixel = ToPixel(Color::FromRgb(static_cast<std::uint32_t>(i * 0x10305), i % 3 / 2.0f)), ++i;
+    const Texture texture(std::move(pixels));
+    for (const bool isWorld : {true, false}) {
+        // Two puffs of their own sprites that grow over each other, and now and then a car in front of them, so that
+        // they move up and down the frame's list.
+        Frame frame{WindowSize, Black, {}};
+        const auto grown = [&](int step) {
+            frame.quads.clear();
+            if (step % 3 == 0)
+                frame.quads.push_back(Place(nullptr, {0, 0}, {12, 12}, Red));
+            for (const int puff : {0, 1}) {
+                const float side = static_cast<float>(10 + (step + puff * 7) % 30);
+                Quad& quad =
+                    frame.quads.emplace_back(Place(&texture, {30.0f + puff * 15, 20}, {side, side * 0.8f}, 0xC0FFFFFF));
+                quad.source = {puff * 12, 0, 12, 20};
+            }
+            frame.worldQuads = isWorld ? frame.quads.size() : 0;
+        };
+        SoftwareCanvas canvas;
+        std::vector<std::size_t> kept;
+        // In the first round each size is met once: only the first frame's stamps, met for the first time, stay.
+        for (int round = 0; round < 3; ++round) {
+            for (int step = 0; step < 30; ++step) {
+                canvas.Draw((grown(step), frame));
+                ASSERT_EQ(canvas.Pixels(), Drawn(frame)) << isWorld << ", round " << round << ", step " << step;
+            }
+            kept.push_back(canvas.StampBytes());
+        }
+        EXPECT_LT(kept[0], kept[1] / 10) << isWorld;
+        EXPECT_EQ(kept[1], kept[2]) << isWorld << ": the second round keeps what comes back, the third uses it";
+    }
+}
+
+TEST(SoftwareCanvas, KeepsTheStampsThatAFrameNeedsBeyondTheBudgetButNotWhileAZoomFollows) {
+    const Texture texture(Bitmap({24, 20}, 0x80402010));
+    // Some 15 MiB of stamps, each in use.
+    Frame frame{WindowSize, Black, {}};
+    for (int i = 0; i < 120; ++i)
+        frame.quads.push_back(Place(&texture, {}, {100.0f + static_cast<float>(i), 200}));
+    SoftwareCanvas canvas;
+    canvas.Draw(frame);
+    const std::size_t needed = canvas.StampBytes();
+    EXPECT_GT(needed, std::size_t{14} << 20);
+    // Drawn again, through another alpha, which the stamps leave out.
+    for (Quad& quad : frame.quads)
+        quad.tint = 0xC0FFFFFF;
+    canvas.Draw(frame);
+    EXPECT_EQ(canvas.StampBytes(), needed);
+
+    // A frame after it in which much of the window grows, as in a zoom.
+    for (int i = 0; Quad & quad : frame.quads)
+        quad = Place(&texture, {}, {120.0f + static_cast<float>(i++), 220});
+    frame.quads.resize(40);
+    canvas.Draw(frame);
+    EXPECT_LE(canvas.StampBytes(), std::size_t{6} << 20);
+}
+
 TEST(SoftwareCanvas, RedrawingInPartsGivesTheSamePictureAsDrawingAfresh) {
     std::mt19937 random(1);
     const auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
