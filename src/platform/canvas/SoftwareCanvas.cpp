@@ -71,6 +71,11 @@ private:
     int _tallest = 0;
 };
 
+/// Whether a placement mirrors its picture across, and up and down.
+std::pair<bool, bool> FlipsOf(const Affine& placement) {
+    return {placement.xAxis.x < 0, placement.yAxis.y < 0};
+}
+
 } // namespace
 
 SoftwareCanvas::QuadLook::QuadLook(const Quad& quad, const PixelRect& window, PixelPoint worldOrigin, bool isWorld)
@@ -100,14 +105,12 @@ bool SoftwareCanvas::QuadLook::IsMatchedBy(const QuadLook& later, PixelPoint off
         };
         return fromReference(*this) == fromReference(later);
     }
-    const auto flips = [](const Affine& placement) { return std::pair(placement.xAxis.x < 0, placement.yAxis.y < 0); };
-    return flips(placement) == flips(later.placement);
+    return FlipsOf(placement) == FlipsOf(later.placement);
 }
 
 bool SoftwareCanvas::QuadLook::IsStampedAs(const QuadLook& later) const {
-    const auto flips = [](const Affine& placement) { return std::pair(placement.xAxis.x < 0, placement.yAxis.y < 0); };
     return isStamped && later.isStamped && texture == later.texture && source == later.source && tint == later.tint &&
-           bounds.Size() == later.bounds.Size() && flips(placement) == flips(later.placement);
+           bounds.Size() == later.bounds.Size() && FlipsOf(placement) == FlipsOf(later.placement);
 }
 
 SoftwareCanvas::Run SoftwareCanvas::SharedRun(std::span<const QuadLook> before, std::span<const QuadLook> after,
@@ -281,8 +284,10 @@ void SoftwareCanvas::MakeGround(const Frame& frame, std::size_t count) {
     Ground fresh{Bitmap(frame.size), frame.background, frame.worldOrigin, {}};
     Raster::Fill(fresh.pixels, _window, frame.background | 0xFF000000);
     for (std::size_t i = 0; i < count; ++i)
-        if (const QuadLook& look = _looks[i]; !look.visible.IsEmpty())
-            Draw(fresh.pixels, frame, i, look.visible), DoneWith(i);
+        if (const QuadLook& look = _looks[i]; !look.visible.IsEmpty()) {
+            Draw(fresh.pixels, frame, i, look.visible);
+            DoneWith(i);
+        }
     fresh.quads.assign(_looks.begin(), _looks.begin() + static_cast<std::ptrdiff_t>(count));
     _ground = std::move(fresh);
 }
