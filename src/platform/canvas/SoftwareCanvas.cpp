@@ -147,6 +147,20 @@ std::vector<PixelRect> SoftwareCanvas::Draw(const Frame& frame, PixelView screen
 }
 
 std::vector<PixelRect> SoftwareCanvas::DrawInto(const Frame& frame, PixelView screen, bool isLost) {
+    try {
+        return DrawChanged(frame, screen, isLost);
+    } catch (...) {
+        // Drawn in part, the pictures no longer hold what the comparisons take them to, so the next frame is drawn
+        // whole, over a ground drawn anew.
+        LetPassingStampGo();
+        _worldDamage.Forget();
+        _screenDamage.Forget();
+        _ground = {};
+        throw;
+    }
+}
+
+std::vector<PixelRect> SoftwareCanvas::DrawChanged(const Frame& frame, PixelView screen, bool isLost) {
     isLost = std::exchange(_screen, screen) != screen || isLost;
     const std::span<const Quad> quads(frame.quads);
     const std::size_t worldQuads = std::min(frame.worldQuads, quads.size());

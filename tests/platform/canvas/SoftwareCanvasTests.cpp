@@ -438,6 +438,48 @@ TEST(SoftwareCanvas, DrawsIntoPixelsOfAnothersAsIntoItsOwn) {
     }
 }
 
+namespace {
+
+/// Fails the first time it is asked, as a decoding that runs out of memory would; after that the band is held, clear.
+class FailingOnce final : public BandSource {
+public:
+    bool Decode(const std::vector<bool>&, Bitmap&) override {
+        if (!std::exchange(_hasFailed, true))
+            throw std::bad_alloc();
+        return true;
+    }
+
+private:
+    bool _hasFailed = false;
+};
+
+} // namespace
+
+TEST(SoftwareCanvas, AFrameWhoseDrawingThrowsIsDrawnWholeByTheNext) {
+    const Texture red(Bitmap({4, 4}, Red));
+    for (const bool isOwn : {true, false}) {
+        const Texture failing(std::make_unique<PixelBands>(PixelSize{4, 4}, std::make_unique<FailingOnce>()));
+        Frame frame{WindowSize, Black, {Place(&red, {10, 10}, {20, 20}), Place(&red, {100, 60}, {30, 30})}};
+        frame.worldQuads = 2;
+        SoftwareCanvas canvas;
+        std::vector<Pixel> window(static_cast<std::size_t>(WindowSize.width * WindowSize.height));
+        const PixelView screen(window.data(), WindowSize, WindowSize.width);
+        const auto draw = [&] { return isOwn ? canvas.Draw(frame) : canvas.Draw(frame, screen, false); };
+        const auto shown = [&] { return isOwn ? canvas.Pixels() : Picture(WindowSize, window); };
+        draw();
+
+        // A quad moves, and one after it cannot be drawn; drawn again, the frame shows both as they are now.
+        frame.quads[0].placement.origin.x += 40;
+        frame.quads.insert(
+            frame.quads.begin() + 1,
+            {&failing, {0, 0, 4, 4}, Affine::From({60, 30}, 0, {20, 20}), White, PixelRect::Of(WindowSize)});
+        ++frame.worldQuads;
+        EXPECT_THROW(draw(), std::bad_alloc) << isOwn;
+        draw();
+        EXPECT_EQ(shown(), Drawn(frame)) << isOwn;
+    }
+}
+
 TEST(SoftwareCanvas, AStampLetGoBetweenFramesIsMadeAgain) {
     const Texture red(Bitmap({4, 4}, Red));
     const Texture blue(Bitmap({4, 4}, Blue));

@@ -30,4 +30,27 @@ TEST(StampCache, AStampMadeApartCountsForNothingOfWhatTheFrameNeedsKept) {
     EXPECT_LE(stamps.Bytes(), std::size_t{6} << 20);
 }
 
+/// Fails the first time it is asked, as a decoding that runs out of memory would; after that the band is held, clear.
+class FailingOnce final : public BandSource {
+public:
+    bool Decode(const std::vector<bool>&, Bitmap&) override {
+        if (!std::exchange(_hasFailed, true))
+            throw std::bad_alloc();
+        return true;
+    }
+
+private:
+    bool _hasFailed = false;
+};
+
+TEST(StampCache, AStampWhosePaintingThrowsIsNotKept) {
+    const Texture texture(std::make_unique<PixelBands>(PixelSize{8, 8}, std::make_unique<FailingOnce>()));
+    const Quad quad{&texture, {0, 0, 8, 8}, Affine::From({}, 0, {20, 10}), 0xFFFFFFFF, {}};
+    StampCache stamps;
+    EXPECT_THROW(stamps.Make(quad, {20, 10}, false), std::bad_alloc);
+    EXPECT_EQ(stamps.Find(quad, {20, 10}), nullptr);
+    EXPECT_EQ(stamps.Bytes(), 0u);
+    EXPECT_EQ(stamps.Make(quad, {20, 10}, false).pixels.Size(), (PixelSize{20, 10}));
+}
+
 } // namespace
