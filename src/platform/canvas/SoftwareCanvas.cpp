@@ -151,11 +151,14 @@ std::vector<PixelRect> SoftwareCanvas::DrawInto(const Frame& frame, PixelView sc
         return DrawChanged(frame, screen, isLost);
     } catch (...) {
         // Drawn in part, the pictures no longer hold what the comparisons take them to, so the next frame is drawn
-        // whole, over a ground drawn anew.
+        // whole, over a ground drawn anew. The last frame's looks stay the ones to match, but the stamps that they
+        // hold may have been let go at its end, which the next frame can no longer tell.
         LetPassingStampGo();
         _worldDamage.Forget();
         _screenDamage.Forget();
         _ground = {};
+        for (QuadLook& look : _last)
+            look.stamp = nullptr;
         throw;
     }
 }

@@ -514,6 +514,27 @@ TEST(SoftwareCanvas, AFrameWhoseDrawingThrowsIsDrawnWholeByTheNext) {
     }
 }
 
+TEST(SoftwareCanvas, AStampLetGoBeforeAFrameWhoseDrawingThrowsIsMadeAgain) {
+    const Texture red(Bitmap({4, 4}, Red));
+    const Texture blue(Bitmap({4, 4}, Blue));
+    const Texture failing(std::make_unique<PixelBands>(PixelSize{4, 4}, std::make_unique<FailingOnce>()));
+    Frame frame{WindowSize, Black, {Place(nullptr, {100, 0}, {10, 10}, White), Place(&red, {0, 0}, {20, 20})}};
+    SoftwareCanvas canvas;
+    canvas.Draw(frame);
+
+    // The red quad stays as it was, out of what is drawn again, while more stamps than the cache keeps are made
+    // elsewhere; the frame after that throws, and in the one after it a see-through quad comes over the red one.
+    for (int height = 200; height < 300; ++height)
+        frame.quads.push_back(Place(&blue, {100, 50}, {200, static_cast<float>(height)}));
+    canvas.Draw(frame);
+    frame.quads.push_back(
+        {&failing, {0, 0, 4, 4}, Affine::From({60, 30}, 0, {20, 20}), White, PixelRect::Of(WindowSize)});
+    EXPECT_THROW(canvas.Draw(frame), std::bad_alloc);
+    frame.quads[0] = Place(nullptr, {5, 5}, {10, 10}, 0x80FFFFFF);
+    canvas.Draw(frame);
+    EXPECT_EQ(canvas.Pixels(), Drawn(frame));
+}
+
 TEST(SoftwareCanvas, AStampLetGoBetweenFramesIsMadeAgain) {
     const Texture red(Bitmap({4, 4}, Red));
     const Texture blue(Bitmap({4, 4}, Blue));
