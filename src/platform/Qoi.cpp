@@ -121,16 +121,16 @@ bool IsOfSize(std::string_view bytes, PixelSize size) {
            BigEndian(bytes, 8) == static_cast<std::uint32_t>(size.height);
 }
 
+/// None for a picture without pixels, however many rows or columns it claims: it has nothing to decode.
+std::size_t BandsOf(PixelSize size, int bandRows) {
+    return PixelRect::Of(size).IsEmpty() ? 0 : static_cast<std::size_t>((size.height + bandRows - 1) / bandRows);
+}
+
 } // namespace
 
 QoiBands::QoiBands(PixelSize size, int bandRows) : _size(size), _bandRows(bandRows), _starts(BandsOf(size, bandRows)) {
     if (!_starts.empty())
         _starts.front() = State();
-}
-
-std::size_t QoiBands::BandsOf(PixelSize size, int bandRows) {
-    // A picture without pixels has nothing to decode, however many rows or columns it claims.
-    return PixelRect::Of(size).IsEmpty() ? 0 : static_cast<std::size_t>((size.height + bandRows - 1) / bandRows);
 }
 
 QoiBands::~QoiBands() = default;

@@ -22,9 +22,6 @@ public:
     QoiBands(PixelSize size, int bandRows);
     ~QoiBands();
 
-    /// How many bands of that many rows a picture of that size has.
-    static std::size_t BandsOf(PixelSize size, int bandRows);
-
     /// Gives at most that many of the file's bytes from that one on: all of them for `std::string::npos`.
     using Reader = std::function<std::string(std::size_t from, std::size_t length)>;
 

@@ -83,6 +83,7 @@ private:
                   std::size_t least) const;
     /// A frame whose drawing throws leaves the next to be drawn whole.
     std::vector<PixelRect> DrawInto(const Frame& frame, PixelView screen, bool isLost);
+    /// Draws what has changed since the last frame, or all where the pictures have lost it.
     std::vector<PixelRect> DrawChanged(const Frame& frame, PixelView screen, bool isLost);
     /// Draws this frame's quad of that index.
     void Draw(PixelView target, const Frame& frame, std::size_t quad, const PixelRect& area);
