@@ -345,8 +345,11 @@ void SoftwareCanvas::Draw(PixelView target, const Frame& frame, std::size_t inde
                 _passingQuad = index;
         }
         const StampCache::Stamp& stamp = *look.stamp;
-        Raster::Blend(target, area, stamp.pixels, bounds.x, bounds.y, static_cast<std::uint8_t>(quad.tint >> 24),
-                      stamp.isOpaque);
+        const auto alpha = static_cast<std::uint8_t>(quad.tint >> 24);
+        if (stamp.isOpaque)
+            Raster::Blend(target, area, stamp.pixels, bounds.x, bounds.y, alpha, true);
+        else
+            Raster::Blend(target, area, stamp.pixels, stamp.rows, bounds.x, bounds.y, alpha);
     } else {
         Raster::Warp(target, area, quad, look.reference);
     }

@@ -43,6 +43,7 @@ void StampCache::Paint(Stamp& stamp, const Quad& quad, const Key& key) {
         for (Pixel& pixel : stamp.pixels.Pixels())
             pixel = Modulate(pixel, key.color);
     stamp.isOpaque = std::ranges::all_of(stamp.pixels.Pixels(), [](Pixel pixel) { return pixel >= 0xFF000000; });
+    stamp.rows = stamp.isOpaque ? std::vector<Raster::RowReach>() : Raster::ReachOf(stamp.pixels);
 }
 
 const StampCache::Stamp* StampCache::Find(const Quad& quad, PixelSize size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/Raster.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -14,6 +15,8 @@ public:
     struct Stamp {
         Bitmap pixels;
         bool isOpaque = false;
+        /// Where each row shows anything, unless it is opaque.
+        std::vector<Raster::RowReach> rows;
         std::int64_t lastUse = 0;
     };
 
@@ -31,7 +34,7 @@ public:
     const Stamp& Make(const Quad& quad, PixelSize size, bool isResized);
     bool IsPassing(const Stamp& stamp) const { return &stamp == &_passing; }
     /// Lets go of the passing stamp's memory.
-    void LetPassingGo() { _passing.pixels = Bitmap(); }
+    void LetPassingGo() { _passing.pixels = Bitmap(), _passing.rows = {}; }
     /// Between frames: drops what has gone unused the longest, once there is too much.
     void Trim();
     /// What the kept stamps hold.
