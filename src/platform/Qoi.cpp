@@ -59,9 +59,10 @@ namespace {
 /// Decodes the next `count` pixels into `out`, or past them when `out` is null, from `bytes` that begin at `base` in
 /// the file. False for bytes that end early.
 bool DecodeNext(std::string_view bytes, std::size_t base, QoiBands::State& state, Pixel* out, std::size_t count) {
-    const auto* const begin = reinterpret_cast<const std::uint8_t*>(bytes.data()) - base;
-    const auto* next = begin + state.offset;
-    const auto* const end = begin + base + bytes.size();
+    // Counted within the bytes rather than from a start before them, which would lie outside them.
+    const auto* const begin = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const auto* next = begin + (state.offset - base);
+    const auto* const end = begin + bytes.size();
     Rgba8& colour = state.colour;
     Pixel pixel = colour.Premultiplied();
     for (std::size_t at = 0; at < count;) {
@@ -109,7 +110,7 @@ bool DecodeNext(std::string_view bytes, std::size_t base, QoiBands::State& state
             out[at] = pixel;
         ++at;
     }
-    state.offset = static_cast<std::size_t>(next - begin);
+    state.offset = base + static_cast<std::size_t>(next - begin);
     return true;
 }
 
@@ -120,11 +121,16 @@ bool IsOfSize(std::string_view bytes, PixelSize size) {
            BigEndian(bytes, 8) == static_cast<std::uint32_t>(size.height);
 }
 
+/// None for a picture without pixels, however many rows or columns it claims: it has nothing to decode.
+std::size_t BandsOf(PixelSize size, int bandRows) {
+    return PixelRect::Of(size).IsEmpty() ? 0 : static_cast<std::size_t>((size.height + bandRows - 1) / bandRows);
+}
+
 } // namespace
 
-QoiBands::QoiBands(PixelSize size, int bandRows)
-    : _size(size), _bandRows(bandRows), _starts(static_cast<std::size_t>((size.height + bandRows - 1) / bandRows)) {
-    _starts.front() = State();
+QoiBands::QoiBands(PixelSize size, int bandRows) : _size(size), _bandRows(bandRows), _starts(BandsOf(size, bandRows)) {
+    if (!_starts.empty())
+        _starts.front() = State();
 }
 
 QoiBands::~QoiBands() = default;

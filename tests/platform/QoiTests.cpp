@@ -62,6 +62,20 @@ TEST(Qoi, StopsARunAtTheLastPixel) {
     EXPECT_THAT(bitmap->Pixels(), ElementsAre(0xFF000000, 0xFF000000, 0xFF000000));
 }
 
+TEST(Qoi, APictureWithoutPixelsHasNothingToDecode) {
+    // As a damaged index may give a page.
+    for (const PixelSize size : {PixelSize{4, 0}, PixelSize{0, 4}, PixelSize{0, 0}, PixelSize{3, -2}}) {
+        bool isRead = false;
+        const QoiBands::Reader read = [&](std::size_t, std::size_t) {
+            isRead = true;
+            return std::string();
+        };
+        Bitmap pixels(size);
+        EXPECT_TRUE(QoiBands(size, 3).Decode(read, {}, pixels)) << size.width << " x " << size.height;
+        EXPECT_FALSE(isRead);
+    }
+}
+
 /// A picture of runs, recent colours and new ones, encoded as the baker would, so that runs and references to recent
 /// colours cross from one band into the next.
 std::string Picture(PixelSize size) {

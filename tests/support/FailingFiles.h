@@ -30,6 +30,12 @@ public:
     std::string Read(const Path& file) override {
         return Attempt(), _substitutes.contains(file) ? _substitutes[file] : PosixFiles::Read(file);
     }
+    std::string ReadPart(const Path& file, std::size_t from, std::size_t length) override {
+        Attempt();
+        if (const auto substitute = _substitutes.find(file); substitute != _substitutes.end())
+            return substitute->second.substr(std::min(from, substitute->second.size()), length);
+        return PosixFiles::ReadPart(file, from, length);
+    }
     void CreateFolder(const Path& folder) override { return Attempt(), PosixFiles::CreateFolder(folder); }
     void Move(const Path& from, const Path& to) override { return Attempt(), PosixFiles::Move(from, to); }
     void Delete(const Path& file) override { return Attempt(), PosixFiles::Delete(file); }

@@ -28,8 +28,11 @@ Registry& Bands() {
     return registry;
 }
 
+/// None for a picture without pixels, whatever it has of rows.
 std::size_t BandCount(PixelSize size) {
-    return static_cast<std::size_t>((size.height + PixelBands::Rows - 1) / PixelBands::Rows);
+    return PixelRect::Of(size).IsEmpty()
+               ? 0
+               : static_cast<std::size_t>((size.height + PixelBands::Rows - 1) / PixelBands::Rows);
 }
 
 } // namespace

@@ -71,6 +71,11 @@ private:
     int _tallest = 0;
 };
 
+/// Whether a placement mirrors its picture across, and up and down.
+std::pair<bool, bool> FlipsOf(const Affine& placement) {
+    return {placement.xAxis.x < 0, placement.yAxis.y < 0};
+}
+
 } // namespace
 
 SoftwareCanvas::QuadLook::QuadLook(const Quad& quad, const PixelRect& window, PixelPoint worldOrigin, bool isWorld)
@@ -100,14 +105,12 @@ bool SoftwareCanvas::QuadLook::IsMatchedBy(const QuadLook& later, PixelPoint off
         };
         return fromReference(*this) == fromReference(later);
     }
-    const auto flips = [](const Affine& placement) { return std::pair(placement.xAxis.x < 0, placement.yAxis.y < 0); };
-    return flips(placement) == flips(later.placement);
+    return FlipsOf(placement) == FlipsOf(later.placement);
 }
 
 bool SoftwareCanvas::QuadLook::IsStampedAs(const QuadLook& later) const {
-    const auto flips = [](const Affine& placement) { return std::pair(placement.xAxis.x < 0, placement.yAxis.y < 0); };
     return isStamped && later.isStamped && texture == later.texture && source == later.source && tint == later.tint &&
-           bounds.Size() == later.bounds.Size() && flips(placement) == flips(later.placement);
+           bounds.Size() == later.bounds.Size() && FlipsOf(placement) == FlipsOf(later.placement);
 }
 
 SoftwareCanvas::Run SoftwareCanvas::SharedRun(std::span<const QuadLook> before, std::span<const QuadLook> after,
@@ -144,6 +147,23 @@ std::vector<PixelRect> SoftwareCanvas::Draw(const Frame& frame, PixelView screen
 }
 
 std::vector<PixelRect> SoftwareCanvas::DrawInto(const Frame& frame, PixelView screen, bool isLost) {
+    try {
+        return DrawChanged(frame, screen, isLost);
+    } catch (...) {
+        // Drawn in part, the pictures no longer hold what the comparisons take them to, so the next frame is drawn
+        // whole, over a ground drawn anew. The last frame's looks stay the ones to match, but the stamps that they
+        // hold may have been let go at its end, which the next frame can no longer tell.
+        LetPassingStampGo();
+        _worldDamage.Forget();
+        _screenDamage.Forget();
+        _ground = {};
+        for (QuadLook& look : _last)
+            look.stamp = nullptr;
+        throw;
+    }
+}
+
+std::vector<PixelRect> SoftwareCanvas::DrawChanged(const Frame& frame, PixelView screen, bool isLost) {
     isLost = std::exchange(_screen, screen) != screen || isLost;
     const std::span<const Quad> quads(frame.quads);
     const std::size_t worldQuads = std::min(frame.worldQuads, quads.size());
@@ -281,8 +301,10 @@ void SoftwareCanvas::MakeGround(const Frame& frame, std::size_t count) {
     Ground fresh{Bitmap(frame.size), frame.background, frame.worldOrigin, {}};
     Raster::Fill(fresh.pixels, _window, frame.background | 0xFF000000);
     for (std::size_t i = 0; i < count; ++i)
-        if (const QuadLook& look = _looks[i]; !look.visible.IsEmpty())
-            Draw(fresh.pixels, frame, i, look.visible), DoneWith(i);
+        if (const QuadLook& look = _looks[i]; !look.visible.IsEmpty()) {
+            Draw(fresh.pixels, frame, i, look.visible);
+            DoneWith(i);
+        }
     fresh.quads.assign(_looks.begin(), _looks.begin() + static_cast<std::ptrdiff_t>(count));
     _ground = std::move(fresh);
 }

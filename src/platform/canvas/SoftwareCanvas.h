@@ -81,7 +81,10 @@ private:
     /// past the end of `before` through those that come into view, up to `least` quads.
     Run SharedRun(std::span<const QuadLook> before, std::span<const QuadLook> after, PixelPoint offset,
                   std::size_t least) const;
+    /// A frame whose drawing throws leaves the next to be drawn whole.
     std::vector<PixelRect> DrawInto(const Frame& frame, PixelView screen, bool isLost);
+    /// Draws what has changed since the last frame, or all where the pictures have lost it.
+    std::vector<PixelRect> DrawChanged(const Frame& frame, PixelView screen, bool isLost);
     /// Draws this frame's quad of that index.
     void Draw(PixelView target, const Frame& frame, std::size_t quad, const PixelRect& area);
     /// Once all of the quad's parts in this frame are drawn: a stamp that is not kept goes at once, so that the frame

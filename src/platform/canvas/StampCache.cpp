@@ -60,13 +60,14 @@ const StampCache::Stamp& StampCache::Make(const Quad& quad, PixelSize size, bool
         _passedBytes += CostOf(_passing);
         return _passing;
     }
-    const auto [entry, isNew] = _stamps.try_emplace(key);
-    Stamp& stamp = entry->second;
-    if (isNew) {
-        Paint(stamp, quad, key);
-        _bytes += CostOf(stamp);
-        stamp.lastUse = _frame - 1;
-    }
+    if (const auto entry = _stamps.find(key); entry != _stamps.end())
+        return MarkUsed(entry->second);
+    // Painted before it is kept, so that a painting that throws leaves no empty stamp behind to be found.
+    Stamp fresh;
+    Paint(fresh, quad, key);
+    fresh.lastUse = _frame - 1;
+    Stamp& stamp = _stamps.emplace(key, std::move(fresh)).first->second;
+    _bytes += CostOf(stamp);
     return MarkUsed(stamp);
 }
 

@@ -39,8 +39,12 @@ public:
     void Trim();
     /// What the kept stamps hold.
     std::size_t Bytes() const { return _bytes; }
-    /// Marks a stamp that `Find` or `Make` gave in an earlier frame as used in this one, as finding it again would.
-    void Use(const Stamp& stamp) { MarkUsed(const_cast<Stamp&>(stamp)); }
+    /// Marks a stamp that `Find` or `Make` gave, in this frame or an earlier one, as used in this one, as finding it
+    /// again would. The stamp made apart is not kept, so it counts for nothing of what a frame needs kept.
+    void Use(const Stamp& stamp) {
+        if (!IsPassing(stamp))
+            MarkUsed(const_cast<Stamp&>(stamp));
+    }
     /// Counts the stamps let go so far. While it stays the same, every kept stamp that was given is still good.
     std::uint64_t LetGo() const { return _letGo; }
 

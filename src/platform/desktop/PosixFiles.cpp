@@ -103,7 +103,12 @@ std::string PosixFiles::ReadPart(const Path& file, std::size_t from, std::size_t
             return ::pread(descriptor.Number(), bytes.data() + done, bytes.size() - done,
                            static_cast<off_t>(from + done));
         });
-        Check(count > 0, "read", file);
+        Check(count >= 0, "read", file);
+        // It has shrunk since it was measured: what it held to its new end is what it holds.
+        if (count == 0) {
+            bytes.resize(done);
+            break;
+        }
         done += static_cast<std::size_t>(count);
     }
     return bytes;

@@ -92,6 +92,19 @@ TEST(PixelBands, OverTheBudgetLetsGoOfTheOldestUnusedAtOnceButKeepsWhatTheFrameD
     EXPECT_EQ(PixelBands::HeldBytes(), std::size_t{40} << 20);
 }
 
+TEST(PixelBands, APictureWithoutPixelsAsksForNothing) {
+    std::vector<int> asked;
+    bool fails = false;
+    for (const PixelSize size : {PixelSize{0, PixelBands::Rows * 2}, PixelSize{5, 0}}) {
+        PixelBands bands(size, std::make_unique<RowSource>(asked, fails));
+        bands.DecodeAhead();
+        bands.Having({0, 0, 5, PixelBands::Rows * 2});
+        PixelBands::LetGoUnused();
+    }
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(PixelBands::HeldBytes(), 0u);
+}
+
 /// Writes each pixel as its row the first time, and after that throws, as a read that runs out of memory would.
 class OnceSource final : public BandSource {
 public:

@@ -438,6 +438,103 @@ TEST(SoftwareCanvas, DrawsIntoPixelsOfAnothersAsIntoItsOwn) {
     }
 }
 
+namespace {
+
+/// Fails the first time it is asked, as a decoding that runs out of memory would; after that the band is held, clear.
+class FailingOnce final : public BandSource {
+public:
+    bool Decode(const std::vector<bool>&, Bitmap&) override {
+        if (!std::exchange(_hasFailed, true))
+            throw std::bad_alloc();
+        return true;
+    }
+
+private:
+    bool _hasFailed = false;
+};
+
+} // namespace
+
+TEST(StampCache, AStampMadeApartCountsForNothingOfWhatTheFrameNeedsKept) {
+    const Texture texture(Bitmap({8, 8}, 0xFFFF0000));
+    const auto stretched = [&](PixelSize size) {
+        return Quad{&texture, {0, 0, 8, 8}, Affine::From({}, 0, size.ToVector()), 0xFFFFFFFF, {}};
+    };
+    StampCache stamps;
+    // Some 16 MiB, all of which the first frame needs.
+    for (int i = 0; i < 4; ++i) {
+        const PixelSize size{1000 + i, 1000};
+        stamps.Make(stretched(size), size, false);
+    }
+    stamps.Trim();
+    ASSERT_GT(stamps.Bytes(), std::size_t{15} << 20);
+
+    // A zoom follows, with a quad that grows drawn from a stamp of its own in two parts; the next frame needs none of
+    // those kept.
+    const PixelSize grown{2500, 1000};
+    const StampCache::Stamp& passing = stamps.Make(stretched(grown), grown, true);
+    ASSERT_TRUE(stamps.IsPassing(passing));
+    stamps.Use(passing);
+    stamps.Trim();
+    EXPECT_LE(stamps.Bytes(), std::size_t{6} << 20);
+}
+
+TEST(StampCache, AStampWhosePaintingThrowsIsNotKept) {
+    const Texture texture(std::make_unique<PixelBands>(PixelSize{8, 8}, std::make_unique<FailingOnce>()));
+    const Quad quad{&texture, {0, 0, 8, 8}, Affine::From({}, 0, {20, 10}), 0xFFFFFFFF, {}};
+    StampCache stamps;
+    EXPECT_THROW(stamps.Make(quad, {20, 10}, false), std::bad_alloc);
+    EXPECT_EQ(stamps.Find(quad, {20, 10}), nullptr);
+    EXPECT_EQ(stamps.Bytes(), 0u);
+    EXPECT_EQ(stamps.Make(quad, {20, 10}, false).pixels.Size(), (PixelSize{20, 10}));
+}
+
+TEST(SoftwareCanvas, AFrameWhoseDrawingThrowsIsDrawnWholeByTheNext) {
+    const Texture red(Bitmap({4, 4}, Red));
+    for (const bool isOwn : {true, false}) {
+        const Texture failing(std::make_unique<PixelBands>(PixelSize{4, 4}, std::make_unique<FailingOnce>()));
+        Frame frame{WindowSize, Black, {Place(&red, {10, 10}, {20, 20}), Place(&red, {100, 60}, {30, 30})}};
+        frame.worldQuads = 2;
+        SoftwareCanvas canvas;
+        std::vector<Pixel> window(static_cast<std::size_t>(WindowSize.width * WindowSize.height));
+        const PixelView screen(window.data(), WindowSize, WindowSize.width);
+        const auto draw = [&] { return isOwn ? canvas.Draw(frame) : canvas.Draw(frame, screen, false); };
+        const auto shown = [&] { return isOwn ? canvas.Pixels() : Picture(WindowSize, window); };
+        draw();
+
+        // A quad moves, and one after it cannot be drawn; drawn again, the frame shows both as they are now.
+        frame.quads[0].placement.origin.x += 40;
+        frame.quads.insert(
+            frame.quads.begin() + 1,
+            {&failing, {0, 0, 4, 4}, Affine::From({60, 30}, 0, {20, 20}), White, PixelRect::Of(WindowSize)});
+        ++frame.worldQuads;
+        EXPECT_THROW(draw(), std::bad_alloc) << isOwn;
+        draw();
+        EXPECT_EQ(shown(), Drawn(frame)) << isOwn;
+    }
+}
+
+TEST(SoftwareCanvas, AStampLetGoBeforeAFrameWhoseDrawingThrowsIsMadeAgain) {
+    const Texture red(Bitmap({4, 4}, Red));
+    const Texture blue(Bitmap({4, 4}, Blue));
+    const Texture failing(std::make_unique<PixelBands>(PixelSize{4, 4}, std::make_unique<FailingOnce>()));
+    Frame frame{WindowSize, Black, {Place(nullptr, {100, 0}, {10, 10}, White), Place(&red, {0, 0}, {20, 20})}};
+    SoftwareCanvas canvas;
+    canvas.Draw(frame);
+
+    // The red quad stays as it was, out of what is drawn again, while more stamps than the cache keeps are made
+    // elsewhere; the frame after that throws, and in the one after it a see-through quad comes over the red one.
+    for (int height = 200; height < 300; ++height)
+        frame.quads.push_back(Place(&blue, {100, 50}, {200, static_cast<float>(height)}));
+    canvas.Draw(frame);
+    frame.quads.push_back(
+        {&failing, {0, 0, 4, 4}, Affine::From({60, 30}, 0, {20, 20}), White, PixelRect::Of(WindowSize)});
+    EXPECT_THROW(canvas.Draw(frame), std::bad_alloc);
+    frame.quads[0] = Place(nullptr, {5, 5}, {10, 10}, 0x80FFFFFF);
+    canvas.Draw(frame);
+    EXPECT_EQ(canvas.Pixels(), Drawn(frame));
+}
+
 TEST(SoftwareCanvas, AStampLetGoBetweenFramesIsMadeAgain) {
     const Texture red(Bitmap({4, 4}, Red));
     const Texture blue(Bitmap({4, 4}, Blue));

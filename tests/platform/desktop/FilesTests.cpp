@@ -34,6 +34,21 @@ TEST_F(FilesTest, ReadsBackWhatWasLastWritten) {
     }
 }
 
+TEST_F(FilesTest, ReadsAPartUpToTheFilesEnd) {
+    const std::string bytes = std::string(100'000, 'a') + std::string(100'000, 'b');
+    files.Write(folder / "file", bytes);
+    const struct {
+        std::size_t from, length;
+    } parts[] = {{0, 10}, {99'995, 10}, {199'990, 100}, {200'000, 5}, {300'000, 5}, {0, 1 << 20}};
+    for (const auto& [from, length] : parts)
+        EXPECT_TRUE(files.ReadPart(folder / "file", from, length) == bytes.substr(std::min(from, bytes.size()), length))
+            << from << " " << length;
+
+    EXPECT_EQ(ProblemWith([&] { files.ReadPart(folder / "missing", 0, 1); }), FileProblem::NotFound);
+    files.FailAfter(0, FileProblem::Other, false);
+    EXPECT_EQ(ProblemWith([&] { files.ReadPart(folder / "file", 0, 1); }), FileProblem::Other);
+}
+
 TEST_F(FilesTest, ListsFilesAloneAndInOrder) {
     files.CreateFolder(folder / "a/deep/folder");
     for (const char* name : {"c", "b", "gone", "B"})
