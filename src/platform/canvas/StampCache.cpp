@@ -15,7 +15,7 @@ constexpr std::size_t EntryBytes = 128;
 constexpr std::size_t PassedKeys = 4096;
 
 std::size_t CostOf(const StampCache::Stamp& stamp) {
-    return stamp.pixels.Pixels().size_bytes() + EntryBytes;
+    return stamp.pixels.Pixels().size_bytes() + stamp.rows.size() * sizeof(Raster::RowReach) + EntryBytes;
 }
 
 /// The tint's colour at full opacity, so that a fade keeps using one stamp.

@@ -34,7 +34,10 @@ public:
     const Stamp& Make(const Quad& quad, PixelSize size, bool isResized);
     bool IsPassing(const Stamp& stamp) const { return &stamp == &_passing; }
     /// Lets go of the passing stamp's memory.
-    void LetPassingGo() { _passing.pixels = Bitmap(), _passing.rows = {}; }
+    void LetPassingGo() {
+        _passing.pixels = Bitmap();
+        _passing.rows = {};
+    }
     /// Between frames: drops what has gone unused the longest, once there is too much.
     void Trim();
     /// What the kept stamps hold.
