@@ -12,6 +12,13 @@ using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpRequest {
     enum class Method { Get, Head, Post };
+    /// Where a redirect may lead the request. None leads from https to http.
+    enum class Redirects {
+        /// To the same scheme, host and port alone, for whatever carries the player's data or asks a service.
+        WithinOrigin,
+        /// Anywhere too, for a download that carries nothing of the player's; a request with a body never leaves.
+        Anywhere,
+    };
 
     static HttpRequest Get(std::string url) { return {Method::Get, std::move(url)}; }
     static HttpRequest Head(std::string url) { return {Method::Head, std::move(url)}; }
@@ -25,6 +32,9 @@ struct HttpRequest {
     /// For the whole exchange.
     double timeoutSeconds = 30;
     std::size_t maxReplyBytes = 16 << 20;
+    Redirects redirects = Redirects::WithinOrigin;
+    /// Who sends it, as its log lines begin, such as "[Consent] getrules". A refused redirect is logged after it.
+    std::string sender;
 };
 
 struct HttpResponse {

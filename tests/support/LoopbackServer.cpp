@@ -95,17 +95,19 @@ struct Connection : Socket {
 /// Serves all connections in turn, without ever waiting for one of them.
 class LoopbackServer::Worker {
 public:
-    Worker() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    explicit Worker(std::string host) : host(std::move(host)) {
+        sockaddr_in address{.sin_family = AF_INET};
         socklen_t size = sizeof address;
         auto* generic = reinterpret_cast<sockaddr*>(&address);
-        if (::bind(_listener.number, generic, size) != 0 || ::listen(_listener.number, SOMAXCONN) != 0 ||
+        if (::inet_pton(AF_INET, this->host.c_str(), &address.sin_addr) != 1 || !this->host.starts_with("127.") ||
+            ::bind(_listener.number, generic, size) != 0 || ::listen(_listener.number, SOMAXCONN) != 0 ||
             ::getsockname(_listener.number, generic, &size) != 0)
             throw std::system_error(errno, std::generic_category(), "loopback server");
         port = ntohs(address.sin_port);
         _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     }
 
+    std::string host;
     int port = 0;
     std::atomic<int> waitingClients = 0;
 
@@ -190,12 +192,12 @@ Reply Reply::Status(int status, std::string body, const Platform::HttpFields& he
     return Raw(head + "\r\n" + std::move(body));
 }
 
-LoopbackServer::LoopbackServer() : _worker(std::make_unique<Worker>()) {}
+LoopbackServer::LoopbackServer(std::string host) : _worker(std::make_unique<Worker>(std::move(host))) {}
 
 LoopbackServer::~LoopbackServer() = default;
 
 std::string LoopbackServer::Url(std::string_view path) const {
-    return fmt::format("http://127.0.0.1:{}{}", _worker->port, path);
+    return fmt::format("http://{}:{}{}", _worker->host, _worker->port, path);
 }
 
 void LoopbackServer::On(std::string path, Handler handler) {

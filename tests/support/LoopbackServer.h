@@ -38,7 +38,8 @@ public:
     /// Runs on the server's thread.
     using Handler = std::function<Reply(const Request&)>;
 
-    LoopbackServer();
+    /// On another address of the loopback network, such as "127.0.0.2", it is another host to its clients.
+    explicit LoopbackServer(std::string host = "127.0.0.1");
     ~LoopbackServer();
 
     /// `path` starts with a slash.

@@ -5,6 +5,7 @@
 #include "framework/debugging/StackTraceUtility.h"
 #include "framework/storage/Storage.h"
 #include "game/online/DeviceFields.h"
+#include "game/online/GameServerLog.h"
 #include "game/online/KVBWebService.h"
 #include "game/online/QuillonServerUrl.h"
 #include "game/shell/lifecycle/KVBApp.h"
@@ -83,7 +84,9 @@ Platform::HttpRequest ExceptionReporter::ReportCrash(std::string_view logString,
     Platform::HttpFields form = GetParams();
     form.emplace_back("log", isException ? "exception" : "error");
     form.emplace_back("stacktrace", fmt::format("{}\n{}", logString, stackTrace));
-    return Platform::HttpRequest::PostForm(KVB::QuillonServerUrl::ErrorUrl(), form);
+    Platform::HttpRequest request = Platform::HttpRequest::PostForm(KVB::QuillonServerUrl::ErrorUrl(), form);
+    request.sender = GameServerLog{"error.php"}.Sender();
+    return request;
 }
 
 Platform::HttpFields ExceptionReporter::GetParams() {

@@ -14,9 +14,12 @@ struct GameServerLog {
         Write(Log::Error, fmt::format(format, std::forward<Args>(args)...));
     }
 
+    /// How the lines begin, for a request to name its sender.
+    std::string Sender() const { return fmt::format("[Game server] {}", request); }
+
     /// The page, or the action of the api page.
     std::string_view request;
 
 private:
-    void Write(Log::Writer write, std::string_view message) const { write("[Game server] {}: {}", request, message); }
+    void Write(Log::Writer write, std::string_view message) const { write("{}: {}", Sender(), message); }
 };

@@ -52,19 +52,19 @@ void KVBWebService::ForcePullRequest() {
 }
 
 HttpRequest KVBWebService::RedeemCode(std::string code) const {
-    return ApiRequest({{"action", std::string(RedeemCodeAction)}, {"code", std::move(code)}});
+    return ApiRequest(RedeemCodeAction, {{"code", std::move(code)}});
 }
 
 HttpRequest KVBWebService::PurchaseIntent(std::string item) const {
-    return ApiRequest({{"action", std::string(PurchaseIntentAction)}, {"item", std::move(item)}});
+    return ApiRequest(PurchaseIntentAction, {{"item", std::move(item)}});
 }
 
 HttpRequest KVBWebService::PricePoints() const {
-    return ApiRequest({{"action", std::string(PricePointsAction)}});
+    return ApiRequest(PricePointsAction, {});
 }
 
 HttpRequest KVBWebService::RegisterNewsLetter(std::string email) const {
-    return ApiRequest({{"action", std::string(NewsletterAction)}, {"email", std::move(email)}});
+    return ApiRequest(NewsletterAction, {{"email", std::move(email)}});
 }
 
 Routine KVBWebService::SendWebRequest(HttpRequest request, Delegate<void(const WWWResponse&)> callback, int timeout) {
@@ -126,10 +126,13 @@ HttpFields KVBWebService::GenerateRequestParameters(bool extendedInfo) const {
     return form;
 }
 
-HttpRequest KVBWebService::ApiRequest(const HttpFields& action) const {
+HttpRequest KVBWebService::ApiRequest(std::string_view action, const HttpFields& fields) const {
     HttpFields form = GenerateRequestParameters(false);
-    form.insert(form.end(), action.begin(), action.end());
-    return HttpRequest::PostForm(KVB::QuillonServerUrl::ApiUrl(), form);
+    form.emplace_back("action", action);
+    form.insert(form.end(), fields.begin(), fields.end());
+    HttpRequest request = HttpRequest::PostForm(KVB::QuillonServerUrl::ApiUrl(), form);
+    request.sender = GameServerLog{action}.Sender();
+    return request;
 }
 
 void KVBWebService::StartPulling() {
@@ -145,6 +148,7 @@ Routine KVBWebService::PullLoop() {
         HttpRequest pull =
             HttpRequest::PostForm(KVB::QuillonServerUrl::UserPropsUrl(), GenerateRequestParameters(true));
         pull.maxReplyBytes = LargestPullReply;
+        pull.sender = GameServerLog{PullPage}.Sender();
         const Engine::WebRequest request(std::move(pull));
         while (!request.IsDone())
             co_yield NextFrame;

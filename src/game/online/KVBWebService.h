@@ -100,7 +100,7 @@ private:
     void OnDeserialized() override;
 
     Platform::HttpFields GenerateRequestParameters(bool extendedInfo) const;
-    Platform::HttpRequest ApiRequest(const Platform::HttpFields& action) const;
+    Platform::HttpRequest ApiRequest(std::string_view action, const Platform::HttpFields& fields) const;
 
     void StartPulling();
     Routine PullLoop();

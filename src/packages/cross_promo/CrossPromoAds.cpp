@@ -243,6 +243,9 @@ Routine CrossPromoAds::Download(std::shared_ptr<Ad> ad) {
     Platform::HttpRequest request = Platform::HttpRequest::Get(ad->AssetUrl());
     // The pictures may be large and the line slow, but a server that stalls must not hold up the others for ever.
     request.timeoutSeconds = DownloadTimeoutSeconds;
+    // A picture is no secret and carries nothing of the player's, and it may well lie on another host by now.
+    request.redirects = Platform::HttpRequest::Redirects::Anywhere;
+    request.sender = CrossPromoDebug.Sender("picture");
     const std::shared_ptr<Engine::WebRequest> sent = Engine::WebRequest::Send(std::move(request));
     while (!sent->IsDone())
         co_yield NextFrame;

@@ -22,6 +22,9 @@ public:
     void LogWarning(std::string_view message) const { Write(::Log::Warning, message); }
     void LogError(std::string_view message) const { Write(::Log::Error, message); }
 
+    /// How the library's lines about one of its requests begin, for the request to name its sender.
+    std::string Sender(std::string_view request) const { return fmt::format("[{}] {}", _packageName, request); }
+
 private:
     void Write(::Log::Writer write, std::string_view message) const { write("[{}] {}", _packageName, message); }
 

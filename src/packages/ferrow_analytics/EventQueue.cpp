@@ -77,8 +77,10 @@ void EventQueue::StartSendDataRoutine() {
 Routine EventQueue::SendDataRoutine(std::size_t count) {
     _isSending = true;
     _lastSendTime = RealTime();
-    const auto request = Engine::WebRequest::Send(Platform::HttpRequest::Post(
-        _url, EncodeUpload({_pendingEvents.data(), count}, _tuning.TablePrefix, _ids), "application/octet-stream"));
+    Platform::HttpRequest upload = Platform::HttpRequest::Post(
+        _url, EncodeUpload({_pendingEvents.data(), count}, _tuning.TablePrefix, _ids), "application/octet-stream");
+    upload.sender = Utilities::Logger.Sender("events");
+    const auto request = Engine::WebRequest::Send(std::move(upload));
     co_yield request;
 
     if (request->Response().IsSuccess()) {

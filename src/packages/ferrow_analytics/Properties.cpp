@@ -33,6 +33,7 @@ Properties::Properties(const SaveGame::SaveObject& record, Routines::RoutineRunn
     if (const std::string url = EndPoint::PropertiesEndPoint(); !url.empty()) {
         Platform::HttpRequest request = Platform::HttpRequest::Get(url);
         request.maxReplyBytes = LargestReply;
+        request.sender = Utilities::Logger.Sender("get_properties");
         runner.SendWebRequest("FerrowAnalytics", std::move(request), Bind(this, &Properties::OnResponse));
     }
 }

@@ -10,6 +10,7 @@ namespace Routines::Utilities {
 Routine PostRoutine(std::string context, std::string url, Platform::HttpFields form, WebRunnerCallbackType callback) {
     Platform::HttpRequest request = Platform::HttpRequest::PostForm(std::move(url), form);
     request.timeoutSeconds = 60;
+    request.sender = context;
     const auto report = [callback, context](const Platform::HttpResponse& response) {
         if (response.IsSuccess())
             return callback(true, response.body);

@@ -88,8 +88,10 @@ private:
         if (url.empty() || !_component || _serverRoutine.IsRunning() ||
             _requests >= AntiCheatDateTime::MaxRequestsPerSession)
             return;
+        Platform::HttpRequest request = Platform::HttpRequest::Head(url);
+        request.sender = ACDTDebug.Sender("time.html");
         _serverRoutine = _component->StartRoutine(Routines::Utilities::SendWebRequestRoutine(
-            "AntiCheatDateTime", Platform::HttpRequest::Head(url), Bind(this, &Clock::UpdateServerTime)));
+            "AntiCheatDateTime", std::move(request), Bind(this, &Clock::UpdateServerTime)));
         ++_requests;
     }
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/CurlHttp.h"
 
+#include "base/Log.h"
 #include "base/Math.h"
 #include "base/text/Text.h"
 
@@ -14,14 +15,11 @@ public:
     CurlTransfer(std::shared_ptr<void> multi, HttpRequest request)
         : _multi(std::move(multi)), _request(std::move(request)) {
         Set(CURLOPT_PRIVATE, this);
-        Set(CURLOPT_URL, _request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         // Left to guess, curl would take a bare path such as "api.php" for a host and look it up.
         Set(CURLOPT_DEFAULT_PROTOCOL, "none");
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, _request.url.starts_with("https:") ? "https" : "http,https");
-        Set(CURLOPT_FOLLOWLOCATION, 1L);
-        Set(CURLOPT_MAXREDIRS, 8L);
-        Set(CURLOPT_TIMEOUT_MS, std::max(Math::Truncate<long>(_request.timeoutSeconds * 1000), 1L));
+        // Redirects are followed here, one by one, so that each can be weighed before anything is sent on.
+        Set(CURLOPT_FOLLOWLOCATION, 0L);
         Set(CURLOPT_NOSIGNAL, 1L);
         // Without this, cancelling waits for a name look-up that is under way.
         Set(CURLOPT_QUICK_EXIT, 1L);
@@ -44,14 +42,31 @@ public:
             _headers.reset(curl_slist_append(_headers.release(), line.substr(0, line.find_first_of("\r\n")).c_str()));
         }
         Set(CURLOPT_HTTPHEADER, _headers.get());
-        curl_multi_add_handle(_multi.get(), _easy.get());
+        Start(_request.url);
     }
 
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
     ~CurlTransfer() override { curl_multi_remove_handle(_multi.get(), _easy.get()); }
 
+    /// Unless it follows a redirect, which sends it again.
     void Finish(CURLcode result) {
+        const char* target = nullptr;
+        if (result == CURLE_OK)
+            curl_easy_getinfo(_easy.get(), CURLINFO_REDIRECT_URL, &target);
+        if (target) {
+            curl_off_t microseconds = 0;
+            curl_easy_getinfo(_easy.get(), CURLINFO_TOTAL_TIME_T, &microseconds);
+            _secondsLeft -= static_cast<double>(microseconds) / 1e6;
+            if (++_redirects > MaxRedirects)
+                result = CURLE_TOO_MANY_REDIRECTS;
+            else if (!MayFollowRedirect(_request, _url, target))
+                return Refuse(target);
+            else if (_secondsLeft <= 0)
+                result = CURLE_OPERATION_TIMEDOUT;
+            else
+                return Follow(target);
+        }
         HttpResponse& reply = response.emplace();
         if (result != CURLE_OK) {
             reply.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result);
@@ -68,6 +83,32 @@ public:
     }
 
 private:
+    static constexpr int MaxRedirects = 8;
+
+    void Start(std::string url) {
+        _url = std::move(url);
+        _body.clear();
+        Set(CURLOPT_URL, _url.c_str());
+        Set(CURLOPT_TIMEOUT_MS, std::max(Math::Truncate<long>(_secondsLeft * 1000), 1L));
+        curl_multi_add_handle(_multi.get(), _easy.get());
+    }
+
+    void Follow(std::string target) {
+        long status = 0;
+        curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl_multi_remove_handle(_multi.get(), _easy.get());
+        // A form that is moved or sent on elsewhere is asked for, not posted again; curl does the same when it follows.
+        if (_request.method == HttpRequest::Method::Post && status >= 301 && status <= 303)
+            Set(CURLOPT_HTTPGET, 1L);
+        Start(std::move(target));
+    }
+
+    void Refuse(std::string_view target) {
+        Log::Warning("{}: Refused to follow a redirect to {}",
+                     _request.sender.empty() ? Text::Quote(_request.url) : _request.sender, Text::Quote(target));
+        response.emplace().error = "A redirect was refused";
+    }
+
     template <class Value>
     void Set(CURLoption option, Value value) {
         curl_easy_setopt(_easy.get(), option, value);
@@ -83,12 +124,55 @@ private:
 
     std::shared_ptr<void> _multi;
     HttpRequest _request;
+    /// Where it was last sent.
+    std::string _url;
+    double _secondsLeft = _request.timeoutSeconds;
+    int _redirects = 0;
     std::string _body;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{curl_easy_init(), curl_easy_cleanup};
 };
 
+using Address = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+
+/// A part of an address in lower case, empty when it has none.
+std::string Part(const Address& address, CURLUPart part, unsigned flags = 0) {
+    char* text = nullptr;
+    if (curl_url_get(address.get(), part, &text, flags) != CURLUE_OK)
+        return {};
+    std::string lower = Text::ToLowerAscii(text);
+    curl_free(text);
+    return lower;
+}
+
+struct Origin {
+    bool operator==(const Origin&) const = default;
+
+    std::string scheme;
+    std::string host;
+    std::string port;
+};
+
+/// Read as curl reads an address when it connects; nothing when the address makes no sense to it.
+std::optional<Origin> OriginOf(std::string_view url) {
+    const Address address{curl_url(), curl_url_cleanup};
+    if (!address || curl_url_set(address.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK)
+        return std::nullopt;
+    return Origin{Part(address, CURLUPART_SCHEME), Part(address, CURLUPART_HOST),
+                  Part(address, CURLUPART_PORT, CURLU_DEFAULT_PORT)};
+}
+
 } // namespace
+
+bool MayFollowRedirect(const HttpRequest& request, std::string_view from, std::string_view to) {
+    const std::optional<Origin> here = OriginOf(from);
+    const std::optional<Origin> there = OriginOf(to);
+    if (!here || !there || there->host.empty())
+        return false;
+    if (there->scheme != "https" && (there->scheme != "http" || here->scheme == "https"))
+        return false;
+    return *here == *there || (request.redirects == HttpRequest::Redirects::Anywhere && request.body.empty());
+}
 
 std::unique_ptr<HttpTransfer> CurlHttp::Send(HttpRequest request) {
     if (!_multi) {

@@ -4,6 +4,10 @@
 
 namespace Platform {
 
+/// Whether a redirect may take `request` from the address that it has reached on to `to`. It may always stay on one
+/// scheme, host and port; it may never go from https to http, nor to anything but http and https.
+bool MayFollowRedirect(const HttpRequest& request, std::string_view from, std::string_view to);
+
 /// HTTP on libcurl, which is not even started before the first request.
 class CurlHttp final : public Http {
 public:

@@ -1,3 +1,4 @@
+#include "base/text/Text.h"
 #include "framework/storage/Storage.h"
 #include "game/economy/KVBGameState.h"
 #include "game/online/ExceptionReporter.h"
@@ -51,6 +52,39 @@ TEST_F(OnlineGame, ServersThatNeverAnswerHoldNothingUp) {
     EXPECT_THAT(Requests("/events"), Not(IsEmpty()));
     EXPECT_FALSE(Engine::Application::IsQuitRequested());
 }
+
+class RedirectedGame : public OnlineGame, public WithParamInterface<int> {};
+
+TEST_P(RedirectedGame, NoServiceIsFollowedToAnotherHost) {
+    Support::LoopbackServer elsewhere("127.0.0.2");
+    Configure(Support::SettingsFor(server) + fmt::format("cross_promo = '{}'\n", server.Url("/promo/")));
+    const std::vector<std::string> pages = {"/wexa/userprops.php", "/events", "/get_properties", "/consent/",
+                                            "/time.html",          "/promo/", "/wexa/error.php"};
+    for (const std::string& page : pages)
+        server.On(page, Reply::Status(GetParam(), "moved", {{"Location", elsewhere.Url(page)}}));
+    Playing::StartToCity(*this);
+    Wait(30);
+    Log::Error("nobody is told");
+    Wait(30);
+
+    std::vector<std::string> reached;
+    for (const auto& request : elsewhere.Requests())
+        reached.push_back(request.method + ' ' + request.path);
+    EXPECT_THAT(reached, IsEmpty());
+    for (const std::string& page : pages) {
+        EXPECT_THAT(Requests(page), Not(IsEmpty())) << page;
+        EXPECT_EQ(log.Count(fmt::format("Refused to follow a redirect to {}", Text::Quote(elsewhere.Url(page)))),
+                  std::ssize(Requests(page)))
+            << page;
+    }
+    for (const char* sender : {"[Game server] userprops.php", "[Game server] error.php", "[FerrowAnalytics] events",
+                               "[FerrowAnalytics] get_properties", "[Consent] getrules",
+                               "[AntiCheatDateTime] time.html", "[CrossPromoSDK] getrules"})
+        EXPECT_GE(log.Count(fmt::format("{}: Refused to follow a redirect to", sender)), 1) << sender;
+    log.Allow("nobody is told");
+}
+
+INSTANTIATE_TEST_SUITE_P(, RedirectedGame, Values(307, 302));
 
 TEST_F(OnlineGame, APullDescribesTheDeviceAndTheCityInOrder) {
     Playing::StartToCity(*this);

@@ -1,4 +1,6 @@
+#include "base/text/Text.h"
 #include "platform/desktop/CurlHttp.h"
+#include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
@@ -107,6 +109,103 @@ TEST_F(CurlHttpTest, NothingOfABrokenExchangeIsHandedOn) {
         EXPECT_EQ(reply.status, 0);
         EXPECT_EQ(reply.body, "");
     }
+}
+
+TEST_F(CurlHttpTest, NothingOfThePlayersIsSentOnToAnotherHostOrPort) {
+    Support::LoopbackServer elsewhere("127.0.0.2");
+    Support::LoopbackServer otherPort;
+    elsewhere.On("/", Reply::Ok("copied"));
+    otherPort.On("/", Reply::Ok("copied"));
+    HttpRequest form = HttpRequest::PostForm(server.Url("/moved"), {{"uid", "ab12"}, {"cash", "1500"}});
+    form.sender = "[Game server] userprops.php";
+    HttpRequest upload = HttpRequest::Post(server.Url("/moved"), std::string(7000, '\x01'), "application/octet-stream");
+    upload.redirects = HttpRequest::Redirects::Anywhere;
+    HttpRequest identified = HttpRequest::Get(server.Url("/moved?uid=ab12"));
+    HttpRequest clock = HttpRequest::Head(server.Url("/moved"));
+    clock.sender = "[AntiCheatDateTime] time.html";
+
+    for (const int status : {307, 302, 301, 308, 303}) {
+        for (const std::string& target : {elsewhere.Url("/"), otherPort.Url("/")}) {
+            server.On("/moved", Reply::Status(status, "see there", {{"Location", target}}));
+            for (const HttpRequest& request : {form, upload, identified, clock}) {
+                SCOPED_TRACE(fmt::format("{} to {}, {}", status, target, request.url));
+                Support::LogCapture log;
+
+                const HttpResponse reply = Exchange(request);
+
+                EXPECT_FALSE(reply.IsSuccess());
+                EXPECT_EQ(reply.status, 0);
+                EXPECT_EQ(reply.body, "");
+                const std::string sender = request.sender.empty() ? Text::Quote(request.url) : request.sender;
+                EXPECT_EQ(log.Count(fmt::format("{}: Refused to follow a redirect to {}", sender, Text::Quote(target))),
+                          1);
+            }
+        }
+    }
+    EXPECT_THAT(elsewhere.Requests(), testing::IsEmpty());
+    EXPECT_THAT(otherPort.Requests(), testing::IsEmpty());
+}
+
+TEST_F(CurlHttpTest, ARedirectWithinTheServerIsFollowedAsBefore) {
+    server.On("/to", [](const auto& request) { return Reply::Ok(request.method + ' ' + request.body); });
+    const struct {
+        int status;
+        std::string location;
+        std::string reached;
+    } cases[] = {
+        {307, "/to", "POST uid=ab12"},
+        {308, server.Url("/to"), "POST uid=ab12"},
+        // As curl did when it followed them itself, and as browsers do.
+        {302, "/to", "GET "},
+        {301, "../to", "GET "},
+        {303, "/to", "GET "},
+    };
+    for (const auto& [status, location, reached] : cases) {
+        SCOPED_TRACE(status);
+        server.On("/from/", Reply::Status(status, "", {{"Location", location}}));
+
+        const HttpResponse reply = Exchange(HttpRequest::PostForm(server.Url("/from/"), {{"uid", "ab12"}}));
+
+        EXPECT_TRUE(reply.IsSuccess()) << reply.error;
+        EXPECT_EQ(reply.body, reached);
+    }
+}
+
+TEST_F(CurlHttpTest, ADownloadMayBeSentElsewhereButNeverFromHttpsToHttp) {
+    Support::LoopbackServer elsewhere("127.0.0.2");
+    elsewhere.On("/picture.jpg", Reply::Ok("jpeg"));
+    server.On("/picture.jpg", Reply::Status(302, "", {{"Location", elsewhere.Url("/picture.jpg")}}));
+    HttpRequest download = HttpRequest::Get(server.Url("/picture.jpg"));
+    download.redirects = HttpRequest::Redirects::Anywhere;
+
+    EXPECT_EQ(Exchange(download).body, "jpeg");
+
+    const HttpRequest form = HttpRequest::PostForm("https://a.example/api", {{"uid", "1"}});
+    const struct {
+        const HttpRequest& request;
+        std::string from;
+        std::string to;
+        bool follows;
+    } cases[] = {
+        {download, "https://a.example/x", "https://a.example/y?z", true},
+        {download, "https://a.example/x", "https://cdn.example/y", true},
+        {download, "http://a.example/x", "https://cdn.example/y", true},
+        {download, "https://a.example/x", "http://a.example/x", false},
+        {download, "https://a.example/x", "http://cdn.example/y", false},
+        {download, "https://a.example/x", "ftp://a.example/x", false},
+        {download, "https://a.example/x", "file:///etc/passwd", false},
+        {download, "https://a.example/x", "not an address", false},
+        {form, "https://a.example/api", "https://A.EXAMPLE:443/api2", true},
+        {form, "http://a.example/api", "http://a.example:80/", true},
+        {form, "https://a.example/api", "http://a.example/api", false},
+        {form, "http://a.example/api", "https://a.example/api", false},
+        {form, "https://a.example/api", "https://a.example:8443/api", false},
+        {form, "https://a.example/api", "https://b.example/api", false},
+        {form, "https://a.example/api", "https://a.example@b.example/api", false},
+        {form, "https://a.example/api", "https://a.example.b.example/api", false},
+    };
+    for (const auto& [request, from, to, follows] : cases)
+        EXPECT_EQ(MayFollowRedirect(request, from, to), follows) << from << " to " << to;
 }
 
 TEST_F(CurlHttpTest, AnAddressWithoutASchemeGoesNowhere) {
