@@ -59,7 +59,8 @@ public:
     std::optional<HttpResponse> response;
 };
 
-/// Talks to http and https addresses, and to no other kind, without ever blocking.
+/// Talks to http and https addresses, and to no other kind, without ever blocking. A redirect that a request may not
+/// follow fails it, as a warning after its sender that names where it led, and nothing is sent there.
 class Http {
 public:
     virtual ~Http() = default;
