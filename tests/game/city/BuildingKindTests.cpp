@@ -299,6 +299,73 @@ TEST_F(Town, ARoundThatWaitsForItsTapIsPaidBeforeProductionStops) {
     EXPECT_TRUE(Shows(2, GridTileIconType::Profit));
 }
 
+// Two shops with their coins up are demolished, so that the second waits in the queue. Whatever comes and goes in
+// between, its round is paid once, as the tap would pay it.
+class QueuedRound : public Town, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(QueuedRound, IsPaidOnce) {
+    const std::string_view path = GetParam();
+    BuildWorkingTown();
+    Build("TestShop", 2);
+    Pass(105);
+    const Currencies round({{"Cash", 100}, {"XP", 2}});
+    const Currencies before = State().Balance();
+    Demolish(1);
+    Demolish(2);
+    ASSERT_EQ(On(2)->State(), BuildingState::WaitingForDemolishing);
+    const auto paid = [&] { return State().Balance() - before; };
+    EXPECT_EQ(paid(), round);
+
+    if (path == "reloaded") {
+        Reload();
+    } else if (path == "reloaded, saved and reloaded") {
+        Reload();
+        SetRoad(2, false);
+        SetRoad(2, true);
+        Reload();
+    } else if (path == "left until both are gone") {
+        Open(Island::BountyBreeze);
+        Away(1100);
+        Reload();
+        EXPECT_EQ(On(2), nullptr);
+    } else if (path == "reloaded and cancelled") {
+        Reload();
+        CancelDemolition(2);
+        EXPECT_EQ(paid(), round);
+        Step(2);
+        ASSERT_TRUE(Shows(2, GridTileIconType::Profit));
+        Collect(2);
+    } else if (path == "reloaded, begun, reloaded and cancelled") {
+        Reload();
+        Away(501);
+        Step(3);
+        ASSERT_EQ(On(2)->State(), BuildingState::Demolishing);
+        EXPECT_EQ(paid(), round + round);
+        Reload();
+        CancelDemolition(2);
+        Pass(5);
+        EXPECT_FALSE(Shows(2, GridTileIconType::Profit));
+    }
+    if (On(2) && On(2)->State() != BuildingState::Normal) {
+        Away(1100);
+        Step(5);
+        EXPECT_EQ(On(2), nullptr);
+    }
+    EXPECT_EQ(paid(), round + round);
+}
+
+INSTANTIATE_TEST_SUITE_P(Town, QueuedRound,
+                         testing::Values("kept loaded", "reloaded", "reloaded, saved and reloaded",
+                                         "left until both are gone", "reloaded and cancelled",
+                                         "reloaded, begun, reloaded and cancelled"),
+                         [](const testing::TestParamInfo<std::string_view>& info) {
+                             std::string name;
+                             for (const char c : info.param)
+                                 if (std::isalpha(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
+
 TEST_F(Town, AnExtraCollectionPaysAgainWithoutExperience) {
     BuildWorkingTown();
     CommercialProfitBehaviour::EnableMultipleCollect(1);
