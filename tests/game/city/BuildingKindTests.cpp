@@ -1,6 +1,11 @@
 #include "TownTest.h"
 #include "engine/Random.h"
 #include "engine/scene/Collider.h"
+#include "engine/ui/controls/Button.h"
+#include "framework/storage/Storage.h"
+#include "game/city/buildings/BuildingMenu.h"
+#include "game/interface/overlays/OverlayButtons.h"
+#include "game/world/Clickable.h"
 #include "game/world/buildings/KVBBuilderManager.h"
 #include "game/world/templates/TileTemplates.h"
 
@@ -299,6 +304,73 @@ TEST_F(Town, ARoundThatWaitsForItsTapIsPaidBeforeProductionStops) {
     EXPECT_TRUE(Shows(2, GridTileIconType::Profit));
 }
 
+// Two shops with their coins up are demolished, so that the second waits in the queue. Whatever comes and goes in
+// between, its round is paid once, as the tap would pay it.
+class QueuedRound : public Town, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(QueuedRound, IsPaidOnce) {
+    const std::string_view path = GetParam();
+    BuildWorkingTown();
+    Build("TestShop", 2);
+    Pass(105);
+    const Currencies round({{"Cash", 100}, {"XP", 2}});
+    const Currencies before = State().Balance();
+    Demolish(1);
+    Demolish(2);
+    ASSERT_EQ(On(2)->State(), BuildingState::WaitingForDemolishing);
+    const auto paid = [&] { return State().Balance() - before; };
+    EXPECT_EQ(paid(), round);
+
+    if (path == "reloaded") {
+        Reload();
+    } else if (path == "reloaded, saved and reloaded") {
+        Reload();
+        SetRoad(2, false);
+        SetRoad(2, true);
+        Reload();
+    } else if (path == "left until both are gone") {
+        Open(Island::BountyBreeze);
+        Away(1100);
+        Reload();
+        EXPECT_EQ(On(2), nullptr);
+    } else if (path == "reloaded and cancelled") {
+        Reload();
+        CancelDemolition(2);
+        EXPECT_EQ(paid(), round);
+        Step(2);
+        ASSERT_TRUE(Shows(2, GridTileIconType::Profit));
+        Collect(2);
+    } else if (path == "reloaded, begun, reloaded and cancelled") {
+        Reload();
+        Away(501);
+        Step(3);
+        ASSERT_EQ(On(2)->State(), BuildingState::Demolishing);
+        EXPECT_EQ(paid(), round + round);
+        Reload();
+        CancelDemolition(2);
+        Pass(5);
+        EXPECT_FALSE(Shows(2, GridTileIconType::Profit));
+    }
+    if (On(2) && On(2)->State() != BuildingState::Normal) {
+        Away(1100);
+        Step(5);
+        EXPECT_EQ(On(2), nullptr);
+    }
+    EXPECT_EQ(paid(), round + round);
+}
+
+INSTANTIATE_TEST_SUITE_P(Town, QueuedRound,
+                         testing::Values("kept loaded", "reloaded", "reloaded, saved and reloaded",
+                                         "left until both are gone", "reloaded and cancelled",
+                                         "reloaded, begun, reloaded and cancelled"),
+                         [](const testing::TestParamInfo<std::string_view>& info) {
+                             std::string name;
+                             for (const char c : info.param)
+                                 if (std::isalpha(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
+
 TEST_F(Town, AnExtraCollectionPaysAgainWithoutExperience) {
     BuildWorkingTown();
     CommercialProfitBehaviour::EnableMultipleCollect(1);
@@ -370,6 +442,62 @@ TEST_F(Town, BuildingsThatWereLoadedInTheQueueWorkAgainWhenTakenOutOfIt) {
     Pass(105);
     EXPECT_EQ(On<Home>(0)->People(), 12);
     EXPECT_TRUE(Shows(1, GridTileIconType::Profit));
+}
+
+// A building whose record is damaged stands as it was found and does nothing, beside the others, which work. A tap
+// offers to clear it, and that takes it away at once with its record.
+TEST_F(Town, ABuildingWhoseRecordCannotBeReadCanBeCleared) {
+    log.Allow("could not be read: ");
+    Build("TestHome", 0);
+    Build("TestShop", 1);
+    Build("TestHall", 2);
+    Save::Dictionary& city = TALMO::Storage::Storage::Get(TALMO::Storage::StorageLifecycle::Game)->Root();
+    const auto recordOf = [&](int plot) { return On(plot)->Serializing().StorageKey(); };
+    const std::string shopRecord = recordOf(1), hallRecord = recordOf(2);
+    city.At(shopRecord).As<Save::DictionaryPtr>()->Set("hasRoad", "yes");
+    city.At(hallRecord).As<Save::DictionaryPtr>()->Set("level", "two");
+    const auto entries = [&] {
+        return city.At(island->Grid().Owner().Require<TALMOEngine::Serializing>().StorageKey())
+            .As<Save::DictionaryPtr>()
+            ->size();
+    };
+    const std::size_t entriesBefore = entries();
+    Reload();
+    EXPECT_EQ(log.Count("could not be read: "), 2);
+
+    const auto demolishButton = [&](int plot) {
+        On(plot)->Owner().Require<TALMOEngine::Clickable>().OnClick(On(plot)->Owner());
+        const std::vector<OverlayButtons*> menus = Engine::Object::Find("Overlays")->GetAllInChildren<OverlayButtons>();
+        EXPECT_EQ(menus.size(), 1);
+        const auto enabled = [](const OverlayButton& button) {
+            return button.Owner().Require<Engine::UI::Button>().IsInteractable();
+        };
+        const OverlayButtons& menu = *menus.at(0);
+        EXPECT_FALSE(enabled(menu.InfoButton()) || enabled(menu.MoveButton()) || enabled(menu.UpgradeButton()));
+        return enabled(menu.DemolishButton());
+    };
+    for (const int plot : {1, 2}) {
+        SCOPED_TRACE(plot);
+        ASSERT_NE(On(plot), nullptr);
+        EXPECT_TRUE(On(plot)->IsRecordUnreadable());
+        EXPECT_TRUE(demolishButton(plot));
+        On(plot)->Owner().Require<BuildingMenu>().Close();
+        Pass(2);
+    }
+    EXPECT_EQ(State().GlobalJobs(), 0);
+    EXPECT_EQ(On<Home>(0)->MaxPeople(), 12);
+
+    // As the menu's demolition does, once the player has said yes.
+    island->Destroyer().DestroyBuilding(*On(1));
+    Step(2);
+    EXPECT_EQ(On(1), nullptr);
+    EXPECT_FALSE(city.Contains(shopRecord));
+    EXPECT_EQ(city.At(hallRecord).As<Save::DictionaryPtr>()->At("level").ToString(), "two");
+    EXPECT_EQ(entries(), entriesBefore - 1);
+    Reload();
+    EXPECT_EQ(On(1), nullptr);
+    EXPECT_NE(On(2), nullptr);
+    EXPECT_EQ(On<Home>(0)->MaxPeople(), 12);
 }
 
 TEST_F(Town, OnlyCellsThatWereCountedAreGivenBack) {

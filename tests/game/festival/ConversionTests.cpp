@@ -13,6 +13,7 @@ namespace KVBFestivalSystem {
 namespace {
 
 using Content::BuildingKind;
+using TALMOEngine::BuildingState;
 
 /// The fair's delivery phase lets shops of one kind bake crates: 4 a round of 100 seconds, one crate for each.
 std::string ConversionPlan() {
@@ -141,6 +142,57 @@ TEST_F(ConversionTest, ADemolitionPaysTheCratesThatWait) {
     EXPECT_EQ(Wallet().GetValue(FestivalCurrencyType::Crate), crates + made.Amount() / 4);
     EXPECT_FALSE(shop.Icons().HasIcon(KVBEnums::GridTileIconType::FestivalProfit));
 }
+
+// Crates that wait for their tap while the shop waits in the queue for its demolition are paid once, as the tap would
+// pay them, whether the island was reloaded in between or not.
+class QueuedCrates : public ConversionTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(QueuedCrates, ArePaidOnce) {
+    const std::string_view path = GetParam();
+    Build("TestShop", 2);
+    Shop& shop = *On<Shop>(1);
+    ASSERT_TRUE(shop.ConvertToFestivalBuilding());
+    Pass(101);
+    ASSERT_TRUE(shop.Icons().HasIcon(KVBEnums::GridTileIconType::FestivalProfit));
+    ASSERT_EQ(shop.Employees(), shop.MaxEmployees());
+    const std::int64_t round = shop.GetProfitBehaviour<FestivalProfitBehaviour>()->Profit().Amount() / 4;
+    ASSERT_GT(round, 0);
+    const std::int64_t before = Wallet().GetValue(FestivalCurrencyType::Crate);
+    const auto paid = [&] { return Wallet().GetValue(FestivalCurrencyType::Crate) - before; };
+    Demolish(2);
+    Demolish(1);
+    ASSERT_EQ(On(1)->State(), BuildingState::WaitingForDemolishing);
+
+    if (path != "kept loaded")
+        Reload();
+    if (path == "reloaded and cancelled") {
+        CancelDemolition(1);
+        Step(2);
+        ASSERT_TRUE(On(1)->Icons().HasIcon(KVBEnums::GridTileIconType::FestivalProfit));
+        EXPECT_EQ(paid(), 0);
+        On<Shop>(1)->GetProfitBehaviour<FestivalProfitBehaviour>()->OnIconClicked();
+        Step(2);
+        EXPECT_EQ(paid(), round);
+        EXPECT_FALSE(On(1)->Icons().HasIcon(KVBEnums::GridTileIconType::FestivalProfit));
+        return;
+    }
+    Pass(501);
+    ASSERT_EQ(On(1)->State(), BuildingState::Demolishing);
+    EXPECT_EQ(paid(), round);
+    Pass(501);
+    EXPECT_EQ(On(1), nullptr);
+    EXPECT_EQ(paid(), round);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConversionTest, QueuedCrates,
+                         testing::Values("kept loaded", "reloaded", "reloaded and cancelled"),
+                         [](const testing::TestParamInfo<std::string_view>& info) {
+                             std::string name;
+                             for (const char c : info.param)
+                                 if (std::isalpha(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
 
 TEST_F(ConversionTest, TheShopGoesBackToCashWhenItsActivityEnds) {
     Shop& shop = *On<Shop>(1);

@@ -37,7 +37,7 @@ Action Showing(Handle<KVBBuilding> building, KVBEnums::BuildingPopupContent cont
 BuildingMenu::BuildingMenu(KVBBuilding& building) : _building(building) {}
 
 void BuildingMenu::Toggle() {
-    if (_building->CanSpeedup()) {
+    if (_building->CanSpeedup() && !_building->IsRecordUnreadable()) {
         Close();
         PopupManager::Instance()->RequestPopup(BuildingSpeedupPopupRequest(*_building));
     } else if (_overlayTitle || _overlayButtons) {
@@ -57,7 +57,8 @@ void BuildingMenu::Open() {
     GameEvents::Invoke(TovikShouldCloseEvent(_building.Get()));
     GameEvents::Subscribe<TovikShouldCloseEvent>(Bind(this, &BuildingMenu::Close));
 
-    const bool showsLevel = _building->CanUpgrade() || _building->DisplayLevel() > 1;
+    const bool showsLevel =
+        !_building->IsRecordUnreadable() && (_building->CanUpgrade() || _building->DisplayLevel() > 1);
     _overlayTitle = OverlayTitle::Get(*this);
     _overlayTitle->Initialize(
         _building->LocalName(),
@@ -70,7 +71,10 @@ void BuildingMenu::Open() {
     for (OverlayButton* button : {&_overlayButtons->InfoButton(), &_overlayButtons->MoveButton(),
                                   &_overlayButtons->UpgradeButton(), &_overlayButtons->DemolishButton()})
         button->DisableButton();
-    if (_building->State() == TALMOEngine::BuildingState::Normal)
+    // One whose record could not be read can only be cleared.
+    if (_building->IsRecordUnreadable() && _building->CanDemolish())
+        _overlayButtons->DemolishButton().EnableButton(Bind(this, &BuildingMenu::AskToDemolish));
+    else if (_building->State() == TALMOEngine::BuildingState::Normal)
         EnableButtons();
     _overlayButtons->ShowOpenAnimation();
 }

@@ -64,7 +64,9 @@ void KVBBuilding::SetHappiness(int happiness) {
 
 void KVBBuilding::ClickHandler(Engine::Object& target) {
     HappinessBuilding::ClickHandler(target);
-    if (CanActivate() && !IsUpgrading()) {
+    if (IsRecordUnreadable()) {
+        Owner().Require<BuildingMenu>().Toggle();
+    } else if (CanActivate() && !IsUpgrading()) {
         PopupManager::Instance()->RequestPopup(BuildingPopupRequest(this, KVBEnums::BuildingPopupContent::Activate));
     } else if (State() == BuildingState::WaitingForDemolishing || State() == BuildingState::Demolishing) {
         PopupManager::Instance()->RequestPopup(BuildDemolishPopupRequest(KVBEnums::BuildDemolishTabs::Demolish));

@@ -33,7 +33,12 @@ int extraCollectTimes = 0;
 } // namespace
 
 CommercialProfitBehaviour::CommercialProfitBehaviour(Dependencies dependencies, const KVB::StorageDictionary& storage)
-    : ProfitBehaviourBase(dependencies, storage, ProfitTimeKey), _currentProfit(storage.Get(ProfitKey, BaseProfit())) {}
+    : ProfitBehaviourBase(dependencies, storage, ProfitTimeKey), _currentProfit(storage.Get(ProfitKey, BaseProfit())) {
+    // With the staff that the record has: a building that waits for its demolition hires no more, and its demolition
+    // sends them away before the round is paid.
+    if (HasRestoredRound())
+        _restoredProfit = Profit();
+}
 
 void CommercialProfitBehaviour::Serialize(KVB::StorageDictionary storage) const {
     ProfitBehaviourBase::Serialize(storage);
@@ -121,7 +126,10 @@ Routine CommercialProfitBehaviour::WaitForCollect() {
 }
 
 void CommercialProfitBehaviour::PayWaitingProfit() {
-    if (const std::optional<Currencies> profit = std::exchange(_waitingProfit, std::nullopt)) {
+    std::optional<Currencies> profit = std::exchange(_waitingProfit, std::nullopt);
+    if (!profit && TakeRestoredRoundIfEnded() && !_restoredProfit.IsEmpty())
+        profit = _restoredProfit;
+    if (profit) {
         CollectProfit(*profit);
         ProfitCollectedEvent();
     }

@@ -47,6 +47,8 @@ private:
     Currencies _currentProfit;
     /// What the collect icon that is up pays when tapped.
     std::optional<Currencies> _waitingProfit;
+    /// What the round that the record held pays, if no production takes it up.
+    Currencies _restoredProfit;
     GameRoutine _delayedPlingEnumerator;
 };
 

@@ -29,6 +29,9 @@ FestivalProfitBehaviour::FestivalProfitBehaviour(Dependencies dependencies, Fest
         _profit = FestivalCurrency(storage.GetStorageDict(ProfitKey));
     _productionBoosted = storage.Get(BoostedKey, false);
     _currentProductionBoostMultiplier = static_cast<float>(storage.Get(BoostMultiplierKey, 1.0));
+    // With the staff that the record has, as the commercial form does.
+    if (HasRestoredRound() && _festival.activity)
+        _restoredProfit = Available();
     if (KVB::VideoAds3Manager* videos = KVB::VideoAds3Manager::InstanceIfAvailable())
         _videoAvailability = videos->AvailabilityChangedEvent.Subscribe(
             Bind(this, &FestivalProfitBehaviour::OnVideoProductionBoostAvailabilityChanged));
@@ -96,9 +99,13 @@ void FestivalProfitBehaviour::ProfitStarted() {
     ProfitBehaviourBase::ProfitStarted();
 }
 
-Routine FestivalProfitBehaviour::WaitForCollect() {
+FestivalCurrency FestivalProfitBehaviour::Available() const {
     const FestivalCurrency profit = Profit();
-    const FestivalCurrency available = _profit ? FestivalCurrency(profit, _profit->Amount() + profit.Amount()) : profit;
+    return _profit ? FestivalCurrency(profit, _profit->Amount() + profit.Amount()) : profit;
+}
+
+Routine FestivalProfitBehaviour::WaitForCollect() {
+    const FestivalCurrency available = Available();
     if (available.Amount() == 0)
         co_return;
     HideIcons();
@@ -128,7 +135,9 @@ Routine FestivalProfitBehaviour::WaitForCollect() {
 
 // What does not fit into a full wallet waits for the next round's collection, as it would under its icon.
 void FestivalProfitBehaviour::PayWaitingProfit() {
-    const std::optional<FestivalCurrency> available = std::exchange(_waitingProfit, std::nullopt);
+    std::optional<FestivalCurrency> available = std::exchange(_waitingProfit, std::nullopt);
+    if (!available && TakeRestoredRoundIfEnded() && _restoredProfit && _restoredProfit->Amount() > 0)
+        available = _restoredProfit;
     if (!available)
         return;
     Building().Icons().RemoveIcon(KVBEnums::GridTileIconType::FestivalProfit);

@@ -60,6 +60,8 @@ private:
     void PayWaitingProfit() override;
     void OnBoostVideoWatched(bool success);
     void OnVideoProductionBoostAvailabilityChanged();
+    /// What a round that ends now pays: its profit and what the last collection left.
+    FestivalCurrency Available() const;
     void ShowProducingIcon();
     void HideIcons();
 
@@ -67,6 +69,8 @@ private:
     std::optional<FestivalCurrency> _profit;
     /// What the profit icon that is up pays when its units have all been tapped.
     std::optional<FestivalCurrency> _waitingProfit;
+    /// What the round that the record held pays, if no production takes it up.
+    std::optional<FestivalCurrency> _restoredProfit;
     bool _productionBoosted = false;
     float _currentProductionBoostMultiplier = 1;
     Subscription _videoAvailability;

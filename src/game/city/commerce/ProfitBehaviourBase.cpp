@@ -18,13 +18,17 @@ Routine SleepUntilStopped() {
 ProfitBehaviourBase::ProfitBehaviourBase(Dependencies dependencies, const KVB::StorageDictionary& storage,
                                          std::string_view timestampKey)
     : _dependencies(dependencies), _storageProfitTimestampKey(timestampKey) {
-    if (const std::optional<double> end = storage.TryGet<double>(timestampKey))
+    if (const std::optional<double> end = storage.TryGet<double>(timestampKey)) {
         EndNextRoundAt(*end);
+        _restoredRoundEnd = end;
+    }
 }
 
 void ProfitBehaviourBase::Serialize(KVB::StorageDictionary storage) const {
     if (_clickRoutine || _profitEnumerator)
         storage.Set(_storageProfitTimestampKey, GameTime() + RawProfitTimeLeft());
+    else if (_restoredRoundEnd)
+        storage.Set(_storageProfitTimestampKey, *_restoredRoundEnd);
     else
         storage.Remove(_storageProfitTimestampKey);
 }
@@ -33,7 +37,18 @@ void ProfitBehaviourBase::EndNextRoundAt(double time) {
     _storedProfitTimeLeft = std::max(0.0, time - GameTime());
 }
 
+bool ProfitBehaviourBase::TakeRestoredRoundIfEnded() {
+    const std::optional<double> end = std::exchange(_restoredRoundEnd, std::nullopt);
+    if (!end || *end > GameTime())
+        return false;
+    // Its time left is that of a round that has been paid, and must not bring it back.
+    _storedProfitTimeLeft.reset();
+    return true;
+}
+
 void ProfitBehaviourBase::StartProfitRoutine() {
+    // The production takes the round up, and shows it when it has ended.
+    _restoredRoundEnd.reset();
     StopProfitRoutine();
     _profitBehaviourRoutine.Start(ProfitBehaviour(), Building().Owner());
 }
@@ -41,8 +56,11 @@ void ProfitBehaviourBase::StartProfitRoutine() {
 // A round that waits for its tap is the player's already: an upgrade, a demolition or a conversion must not take it
 // away. A building that goes with its island has saved the round, and shows it again when the island comes back.
 void ProfitBehaviourBase::StopProfitRoutine() {
-    if (!Building().IsDestroying())
+    if (!Building().IsDestroying()) {
         PayWaitingProfit();
+        // The production leaves a round that has not ended, as it would leave one of its own.
+        _restoredRoundEnd.reset();
+    }
     _profitBehaviourRoutine.Stop();
     _profitEnumerator.Stop();
     _clickRoutine.Stop();

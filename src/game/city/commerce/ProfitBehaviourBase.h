@@ -70,6 +70,10 @@ protected:
     Routine WaitForClick();
     /// Has the next round end at that game time, or at once if that has passed.
     void EndNextRoundAt(double time);
+    /// Whether a round that the record held, and that no production has taken up since, has ended by now. The caller
+    /// pays it then, once: the round is forgotten either way.
+    bool TakeRestoredRoundIfEnded();
+    bool HasRestoredRound() const { return _restoredRoundEnd.has_value(); }
 
 private:
     Routine ProfitBehaviour();
@@ -77,6 +81,9 @@ private:
     Dependencies _dependencies;
     std::string_view _storageProfitTimestampKey;
     std::optional<double> _storedProfitTimeLeft;
+    /// When the round that the record held ends, until a production takes it up. A building loaded while it waits
+    /// for its demolition starts none, and its round still waits for its tap.
+    std::optional<double> _restoredRoundEnd;
     GameRoutine _profitEnumerator;
     GameRoutine _clickRoutine;
     GameRoutine _profitBehaviourRoutine;

@@ -33,7 +33,7 @@ LocalizedString KVBUnlockBuilding::InfoText() const {
 }
 
 void KVBUnlockBuilding::ClickHandler(Engine::Object& target) {
-    if (IsUpgrading()) {
+    if (IsUpgrading() || IsRecordUnreadable()) {
         KVBBuilding::ClickHandler(target);
     } else if (IslandExtensions::IsAvailable(UnlocksIsland())) {
         PopupManager::Instance()->RequestPopup(UnlockBuildingPopupRequest(*this));

@@ -89,6 +89,11 @@ void Building::ListenForClicks() {
         clickable->OnClickEvent += action;
 }
 
+void Building::OnRecordUnreadable() {
+    _isRecordUnreadable = true;
+    ListenForClicks();
+}
+
 void Building::OnGridTileStatusChanged(GridTile::Status oldStatus) {
     using enum GridTile::Status;
     const GridTile::Status status = Tile().GetStatus();

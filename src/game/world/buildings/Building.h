@@ -88,6 +88,12 @@ public:
     /// Answers a tap on the building, its scaffold or one of its icons.
     virtual void ClickHandler(Engine::Object& /*target*/) {}
 
+    /// Its record could not be read. It stands as it was found, and does nothing but answer a tap, so that the player
+    /// can clear it; the record stays as it was until then.
+    bool IsRecordUnreadable() const { return _isRecordUnreadable; }
+    /// From the reader of the island's grid.
+    void OnRecordUnreadable();
+
     BuildingState State() const { return _state; }
     /// Changes nothing else.
     void SetState(BuildingState state) { _state = state; }
@@ -182,6 +188,7 @@ private:
     double _demolishedTime = -1;
     int _spotInDestroyQueue = -1;
     bool _hasRoad = false;
+    bool _isRecordUnreadable = false;
 
     Routine _defaultBehaviourRoutine;
     Routine _demolishBehaviourRoutine;

@@ -48,6 +48,11 @@ double Destroyer::GetTimeTillDestroyed(const Building& building) const {
 }
 
 void Destroyer::DestroyBuilding(Building& building) {
+    // One whose record could not be read has no state to be demolished from, and goes at once.
+    if (building.IsRecordUnreadable()) {
+        DestroyTile(&building.Tile());
+        return;
+    }
     const bool canBeQueued = building.State() == BuildingState::Normal;
     building.SetInDemolishingState(IsDestroying() ? DemolishList().back()->SpotInDestroyQueue() + 1 : 1);
     // A building that has refused would hold up the queue for good.

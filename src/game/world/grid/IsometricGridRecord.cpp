@@ -7,6 +7,7 @@
 #include "base/text/Text.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Builder.h"
+#include "game/world/buildings/Building.h"
 #include "game/world/grid/ObjectTemplateManager.h"
 #include "game/world/roads/RoadBuilder.h"
 
@@ -190,17 +191,21 @@ void IsometricGrid::ReadEntry(const std::string& key, const std::string& value) 
     }
 
     // A damaged object costs itself alone. The rest of the island loads and is saved as it changes; the object stays
-    // where it stands, and its own record, which it no longer writes, stays as it was.
+    // where it stands, and its own record, which it no longer writes, stays as it was, until the player clears it.
+    Handle<GridTile> placed;
     try {
         const bool isPlaced = objectTemplate.Get<Road>()
                                   ? Island().RoadBuilder().BuildAt(objectTemplate, index, true)
                                   : Island().Builder().BuildAt(objectTemplate, index, mirrored, true);
         if (!isPlaced)
             return;
-        if (const GridTile* tile = TileAt(index); tile && tile->Owner().Get<Serializing>())
-            tile->Owner().Require<Serializing>().Deserialize();
+        placed = TileAt(index);
+        if (placed && placed->Owner().Get<Serializing>())
+            placed->Owner().Require<Serializing>().Deserialize();
     } catch (const std::exception& error) {
         Log::Error("Grid entry {} => {} could not be read: {}", key, value, Describe(error));
+        if (Building* building = placed ? placed->Owner().Get<Building>() : nullptr)
+            building->OnRecordUnreadable();
     }
 }
 
