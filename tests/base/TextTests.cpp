@@ -3,6 +3,7 @@
 #include "base/Guid.h"
 #include "base/text/Base64.h"
 #include "base/text/Format.h"
+#include "base/text/OutsideText.h"
 #include "base/text/Utf8.h"
 
 #include <gmock/gmock.h>
@@ -93,6 +94,29 @@ TEST(Text, QuotesOutsideTextShortOnOneLineAndWellFormed) {
     };
     for (const auto& [text, quoted] : cases)
         EXPECT_EQ(Text::Quote(text), quoted);
+}
+
+TEST(Text, ShowsOutsideTextWithoutControlsOrTurnsOfDirection) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"K7Q2", "K7Q2"},
+        // C0, with the line breaks and tabs among them, and DEL.
+        {std::string("A\0B", 3) + "\a\x1b[31mC\r\n\tD\x1f\x7f", "AB[31mCD"},
+        // C1, which in UTF-8 are two bytes each.
+        {"a\u0080b\u0085c\u009bd\u009f", "abcd"},
+        // Embeddings and overrides, then isolates.
+        {"\u202A1\u202B2\u202C3\u202D4\u202E5", "12345"},
+        {"\u20666\u20677\u20688\u20699", "6789"},
+        // Next to them: no-break space, the direction marks, zero-width joiners, a byte-order mark, and the characters
+        // just past each range.
+        {"\u00A0\u200E\u200F\u061C\u200B\u200D\uFEFF\u2029\u202F\u206A",
+         "\u00A0\u200E\u200F\u061C\u200B\u200D\uFEFF\u2029\u202F\u206A"},
+        // Tags and patterns are no business of this.
+        {"<color=#FF0000>{0}</color> & 城 مرحبا", "<color=#FF0000>{0}</color> & 城 مرحبا"},
+        {"\xff\xfe\u202E城", "\uFFFD\uFFFD城"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(Text::WithoutControls(text), shown) << Text::Quote(text);
 }
 
 TEST(Utf8, ReplacesWhatIsMalformedAndKeepsTheRest) {

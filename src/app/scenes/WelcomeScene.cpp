@@ -46,7 +46,7 @@ Node Content(Screen& screen, KVB::LoadingScreenController& moreGames) {
     return Column(Picture("brand/logo"), TallSpacer(), play.As(&screen.parts.playButton),
                   Row(LinkButtons(screen)).Named("Links"),
                   Row(Outlined({}, 18).Named("Version").As(&screen.parts.versionLabel), Spacer(),
-                      Outlined({}, 18).Named("FriendCode").As(&screen.parts.friendCodeLabel)))
+                      Outlined({}, 18).Named("FriendCode").Verbatim().As(&screen.parts.friendCodeLabel)))
         .Padding({24, 24, 36, 16})
         .Holding(MoreGames(moreGames));
 }

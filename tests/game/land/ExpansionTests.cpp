@@ -127,6 +127,19 @@ TEST_F(BuyingLand, ASecondOfferOfTheSameBlockChargesNothing) {
     EXPECT_EQ(KVBGameStats::Instance()->NumberOfExpansionsPurchased(), 1);
 }
 
+TEST_F(BuyingLand, APlotOfMoreWaterThanLandIsOfferedAsSea) {
+    const std::string land = "Buy this plot and give your city room to grow. The trees and rocks are cleared for you.";
+    const std::string sea = "Buy this stretch of sea and build out over the water: piers, boats and villas on stilts. "
+                            "Any rocks in it are cleared for you.";
+    // All water; all grass; 33 cells of water in 42; 12 in 34.
+    for (const auto& [u, v, body] :
+         std::vector<std::tuple<int, int, std::string>>{{8, 8, sea}, {6, 5, land}, {7, 3, sea}, {6, 3, land}}) {
+        Open(BuyExpansionPopupRequest(*Expansions().GetBlock(u, v)));
+        EXPECT_TRUE(Sees('"' + body + '"')) << u << ", " << v;
+        Back();
+    }
+}
+
 TEST_F(BuyingLand, StaysLockedWithoutTheMoneyOrANeighbour) {
     GameState().SetBalance({Currencies::Cash, 49999});
     Buy(Meadow(), "BuyWithCash");

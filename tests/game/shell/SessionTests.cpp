@@ -59,9 +59,10 @@ TEST(WelcomeScreen, ShowsTheFriendCodeAndOnlyTheLinksThatHaveAnAddress) {
     Installation installation;
     installation.Configure("links.privacy_policy = 'https://example.org/privacy'");
     installation.Run([](HeadlessEngine& engine) {
-        Storage::Get(Player)->Root().Set("userKey", "AB12CD");
+        // Without the controls and the turn of direction that the server sent along, and with its tag as it stands.
+        Storage::Get(Player)->Root().Set("userKey", "\u202EAB12\aCD\x1b<color=#FF0000>");
         Playing::StartToWelcome(engine);
-        EXPECT_THAT(Sight::Find("\"Your friend code: AB12CD\""), testing::SizeIs(1));
+        EXPECT_THAT(Sight::Find("\"Your friend code: AB12CD<color=#FF0000>\""), testing::SizeIs(1));
         EXPECT_EQ(Engine::Object::Find("Links")->ChildCount(), 1);
         Playing::Tap(engine, "\"Privacy policy\"");
         EXPECT_THAT(engine.window.openedAddresses, testing::ElementsAre("https://example.org/privacy"));

@@ -1,6 +1,7 @@
 #include "base/text/Text.h"
 #include "game/city/world_map/WorldMapController.h"
 #include "game/economy/KVBGameState.h"
+#include "game/online/KVBWebService.h"
 #include "game/shell/loading/GameSceneRequest.h"
 #include "game/shell/loading/Loader.h"
 #include "game/shell/loading/WelcomeSceneRequest.h"
@@ -112,6 +113,28 @@ TEST_F(CommunityOnline, ThePlayerSignsUpForTheNewsletter) {
     Wait(1);
     EXPECT_TRUE(KVBNewsletterRequester::Instance()->Subscribed());
     EXPECT_FALSE(Shows("Sign up for the newsletter"));
+}
+
+TEST_F(CommunityOnline, AFriendCodeIsShownWithoutItsControlsAndSentBackAsItCame) {
+    const std::string code = "\u202EK7\aQ2\x1b\u2066<color=#FF0000>{0}</color>";
+    const std::string shown = "Your friend code: K7Q2<color=#FF0000>{0}</color>";
+    server.On("/wexa/userprops.php", Reply::Ok("userKey=" + code + "\nuserId=42"));
+    Playing::StartToCity(*this);
+    Playing::Tap(*this, "Social");
+    EXPECT_TRUE(AwaitText(shown, 20));
+    Playing::Tap(*this, "Gifts");
+    EXPECT_TRUE(AwaitText(shown));
+    Press(Platform::Key::Back);
+    Wait(1);
+    Press(Platform::Key::Back);
+    Wait(1);
+    Playing::Tap(*this, "Settings");
+    EXPECT_TRUE(AwaitText(shown));
+
+    EXPECT_EQ(KVBWebService::Instance()->UserKey(), code);
+    KVBWebService::Instance()->ForcePullRequest();
+    ASSERT_TRUE(WaitUntil([&] { return Requests("/wexa/userprops.php").size() == 2; }, 5));
+    EXPECT_EQ(Requests("/wexa/userprops.php").back().Field("userKey"), code);
 }
 
 TEST_F(CommunityOnline, RepliesThatAreNoneOfTheAnswersAreLoggedInShort) {

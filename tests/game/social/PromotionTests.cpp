@@ -25,10 +25,12 @@ protected:
         server.On("/art/poster.png", Reply::Ok(picture({1500, 500})));
         server.On("/art/banner.png", Reply::Ok(picture({400, 100})));
         server.On("/art/icon.png", Reply::Ok(picture({96, 96})));
-        const auto game = [](int id) {
-            return fmt::format(R"({{"id": {0}, "name": "Harbour Tales {0}", "app_id": "net.orvane.game{0}",
+        // The names of the first two bring controls, turns of direction and a tag along: the screens leave out the
+        // first two and show the tag as it stands.
+        const auto game = [](int id, std::string_view name) {
+            return fmt::format(R"({{"id": {0}, "name": "{1}", "app_id": "net.orvane.game{0}",
                                  "download_url": "https://store.example/game{0}"}})",
-                               id);
+                               id, name);
         };
         const auto ad = [this](int id, int game, std::string_view asset) {
             return fmt::format(R"({{"id": {}, "game": {}, "weight": 1, "asset": "{}"}})", id, game,
@@ -38,8 +40,9 @@ protected:
                   Reply::Ok(fmt::format(
                       R"({{"version": "1", "rules": {{"version": "0.2", "lifetime": 100000, "games": [{},{},{}],
                                      "ads": {{"interstitial": [{}], "banner": [{}], "icon": [{}]}}}}}})",
-                      game(1), game(2), game(3), ad(11, 1, "/art/poster.png"), ad(21, 2, "/art/banner.png"),
-                      ad(31, 3, "/art/icon.png"))));
+                      game(1, R"(\u202eHarbour\u0007 Tales 1\u001b)"),
+                      game(2, R"(<color=#FF0000>Harbour Tales\u0085 2\u2069</color>)"), game(3, "Harbour Tales 3"),
+                      ad(11, 1, "/art/poster.png"), ad(21, 2, "/art/banner.png"), ad(31, 3, "/art/icon.png"))));
     }
 
     static bool Shows(std::string_view what) { return !Sight::Find(what).empty(); }
@@ -76,7 +79,7 @@ TEST_F(Promotion, OtherGamesAreShownInAllThreePlacesAndReported) {
     Playing::Tap(*this, "Settings");
     Playing::Tap(*this, "\"More games\"");
     ASSERT_TRUE(WaitUntil([] { return Shows("00"); }, 5));
-    EXPECT_TRUE(Shows("\"Harbour Tales 2\""));
+    EXPECT_TRUE(Shows("\"<color=#FF0000>Harbour Tales 2</color>\""));
     Playing::Tap(*this, "Download");
     EXPECT_THAT(window.openedAddresses.back(), StartsWith("https://store.example/game2?"));
     Press(Platform::Key::Back);

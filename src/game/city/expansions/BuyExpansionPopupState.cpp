@@ -11,6 +11,14 @@ using TALMOEngine::Currencies;
 
 namespace {
 
+/// A block of more water than land is sold as a stretch of sea.
+bool IsAtSea(const ExpansionBlock& block) {
+    const auto water = std::ranges::count_if(block.Cells(), [](const TALMOEngine::GridElement* cell) {
+        return cell->Type() == KVBEnums::SurfaceType::Water;
+    });
+    return 2 * water > block.AvailableElements();
+}
+
 void CountPurchase(const Currencies& spent) {
     KVBGameStats* stats = KVBGameStats::InstanceIfAvailable();
     if (!stats)
@@ -43,7 +51,9 @@ void BuyExpansionPopupState::Enter(State* oldState) {
 
 void BuyExpansionPopupState::OpenPopup(const PopupRequest& request) {
     _block = dynamic_cast<const BuyExpansionPopupRequest&>(request).Block();
-    ViewAs<BuyExpansionPopupView>().SetPrice(_block->Price());
+    auto& view = ViewAs<BuyExpansionPopupView>();
+    view.SetPrice(_block->Price());
+    view.SetAtSea(IsAtSea(*_block));
 }
 
 void BuyExpansionPopupState::BuyWith(std::string_view currency) {

@@ -10,11 +10,14 @@ class BuyExpansionPopupView final : public PopupBaseView {
 public:
     void Build() override;
     void SetPrice(const TALMOEngine::Currencies& price);
+    /// Speaks of a stretch of sea rather than of land.
+    void SetAtSea(bool atSea);
 
     void OnBuyWithGoldClicked();
     void OnBuyWithCashClicked();
 
 private:
+    Handle<LocalizedText> _body;
     Handle<LocalizedText> _goldPriceText;
     Handle<LocalizedText> _cashPriceText;
 };

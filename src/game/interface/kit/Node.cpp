@@ -106,6 +106,15 @@ Node Node::Rotated(float degrees) const {
     return With([degrees](Object& object) { object.SetLocalRotation(degrees); });
 }
 
+Node Node::Verbatim() const {
+    return With([](Object& object) {
+        Label& label = Find<Label>(object);
+        LabelStyle style = label.Style();
+        style.readsTags = false;
+        label.SetStyle(style);
+    });
+}
+
 Node Node::About(std::string part) const {
     Node node = *this;
     node._subject = std::move(part);

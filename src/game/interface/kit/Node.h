@@ -101,6 +101,8 @@ public:
     [[nodiscard]] Node FontSize(float size) const;
     [[nodiscard]] Node Tint(Color color) const;
     [[nodiscard]] Node Rotated(float degrees) const;
+    /// Shows the tags in its text as they stand, as a field does, for text that comes from outside.
+    [[nodiscard]] Node Verbatim() const;
 
     /// Names the descendant that `As` looks at first, such as a bar's fill.
     [[nodiscard]] Node About(std::string part) const;

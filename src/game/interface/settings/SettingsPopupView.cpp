@@ -1,5 +1,6 @@
 #include "game/interface/settings/SettingsPopupView.h"
 
+#include "base/text/OutsideText.h"
 #include "framework/localization/Cultures.h"
 #include "framework/localization/Localization.h"
 #include "framework/storage/Storage.h"
@@ -60,7 +61,7 @@ void SettingsPopupView::Build() {
                 LinkButton(Links::PrivacyPolicy, "icons/privacy", "link_privacy_policy",
                            Calling(&Popup::OpenPrivacyPolicy)),
                 TextButton(Tone::Red, "icons/restart", "option_start_new_game", Calling(&Popup::NewGame))),
-           Column(Line().As(&_friendCodeText), Caption().As(&_versionText)).Spacing(2))
+           Column(Line().Verbatim().As(&_friendCodeText), Caption().As(&_versionText)).Spacing(2))
         .Furnish(Owner());
 
     // Switching it on takes a confirmation or two, long after the tap.
@@ -90,7 +91,7 @@ void SettingsPopupView::UpdateContent() {
     _friendCodeText->Owner().SetActive(userKey != nullptr);
     if (userKey)
         _friendCodeText->SetLocalizedString(
-            Format(Key("loading_screen.social_your_friendcode"), Literal(userKey->ToString())));
+            Format(Key("loading_screen.social_your_friendcode"), Literal(Text::WithoutControls(userKey->ToString()))));
 }
 
 Action SettingsPopupView::Calling(void (SettingsPopupState::*operation)()) {

@@ -1,5 +1,6 @@
 #include "game/shell/startup/KVBLoadingScreen.h"
 
+#include "base/text/OutsideText.h"
 #include "framework/localization/Localization.h"
 #include "framework/storage/Storage.h"
 #include "framework/utilities/IDictionaryExtensions.h"
@@ -77,7 +78,7 @@ void KVBLoadingScreen::FillInfoBox() const {
     const Save::Value* userKey = Storage::Get(TALMO::Storage::StorageLifecycle::Player)->Root().Find("userKey");
     parts.friendCodeLabel->SetLocalizedString(
         userKey ? Localization::Format("{0} {1}", Localization::Key("social_your_friendcode"),
-                                       Localization::Literal(userKey->ToString()))
+                                       Localization::Literal(Text::WithoutControls(userKey->ToString())))
                 : Localization::EmptyLocalizedString);
     parts.versionLabel->SetLocalizedString(Localization::Format(
         Localization::Key("your_game_version"), Localization::Literal(KVBGameConstants::VersionString())));

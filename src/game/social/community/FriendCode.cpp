@@ -1,5 +1,6 @@
 #include "game/social/community/FriendCode.h"
 
+#include "base/text/OutsideText.h"
 #include "framework/localization/Localization.h"
 #include "game/online/KVBWebService.h"
 
@@ -9,5 +10,5 @@ LocalizedString KVB::FriendCodeText(const std::string& friendCode) {
     if (friendCode.empty() && !KVBWebService::HasServer())
         return Key("social_friendcode_offline");
     return Format(Key("loading_screen.social_your_friendcode"),
-                  friendCode.empty() ? Key("social_loading") : Literal(friendCode));
+                  friendCode.empty() ? Key("social_loading") : Literal(Text::WithoutControls(friendCode)));
 }

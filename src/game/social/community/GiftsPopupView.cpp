@@ -17,7 +17,7 @@ void GiftsPopupView::Build() {
         links.push_back(TextButton(Tone::Blue, "link_twitter", Bind(this, &View::OnTwitterClicked)).Named("Twitter"));
     Dialog(*this, {.width = 640, .tone = Tone::Gold}, Title("social_gifts"),
            Row(Icon("icons/gift_code", 96), Body("social_gift_body").EqualWidth()).Spacing(20),
-           Inset(Line().Named("FriendCode").As(&_friendCodeLabel)),
+           Inset(Line().Named("FriendCode").Verbatim().As(&_friendCodeLabel)),
            Row(TextInput("social_enter_code", 40).Named("Code").Grow().Height(64).As(&_redeemField),
                GreenButton("social_redeem", Bind(this, &View::OnRedeemClicked)).Named("Redeem").As(&_redeemButton))
                .Spacing(16),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls/TextField.h"
+#include "framework/localization/LocalizedText.h"
 #include "game/interface/popups/PopupBaseView.h"
 #include "game/interface/widgets/InteractableButton.h"
 
@@ -8,7 +9,7 @@
 class OVPNewsletterPopupView final : public PopupBaseView {
 public:
     void Build() override;
-    /// Starts with empty fields.
+    /// Starts with empty fields, or, while the game is offline, says so and takes nothing.
     void Open() override;
     void SetData(bool isBusy);
 
@@ -16,6 +17,7 @@ public:
     void OnCloseClicked() override;
 
 private:
+    Handle<LocalizedText> _body;
     Handle<Engine::UI::TextField> _nameField;
     Handle<Engine::UI::TextField> _emailField;
     Handle<KVB::InteractableButton> _submitButton;

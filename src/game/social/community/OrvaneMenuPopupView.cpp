@@ -25,7 +25,7 @@ void OrvaneMenuPopupView::Build() {
     if (Links::HasAddress(Links::Forum))
         buttons.push_back(MenuButton("Forum", Tone::Blue, "icons/help", "social_faq", Bind(this, &View::OnFAQClicked)));
     Dialog(*this, {.width = 720, .tone = Tone::Purple}, Title("community"), Body("community_menu_body"),
-           Grid(2, {316, 72}, buttons), Inset(Line().Named("FriendCode").As(&_friendcodeLabel)))
+           Grid(2, {316, 72}, buttons), Inset(Line().Named("FriendCode").Verbatim().As(&_friendcodeLabel)))
         .Furnish(Owner());
     SetFriendcode({});
 }

@@ -1,5 +1,6 @@
 #include "game/social/cross_promo/OtherGameItem.h"
 
+#include "base/text/OutsideText.h"
 #include "framework/localization/Localization.h"
 #include "game/interface/kit/Kit.h"
 #include "packages/cross_promo/CrossPromoAd.h"
@@ -14,9 +15,10 @@ Engine::Template OtherGameItem::Template() {
                                   .FontSize(20)
                                   .Size(150, 48);
         // Pinned rather than laid out, so that a banner of any shape keeps its place.
-        Stack(Picture().Named("Banner").Size(200, 76).As(&item._gameImage).Pin(Anchor::MiddleLeft, {12, 0}),
-              Line().Named("Name").FontSize(18).Width(160).As(&item._name).Pin(Anchor::UpperRight, {-12, -8}),
-              download.Pin(Anchor::LowerRight, {-17, 8}))
+        Stack(
+            Picture().Named("Banner").Size(200, 76).As(&item._gameImage).Pin(Anchor::MiddleLeft, {12, 0}),
+            Line().Named("Name").Verbatim().FontSize(18).Width(160).As(&item._name).Pin(Anchor::UpperRight, {-12, -8}),
+            download.Pin(Anchor::LowerRight, {-17, 8}))
             .On("ui/card")
             .Furnish(object);
         item.SetWidth(Size.x);
@@ -28,7 +30,7 @@ void OtherGameItem::Init(std::shared_ptr<CrossPromo::CrossPromoAd> ad, const Eng
     _ad = std::move(ad);
     _gameImage->SetSprite(sprite);
     _gameImage->SetPreservesAspect(true);
-    _name->SetLocalizedString(Localization::Literal(_ad->DisplayName()));
+    _name->SetLocalizedString(Localization::Literal(Text::WithoutControls(_ad->DisplayName())));
 }
 
 void OtherGameItem::OnDownloadButtonClick() {

@@ -1,5 +1,6 @@
 #include "game/social/cross_promo/PromoPopupView.h"
 
+#include "base/text/OutsideText.h"
 #include "framework/localization/Localization.h"
 #include "game/interface/kit/Kit.h"
 #include "packages/cross_promo/CrossPromoAd.h"
@@ -30,7 +31,7 @@ void PromoPopupView::Build() {
     }),
                                   Bind(this, &PromoPopupView::OnPromoClicked));
     Dialog(*this, {.width = 820, .tone = Tone::Blue}, Title("other_games"), picture,
-           Row(Line().Named("Game").As(&_name).Grow(),
+           Row(Line().Named("Game").Verbatim().As(&_name).Grow(),
                GreenButton("other_games_download", Bind(this, &PromoPopupView::OnPromoClicked)).Named("Download"))
                .Spacing(16))
         .Furnish(Owner());
@@ -47,7 +48,7 @@ void PromoPopupView::SetOrvaneGame(std::shared_ptr<CrossPromo::CrossPromoAd> ad,
     const Vector2 size = GetImageSize(sprite);
     _layoutElement->SetPreferred(Engine::UI::Axis::X, size.x);
     _layoutElement->SetPreferred(Engine::UI::Axis::Y, size.y);
-    _name->SetLocalizedString(Localization::Literal(_crossPromoAd->DisplayName()));
+    _name->SetLocalizedString(Localization::Literal(Text::WithoutControls(_crossPromoAd->DisplayName())));
 }
 
 void PromoPopupView::OnPromoClicked() {
