@@ -5,10 +5,16 @@
 
 #include <toml++/toml.h>
 
+#include <algorithm>
+#include <array>
+
 namespace Platform {
 namespace {
 
 constexpr std::string_view FileName = "settings.toml";
+
+/// Settings without which a part of the game cannot start, so that an empty override keeps what is shipped.
+constexpr std::array NeverEmpty{std::string_view("analytics.table_prefix")};
 
 template <class Visitor>
 void ForEachLeaf(const toml::table& table, const std::string& prefix, const Visitor& visit) {
@@ -55,12 +61,18 @@ void Settings::Read(const Path& file, bool declaresKeys) {
     const auto report = [&](const toml::source_region& where, std::string_view problem) {
         Log::Error("{}:{}: {}", file.string(), where.begin.line, problem);
     };
+    const auto isRefusedEmpty = [&](const std::string& key, const std::string& value) {
+        return value.empty() && !declaresKeys && std::ranges::find(NeverEmpty, key) != NeverEmpty.end();
+    };
     try {
         ForEachLeaf(toml::parse(Get<Files>().Read(file)), "", [&](const std::string& key, const toml::node& node) {
             if (!declaresKeys && !_values.contains(key))
                 report(node.source(), fmt::format("there is no setting '{}'", key));
             else if (!node.is_string())
                 report(node.source(), fmt::format("'{}' must be a text in quotes", key));
+            else if (isRefusedEmpty(key, node.as_string()->get()))
+                Log::Warning("{}:{}: '{}' must not be empty, so it stays \"{}\"", file.string(),
+                             node.source().begin.line, key, _values[key]);
             else
                 _values[key] = node.as_string()->get();
         });

@@ -7,7 +7,8 @@
 namespace Platform {
 
 /// The addresses, tokens and identifiers of an installation: the content's `settings.toml`, overridden by a file of
-/// that name in the data folder. Whatever is wrong in either is logged with its file and line, and left out.
+/// that name in the data folder. Whatever is wrong in either is logged with its file and line, and left out; so is an
+/// empty override of a setting that the game cannot start without.
 class Settings {
 public:
     Settings();

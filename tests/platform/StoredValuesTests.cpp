@@ -11,8 +11,11 @@ namespace {
 
 using namespace Platform;
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 class PreferencesTest : public testing::Test {
 protected:
@@ -103,6 +106,64 @@ TEST_F(SettingsTest, AMalformedOverrideIsReportedAndLeftOut) {
 
     EXPECT_EQ(settings["server.token"], "shipped");
     EXPECT_THAT(log.Unexpected(), ElementsAre(HasSubstr("settings.toml:3:")));
+}
+
+// What is wrong is logged and named, and leaves what is shipped; only a setting that may be empty can be emptied.
+TEST_F(SettingsTest, AWrongOverrideKeepsTheShippedValue) {
+    struct Case {
+        std::string_view text;
+        std::string_view prefix;
+        std::string_view page;
+        Log::Level level;
+        std::string_view logged;
+    };
+    const Case cases[]{
+        {"[analytics]\ntable_prefix = ''", "shipped", "https://shop", Log::Level::Warning,
+         ":2: 'analytics.table_prefix' must not be empty, so it stays \"shipped\""},
+        {"analytics.table_prefix = \"\"", "shipped", "https://shop", Log::Level::Warning,
+         ":1: 'analytics.table_prefix'"},
+        {"[analytics]\ntable_prefix = 7", "shipped", "https://shop", Log::Level::Error, ":2: 'analytics.table_prefix'"},
+        {"analytics = { table_prefix = ['mine'] }", "shipped", "https://shop", Log::Level::Error,
+         ":1: 'analytics.table_prefix'"},
+        {"analytics = 'mine'", "shipped", "https://shop", Log::Level::Error, ":1: there is no setting 'analytics'"},
+        {"[links.store_page]\naddress = 'x'", "shipped", "https://shop", Log::Level::Error,
+         "'links.store_page.address'"},
+        {"[analytics\ntable_prefix = 'mine'", "shipped", "https://shop", Log::Level::Error, ":1:"},
+        {"[links]\nstore_page = ''\n[analytics]\ntable_prefix = 'a'\ntable_prefix = 'b'", "shipped", "https://shop",
+         Log::Level::Error, ":5:"},
+        {"[analytics]\ntable_prefix = '\xFF'", "shipped", "https://shop", Log::Level::Error, ":2:"},
+        // Only empty is nothing: a link without an address has no button.
+        {"[links]\nstore_page = ''\n[analytics]\ntable_prefix = ' '", " ", "", {}, ""},
+    };
+    for (const Case& wrong : cases) {
+        files.Write(files.ContentFolder() / "settings.toml",
+                    "cloud_folder = ''\n[analytics]\ntable_prefix = 'shipped'\n[links]\nstore_page = 'https://shop'\n");
+        files.Write(files.DataFolder() / "settings.toml", wrong.text);
+        const std::size_t before = log.Lines().size();
+        const Settings settings;
+
+        EXPECT_EQ(settings["analytics.table_prefix"], wrong.prefix) << wrong.text;
+        EXPECT_EQ(settings["links.store_page"], wrong.page) << wrong.text;
+        const std::vector lines(log.Lines().begin() + static_cast<long>(before), log.Lines().end());
+        if (wrong.logged.empty()) {
+            EXPECT_THAT(lines, IsEmpty()) << wrong.text;
+            continue;
+        }
+        ASSERT_THAT(lines, SizeIs(1)) << wrong.text;
+        EXPECT_EQ(lines[0].level, wrong.level) << wrong.text;
+        EXPECT_THAT(lines[0].text,
+                    AllOf(HasSubstr((folder.Path() / "settings.toml").string()), HasSubstr(wrong.logged)))
+            << wrong.text;
+    }
+}
+
+TEST_F(SettingsTest, AnOverrideThatCannotBeReadIsReportedAndLeftOut) {
+    files.Write(files.ContentFolder() / "settings.toml", "[server]\ntoken = 'shipped'\n");
+    std::filesystem::create_directory(files.DataFolder() / "settings.toml");
+    const Settings settings;
+
+    EXPECT_EQ(settings["server.token"], "shipped");
+    EXPECT_THAT(log.Unexpected(), ElementsAre(HasSubstr("settings.toml")));
 }
 
 } // namespace

@@ -17,6 +17,14 @@ constexpr PixelSize InitialSize{1280, 720};
 constexpr PixelSize MinimumSize{640, 480};
 constexpr float PointsPerInch = 96;
 
+/// The part of the first display that panels and docks leave free, if the desktop tells.
+std::optional<PixelRect> UsableArea() {
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0)
+        return std::nullopt;
+    return PixelRect{area.x, area.y, area.w, area.h};
+}
+
 std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
     switch (event.keysym.sym) {
     case SDLK_ESCAPE:
@@ -37,6 +45,19 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
 
 } // namespace
 
+PixelSize FirstWindowSize(std::optional<PixelSize> usable) {
+    if (!usable || (usable->width >= InitialSize.width && usable->height >= InitialSize.height))
+        return InitialSize;
+    const auto [width, height] = *usable;
+    // The widest of the initial shape that fits; rounding may not take it past the area's edge.
+    const int fitted = std::min(width, height * InitialSize.width / InitialSize.height);
+    PixelSize size{fitted, std::min(height, (fitted * InitialSize.height + InitialSize.width / 2) / InitialSize.width)};
+    // Below the smallest window the game is laid out for it keeps that instead, as far as the area allows.
+    size.width = std::max(size.width, std::min(MinimumSize.width, width));
+    size.height = std::max(size.height, std::min(MinimumSize.height, height));
+    return size;
+}
+
 SdlWindow::SdlWindow(const std::string& title, bool preferGpu) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -48,12 +69,19 @@ SdlWindow::SdlWindow(const std::string& title, bool preferGpu) {
     if (SDL_GetCurrentVideoDriver() == std::string_view("x11"))
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
-    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, InitialSize.width,
-                                   InitialSize.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                  SDL_DestroyWindow);
+    const std::optional<PixelRect> usable = UsableArea();
+    const PixelSize size = FirstWindowSize(usable ? std::optional(usable->Size()) : std::nullopt);
+    // Centred on what panels leave free, so that none covers a part of it.
+    const int x = usable ? usable->x + (usable->width - size.width) / 2 : SDL_WINDOWPOS_CENTERED;
+    const int y = usable ? usable->y + (usable->height - size.height) / 2 : SDL_WINDOWPOS_CENTERED;
+    _window.reset(
+        SDL_CreateWindow(title.c_str(), x, y, size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        SDL_DestroyWindow);
     if (!_window)
         throw Error(fmt::format("Could not open a window: {}", SDL_GetError()));
-    SDL_SetWindowMinimumSize(_window.get(), MinimumSize.width, MinimumSize.height);
+    // A minimum above the window's size would make it grow past the screen again.
+    SDL_SetWindowMinimumSize(_window.get(), std::min(MinimumSize.width, size.width),
+                             std::min(MinimumSize.height, size.height));
     SDL_StopTextInput();
 
     if (preferGpu)

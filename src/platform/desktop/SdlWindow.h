@@ -9,6 +9,10 @@ union SDL_Event;
 
 namespace Platform {
 
+/// The size of the first window on a display of which `usable` is free: 1280 x 720, or on a smaller screen as much of
+/// that shape as fits. Measured in SDL's points.
+PixelSize FirstWindowSize(std::optional<PixelSize> usable);
+
 /// A resizable desktop window. Closing it, SIGTERM and SIGINT all ask to quit.
 class SdlWindow final : public Window {
 public:

@@ -4,6 +4,7 @@
 #include "game/economy/stats/KVBGameStats.h"
 #include "game/progression/advisor/Advice.h"
 #include "game/progression/rewards/DailyReward.h"
+#include "game/progression/rewards/DailyRewardsManager.h"
 #include "game/progression/rewards/popups/DailyRewardPopupState.h"
 #include "game/progression/rewards/popups/LevelUpPopupState.h"
 #include "game/progression/tutorial/KVBTutorialManager.h"
@@ -114,6 +115,36 @@ TEST_F(Progression, ARewardWhoseDayEndsWhileItIsOfferedPaysWhatItShowed) {
     }
     Settle();
     EXPECT_FALSE(PopupManager::Instance()->IsPopupOpen<DailyRewardPopupState>());
+}
+
+// From now, so that one already due is as far in the past as it is due.
+TEST_F(Progression, TheDaysRemindersCountTheSecondsFromNow) {
+    KVBGameState::Instance()->EarnCurrencies(
+        {Currencies::XP, KVBGameState::Instance()->GetXpForLevelsUp(DailyReward::LoadMinimumLevel() - 1)});
+    Settle();
+    ASSERT_TRUE(DailyRewardsManager::Instance()->HasStarted());
+    struct Case {
+        bool collected;
+        DateTime now;
+        std::vector<int> delays;
+    };
+    // The day ends at midnight; the reminders fall at noon and at six, of that day or, once collected, of the next.
+    const Case cases[]{
+        {false, DateTime(2027, 1, 4, 15, 0, 0, DateTimeKind::Utc).AddSeconds(0.7), {-10800, 10799}},
+        {false, {2027, 1, 5, 3, 0, 0, DateTimeKind::Utc}, {-54000, -32400}},
+        {true, {2027, 1, 5, 3, 0, 0, DateTimeKind::Utc}, {32400, 54000}},
+        {true, {2027, 1, 6, 0, 0, 0, DateTimeKind::Utc}, {-43200, -21600}},
+        {true, {2100, 1, 1, 0, 0, 0, DateTimeKind::Utc}, {-2000000000, -2000000000}},
+    };
+    for (const Case& when : cases) {
+        if (when.collected)
+            DailyRewardsManager::Instance()->Collect();
+        clocks.utcNow = when.now;
+        std::vector<int> delays;
+        for (const auto& reminder : DailyRewardsManager::Instance()->GetNotifications())
+            delays.push_back(reminder->Seconds());
+        EXPECT_EQ(delays, when.delays) << when.now.ToString();
+    }
 }
 
 TEST(CityAdvice, FollowsWhatIsLacking) {

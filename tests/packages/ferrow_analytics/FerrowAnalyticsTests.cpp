@@ -228,10 +228,25 @@ TEST_F(FerrowAnalyticsTest, WithoutAnAddressItNeitherSendsNorHoards) {
 }
 
 TEST_F(FerrowAnalyticsTest, WithoutATablePrefixItDoesNotStart) {
-    Configure("[analytics]\ntable_prefix = ''");
+    const Platform::Path shipped = files.ContentFolder() / "settings.toml";
+    files.Substitute("settings.toml",
+                     Text::Replace(files.Read(shipped), "table_prefix = \"calvoria\"", "table_prefix = ''"));
+    Configure("");
 
     EXPECT_THROW(Initialize(), FormatError);
     EXPECT_FALSE(IsAvailable());
+}
+
+// The data folder's settings can empty it, but not stop the library: the shipped prefix stays.
+TEST_F(FerrowAnalyticsTest, AnEmptyTablePrefixInTheDataFolderKeepsTheShippedOne) {
+    Configure(SettingsFor(server) + "[analytics]\ntable_prefix = ''\n");
+    Initialize();
+    ASSERT_TRUE(IsAvailable());
+    LogEvent("probe");
+
+    EXPECT_EQ(SecondsUntilRequest("/events"), 10);
+    EXPECT_THAT(Decode(Requests("/events").at(0).body), EndsWith(R"( 17: "calvoria" )"));
+    EXPECT_EQ(log.Count("'analytics.table_prefix' must not be empty"), 1);
 }
 
 TEST_F(FerrowAnalyticsTest, SurvivesAnyTuningReply) {

@@ -67,10 +67,12 @@ OrvaneNotifications::NotificationList DailyRewardsManager::GetNotifications() {
     if (!_endTimeStampUTC)
         return {};
     const double untilEnd = (*_endTimeStampUTC - UtcNow()).TotalSeconds();
+    // A reminder that is already due keeps how long ago it was; the bounds only keep an end time that is decades off
+    // within the delay's range.
     const auto reminder = [&](double daysAfterEnd, std::string key) {
         return KVB::NotificationData::Create(KVBEnums::NotificationId::DailyRewards,
                                              KVBEnums::NotificationChannelId::FreeRewards,
-                                             static_cast<int>(std::clamp(untilEnd + daysAfterEnd * 86400, -1.0, 2e9)),
+                                             static_cast<int>(std::clamp(untilEnd + daysAfterEnd * 86400, -2e9, 2e9)),
                                              Localization::Key(std::move(key)).Translate());
     };
     if (_hasCollected)
