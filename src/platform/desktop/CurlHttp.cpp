@@ -4,6 +4,7 @@
 #include "base/Math.h"
 #include "base/text/Text.h"
 
+#include <chrono>
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -55,14 +56,11 @@ public:
         if (result == CURLE_OK)
             curl_easy_getinfo(_easy.get(), CURLINFO_REDIRECT_URL, &target);
         if (target) {
-            curl_off_t microseconds = 0;
-            curl_easy_getinfo(_easy.get(), CURLINFO_TOTAL_TIME_T, &microseconds);
-            _secondsLeft -= static_cast<double>(microseconds) / 1e6;
             if (++_redirects > MaxRedirects)
                 result = CURLE_TOO_MANY_REDIRECTS;
             else if (!MayFollowRedirect(_request, _url, target))
                 return Refuse(target);
-            else if (_secondsLeft <= 0)
+            else if (SecondsLeft() <= 0)
                 result = CURLE_OPERATION_TIMEDOUT;
             else
                 return Follow(target);
@@ -89,9 +87,16 @@ private:
         _url = std::move(url);
         _body.clear();
         Set(CURLOPT_URL, _url.c_str());
-        Set(CURLOPT_TIMEOUT_MS, std::max(Math::Truncate<long>(_secondsLeft * 1000), 1L));
+        Set(CURLOPT_TIMEOUT_MS, std::max(Math::Truncate<long>(SecondsLeft() * 1000), 1L));
         curl_multi_add_handle(_multi.get(), _easy.get());
     }
+
+    static double Now() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
+    /// Of the time-out, which runs from sending on and not only while curl works on a hop: frames pass between hops.
+    double SecondsLeft() const { return _deadline - Now(); }
 
     void Follow(std::string target) {
         long status = 0;
@@ -126,7 +131,7 @@ private:
     HttpRequest _request;
     /// Where it was last sent.
     std::string _url;
-    double _secondsLeft = _request.timeoutSeconds;
+    double _deadline = Now() + _request.timeoutSeconds;
     int _redirects = 0;
     std::string _body;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};

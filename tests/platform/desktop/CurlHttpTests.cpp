@@ -224,6 +224,23 @@ TEST_F(CurlHttpTest, ASilentServerTimesOut) {
     EXPECT_THAT(Exchange(request).error, HasSubstr("Timeout"));
 }
 
+TEST_F(CurlHttpTest, TheTimeOutCoversEveryRedirectAndTheFramesBetween) {
+    // Each hop is answered at once, but a slow frame passes before the next is sent.
+    for (int hop = 0; hop < 8; ++hop)
+        server.On(fmt::format("/{}", hop), Reply::Status(307, "", {{"Location", fmt::format("/{}", hop + 1)}}));
+    server.On("/8", Reply::Ok("too late"));
+    HttpRequest request = HttpRequest::Get(server.Url("/0"));
+    request.timeoutSeconds = 1;
+    const auto transfer = http.Send(request);
+
+    while (!transfer->response) {
+        http.Poll();
+        std::this_thread::sleep_for(100ms);
+    }
+
+    EXPECT_THAT(transfer->response->error, HasSubstr("Timeout"));
+}
+
 TEST_F(CurlHttpTest, AStalledRequestHoldsUpNoOtherAndEndsWhenReleased) {
     server.On("/slow", Reply::Silence());
     server.On("/quick", Reply::Ok("done"));
