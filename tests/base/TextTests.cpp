@@ -114,6 +114,11 @@ TEST(Text, ShowsOutsideTextWithoutControlsOrTurnsOfDirection) {
         // Tags and patterns are no business of this.
         {"<color=#FF0000>{0}</color> & 城 مرحبا", "<color=#FF0000>{0}</color> & 城 مرحبا"},
         {"\xff\xfe\u202E城", "\uFFFD\uFFFD城"},
+        // Bytes of the C1 range that stand alone, an escape written too long, and one cut short before a control.
+        {"a\x85"
+         "b\x9b",
+         "a\uFFFDb\uFFFD"},
+        {"\xc0\x9b[2J\xe2\x80\x1b", "\uFFFD[2J\uFFFD"},
     };
     for (const auto& [text, shown] : cases)
         EXPECT_EQ(Text::WithoutControls(text), shown) << Text::Quote(text);

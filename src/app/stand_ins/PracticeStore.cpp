@@ -1,6 +1,7 @@
 #include "app/stand_ins/PracticeStore.h"
 
 #include "app/stand_ins/SystemScreen.h"
+#include "base/text/OutsideText.h"
 #include "base/text/Text.h"
 #include "framework/localization/Cultures.h"
 #include "framework/localization/Localization.h"
@@ -114,8 +115,10 @@ void PracticeStore::ShowSheet(const Listing& product) {
             Refuse(identifier, PurchaseFailure::UserCancelled);
     });
 
+    // What a pack is called may come from the game server, with its price points.
     const Node body =
-        Column(Inset(Row(Heading(Literal(product.description)), Spacer(), Heading(Literal(product.priceText)))),
+        Column(Inset(Row(Heading(Literal(Text::WithoutControls(product.description))).Verbatim(), Spacer(),
+                         Heading(Literal(product.priceText)))),
                Body("practice_store.no_charge"),
                Row(RedButton("cancel", cancel).Named("Cancel"), GreenButton("practice_store.buy", buy).Named("Buy")))
             .Spacing(18)

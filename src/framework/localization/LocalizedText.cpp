@@ -39,13 +39,16 @@ void LocalizedText::Apply() {
         return label.SetText({});
 
     std::string text = TranslateFor(Owner(), _value);
+    // A label that shows its tags as they stand shows outside text, whose tags are only letters.
+    const bool readsTags = label.Style().readsTags;
     if (_toUpper) {
-        // A label reads its tags in lower case only.
         text = Localization::CurrentCultureInfo().ToUpper(text);
-        text = Text::Replace(Text::Replace(text, "<COLOR=", "<color="), "</COLOR>", "</color>");
+        // A label reads its tags in lower case only.
+        if (readsTags)
+            text = Text::Replace(Text::Replace(text, "<COLOR=", "<color="), "</COLOR>", "</color>");
     }
     const bool isArabic = Localization::IsCurrentCultureArabic();
-    if (isArabic)
+    if (isArabic && readsTags)
         text = ArabicScript::Fix(text);
 
     Engine::UI::LabelStyle style = label.Style();

@@ -176,6 +176,23 @@ TEST_F(LocalizationTest, ALabelMirrorsAndGetsTagsThatItCanRead) {
     EXPECT_EQ(label.Text(), "");
 }
 
+TEST_F(LocalizationTest, ALabelThatShowsItsTagsAsTheyStandKeepsThemAsTheyCame) {
+    Engine::Object& object = Engine::Object::Create("Label");
+    auto& label = object.Add<Engine::UI::Label>("", Engine::UI::LabelStyle{.readsTags = false});
+    auto& text = object.Add<LocalizedText>("hello");
+    const std::string shown = "لديك >/color< b >color=#FF0000< <color=#00ff00>c</color>";
+    text.SetLocalizedString(Literal(shown));
+    for (const char* language : {"Arabic", "English"}) {
+        Speak(language);
+        text.SetToUpper(false);
+        text.Apply();
+        EXPECT_EQ(label.Text(), shown) << language;
+        text.SetToUpper(true);
+        text.Apply();
+        EXPECT_EQ(label.Text(), "لديك >/COLOR< B >COLOR=#FF0000< <COLOR=#00FF00>C</COLOR>") << language;
+    }
+}
+
 TEST(ShippedTexts, EveryCultureLoadsWithoutComplaint) {
     Support::HeadlessEngine engine;
     for (const Culture& culture : AvailableCultures())

@@ -116,4 +116,20 @@ TEST_F(PurchaseTest, TheStoreSaysItsPricesInTheNumbersOfTheGamesLanguage) {
     }
 }
 
+TEST_F(PurchaseTest, TheStoreShowsAPacksTextWithoutItsControlsAndWithItsTagsAsTheyStand) {
+    // As the game server's price points may word it.
+    const std::vector<Platform::Store::Listing> products{
+        {.identifier = "gold_pack_1",
+         .description = "\u202E50\a Gold\x1b\u2066<color=#FF0000>!</color>",
+         .currencyCode = "USD",
+         .price = Decimal::FromParts(199, 2, false)}};
+    Listings listings;
+    Store().Initialize(products, &listings);
+    Wait(0.1f);
+    Store().InitiatePurchase("gold_pack_1");
+    Settle();
+    EXPECT_TRUE(Sees("\"50 Gold<color=#FF0000>!</color>\""));
+    TapOn("Cancel");
+}
+
 } // namespace
