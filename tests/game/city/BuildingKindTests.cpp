@@ -63,6 +63,22 @@ protected:
         On<Shop>(plot)->GetProfitBehaviour<CommercialProfitBehaviour>()->OnIconClicked();
         Step(2);
     }
+    /// Whether a tap on the building opens its menu with Demolish, and nothing else, enabled. The menu is closed again.
+    static bool OffersOnlyDemolish(KVBBuilding& building) {
+        building.Owner().Require<TALMOEngine::Clickable>().OnClick(building.Owner());
+        const std::vector<OverlayButtons*> menus = Engine::Object::Find("Overlays")->GetAllInChildren<OverlayButtons>();
+        EXPECT_EQ(menus.size(), 1);
+        if (menus.size() != 1)
+            return false;
+        const auto enabled = [](const OverlayButton& button) {
+            return button.Owner().Require<Engine::UI::Button>().IsInteractable();
+        };
+        const OverlayButtons& menu = *menus.front();
+        const bool onlyDemolish = enabled(menu.DemolishButton()) && !enabled(menu.InfoButton()) &&
+                                  !enabled(menu.MoveButton()) && !enabled(menu.UpgradeButton());
+        building.Owner().Require<BuildingMenu>().Close();
+        return onlyDemolish;
+    }
     /// A home and a shop with every job filled, whose profit is waiting.
     void BuildWorkingTown() {
         Build("TestHome", 0);
@@ -465,23 +481,11 @@ TEST_F(Town, ABuildingWhoseRecordCannotBeReadCanBeCleared) {
     Reload();
     EXPECT_EQ(log.Count("could not be read: "), 2);
 
-    const auto demolishButton = [&](int plot) {
-        On(plot)->Owner().Require<TALMOEngine::Clickable>().OnClick(On(plot)->Owner());
-        const std::vector<OverlayButtons*> menus = Engine::Object::Find("Overlays")->GetAllInChildren<OverlayButtons>();
-        EXPECT_EQ(menus.size(), 1);
-        const auto enabled = [](const OverlayButton& button) {
-            return button.Owner().Require<Engine::UI::Button>().IsInteractable();
-        };
-        const OverlayButtons& menu = *menus.at(0);
-        EXPECT_FALSE(enabled(menu.InfoButton()) || enabled(menu.MoveButton()) || enabled(menu.UpgradeButton()));
-        return enabled(menu.DemolishButton());
-    };
     for (const int plot : {1, 2}) {
         SCOPED_TRACE(plot);
         ASSERT_NE(On(plot), nullptr);
         EXPECT_TRUE(On(plot)->IsRecordUnreadable());
-        EXPECT_TRUE(demolishButton(plot));
-        On(plot)->Owner().Require<BuildingMenu>().Close();
+        EXPECT_TRUE(OffersOnlyDemolish(*On(plot)));
         Pass(2);
     }
     EXPECT_EQ(State().GlobalJobs(), 0);
@@ -498,6 +502,38 @@ TEST_F(Town, ABuildingWhoseRecordCannotBeReadCanBeCleared) {
     EXPECT_EQ(On(1), nullptr);
     EXPECT_NE(On(2), nullptr);
     EXPECT_EQ(On<Home>(0)->MaxPeople(), 12);
+}
+
+// One that the island keeps on its site, and that the player may not demolish, is no use with its record damaged: it
+// can be cleared as well, and the island puts a new one on its site when it loads next, to be opened again.
+TEST_F(Town, ASiteBuildingWhoseRecordCannotBeReadCanBeClearedAndComesBack) {
+    log.Allow("could not be read: ");
+    const auto port = [&]() -> KVBBuilding* {
+        for (const Handle<TALMOEngine::Building>& building : island->BuildingsOnIsland())
+            if (building && building->CachedName() == "Port")
+                return dynamic_cast<KVBBuilding*>(building.Get());
+        return nullptr;
+    };
+    ASSERT_NE(port(), nullptr);
+    ASSERT_FALSE(port()->CanDemolish());
+    const TALMOEngine::GridIndex site = port()->Tile().Index();
+    const std::string record = port()->Serializing().StorageKey();
+    Save::Dictionary& city = TALMO::Storage::Storage::Get(TALMO::Storage::StorageLifecycle::Game)->Root();
+    city.At(record).As<Save::DictionaryPtr>()->Set("level", "two");
+    Reload();
+    ASSERT_NE(port(), nullptr);
+    ASSERT_TRUE(port()->IsRecordUnreadable());
+    EXPECT_TRUE(OffersOnlyDemolish(*port()));
+
+    island->Destroyer().DestroyBuilding(*port());
+    Step(2);
+    EXPECT_EQ(port(), nullptr);
+    EXPECT_FALSE(city.Contains(record));
+    Reload();
+    ASSERT_NE(port(), nullptr);
+    EXPECT_FALSE(port()->IsRecordUnreadable());
+    EXPECT_EQ(port()->Tile().Index(), site);
+    EXPECT_TRUE(port()->CanActivate());
 }
 
 TEST_F(Town, OnlyCellsThatWereCountedAreGivenBack) {
