@@ -504,6 +504,39 @@ TEST_F(Town, ABuildingWhoseRecordCannotBeReadCanBeCleared) {
     EXPECT_EQ(On<Home>(0)->MaxPeople(), 12);
 }
 
+// The city's profit per hour keeps counting a shop whose record is damaged, as it was saved. Clearing it takes that
+// out, as its demolition would have, and nothing from one whose demolition had taken it out already.
+TEST_F(Town, ClearingADamagedShopTakesItsProfitFromTheCity) {
+    log.Allow("could not be read: ");
+    const auto perHour = [] {
+        const Currencies sum = Stats().GlobalProfitPerHour();
+        return std::pair(sum.GetValue(Currencies::Cash), sum.GetValue(Currencies::XP));
+    };
+    Build("TestHome", 0);
+    const auto without = perHour();
+    Build("TestShop", 1);
+    const auto withOne = perHour();
+    ASSERT_NE(withOne, without);
+    Build("TestShop", 2);
+    Demolish(2);
+    ASSERT_EQ(On(2)->State(), BuildingState::Demolishing);
+    ASSERT_EQ(perHour(), withOne);
+    Save::Dictionary& city = TALMO::Storage::Storage::Get(TALMO::Storage::StorageLifecycle::Game)->Root();
+    for (const int plot : {1, 2})
+        city.At(On(plot)->Serializing().StorageKey()).As<Save::DictionaryPtr>()->Set("hasRoad", "yes");
+    Reload();
+    ASSERT_TRUE(On(1)->IsRecordUnreadable() && On(2)->IsRecordUnreadable());
+    EXPECT_EQ(perHour(), withOne);
+
+    island->Destroyer().DestroyBuilding(*On(1));
+    Step(2);
+    EXPECT_EQ(perHour(), without);
+    island->Destroyer().DestroyBuilding(*On(2));
+    Step(2);
+    EXPECT_EQ(On(2), nullptr);
+    EXPECT_EQ(perHour(), without);
+}
+
 // One that the island keeps on its site, and that the player may not demolish, is no use with its record damaged: it
 // can be cleared as well, and the island puts a new one on its site when it loads next, to be opened again.
 TEST_F(Town, ASiteBuildingWhoseRecordCannotBeReadCanBeClearedAndComesBack) {

@@ -89,6 +89,13 @@ void Building::ListenForClicks() {
         clickable->OnClickEvent += action;
 }
 
+std::optional<BuildingState> Building::StateIn(const Save::Value& record) {
+    if (!record.Is<Save::DictionaryPtr>())
+        return std::nullopt;
+    const std::optional<int> state = KVB::StorageDictionary(record).TryGet<int>(StateKey);
+    return state ? std::optional(static_cast<BuildingState>(*state)) : std::nullopt;
+}
+
 void Building::OnRecordUnreadable() {
     _isRecordUnreadable = true;
     ListenForClicks();
