@@ -3,6 +3,7 @@
 #include "engine/scene/Collider.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/storage/Storage.h"
+#include "game/city/balloons/HintBalloons.h"
 #include "game/city/buildings/BuildingMenu.h"
 #include "game/interface/overlays/OverlayButtons.h"
 #include "game/world/Clickable.h"
@@ -502,6 +503,31 @@ TEST_F(Town, ABuildingWhoseRecordCannotBeReadCanBeCleared) {
     EXPECT_EQ(On(1), nullptr);
     EXPECT_NE(On(2), nullptr);
     EXPECT_EQ(On<Home>(0)->MaxPeople(), 12);
+}
+
+// A building whose record cannot be read offers no upgrade, which it could never save: no sign, no advisor's balloon,
+// and no call takes the player's money for one.
+TEST_F(Town, ABuildingWhoseRecordCannotBeReadOffersNoUpgrade) {
+    log.Allow("could not be read: ");
+    Build("TestHome", 0);
+    Save::Dictionary& city = TALMO::Storage::Storage::Get(TALMO::Storage::StorageLifecycle::Game)->Root();
+    city.At(On(0)->Serializing().StorageKey()).As<Save::DictionaryPtr>()->Set("level", "two");
+    Reload();
+    ASSERT_TRUE(On(0)->IsRecordUnreadable());
+    // Its state was read before the damage was found.
+    ASSERT_EQ(On(0)->State(), BuildingState::Normal);
+
+    UpgradeBalloonFactory balloons;
+    Away(3600);
+    Step(2);
+    EXPECT_FALSE(balloons.CanProduce());
+    EXPECT_FALSE(On(0)->IsReadyToUpgrade());
+    const Currencies before = State().Balance();
+    EXPECT_FALSE(On(0)->StartUpgrade());
+    EXPECT_FALSE(On(0)->UpgradeImmediately());
+    Step(2);
+    EXPECT_EQ(State().Balance(), before);
+    EXPECT_FALSE(On(0)->IsUpgrading());
 }
 
 // The city's profit per hour keeps counting a shop whose record is damaged, as it was saved. Clearing it takes that
