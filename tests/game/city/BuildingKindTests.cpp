@@ -505,6 +505,24 @@ TEST_F(Town, ABuildingWhoseRecordCannotBeReadCanBeCleared) {
     EXPECT_EQ(On<Home>(0)->MaxPeople(), 12);
 }
 
+// A construction whose record is damaged keeps its crane, as the crane's own record has it, until the player clears it.
+TEST_F(Town, ClearingADamagedConstructionFreesItsCrane) {
+    log.Allow("could not be read: ");
+    StartBuilding("TestShop", 1);
+    const auto cranes = [] { return KVBBuilderManager::Instance()->BuildList().size(); };
+    ASSERT_EQ(cranes(), 1);
+    Save::Dictionary& city = TALMO::Storage::Storage::Get(TALMO::Storage::StorageLifecycle::Game)->Root();
+    city.At(On(1)->Serializing().StorageKey()).As<Save::DictionaryPtr>()->Set("hasRoad", "yes");
+    Reload();
+    ASSERT_TRUE(On(1)->IsRecordUnreadable());
+    EXPECT_EQ(cranes(), 1);
+    island->Destroyer().DestroyBuilding(*On(1));
+    Step(2);
+    EXPECT_EQ(On(1), nullptr);
+    EXPECT_EQ(cranes(), 0);
+    EXPECT_EQ(KVBBuilderManager::Instance()->CurrentBuildCount(), 0);
+}
+
 // A building whose record cannot be read offers no upgrade, which it could never save: no sign, no advisor's balloon,
 // and no call takes the player's money for one.
 TEST_F(Town, ABuildingWhoseRecordCannotBeReadOffersNoUpgrade) {
