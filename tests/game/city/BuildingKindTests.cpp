@@ -3,6 +3,7 @@
 #include "engine/scene/Collider.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/storage/Storage.h"
+#include "game/city/balloons/HintBalloons.h"
 #include "game/city/buildings/BuildingMenu.h"
 #include "game/interface/overlays/OverlayButtons.h"
 #include "game/world/Clickable.h"
@@ -62,6 +63,22 @@ protected:
     void Collect(int plot) {
         On<Shop>(plot)->GetProfitBehaviour<CommercialProfitBehaviour>()->OnIconClicked();
         Step(2);
+    }
+    /// Whether a tap on the building opens its menu with Demolish, and nothing else, enabled. The menu is closed again.
+    static bool OffersOnlyDemolish(KVBBuilding& building) {
+        building.Owner().Require<TALMOEngine::Clickable>().OnClick(building.Owner());
+        const std::vector<OverlayButtons*> menus = Engine::Object::Find("Overlays")->GetAllInChildren<OverlayButtons>();
+        EXPECT_EQ(menus.size(), 1);
+        if (menus.size() != 1)
+            return false;
+        const auto enabled = [](const OverlayButton& button) {
+            return button.Owner().Require<Engine::UI::Button>().IsInteractable();
+        };
+        const OverlayButtons& menu = *menus.front();
+        const bool onlyDemolish = enabled(menu.DemolishButton()) && !enabled(menu.InfoButton()) &&
+                                  !enabled(menu.MoveButton()) && !enabled(menu.UpgradeButton());
+        building.Owner().Require<BuildingMenu>().Close();
+        return onlyDemolish;
     }
     /// A home and a shop with every job filled, whose profit is waiting.
     void BuildWorkingTown() {
@@ -465,23 +482,11 @@ TEST_F(Town, ABuildingWhoseRecordCannotBeReadCanBeCleared) {
     Reload();
     EXPECT_EQ(log.Count("could not be read: "), 2);
 
-    const auto demolishButton = [&](int plot) {
-        On(plot)->Owner().Require<TALMOEngine::Clickable>().OnClick(On(plot)->Owner());
-        const std::vector<OverlayButtons*> menus = Engine::Object::Find("Overlays")->GetAllInChildren<OverlayButtons>();
-        EXPECT_EQ(menus.size(), 1);
-        const auto enabled = [](const OverlayButton& button) {
-            return button.Owner().Require<Engine::UI::Button>().IsInteractable();
-        };
-        const OverlayButtons& menu = *menus.at(0);
-        EXPECT_FALSE(enabled(menu.InfoButton()) || enabled(menu.MoveButton()) || enabled(menu.UpgradeButton()));
-        return enabled(menu.DemolishButton());
-    };
     for (const int plot : {1, 2}) {
         SCOPED_TRACE(plot);
         ASSERT_NE(On(plot), nullptr);
         EXPECT_TRUE(On(plot)->IsRecordUnreadable());
-        EXPECT_TRUE(demolishButton(plot));
-        On(plot)->Owner().Require<BuildingMenu>().Close();
+        EXPECT_TRUE(OffersOnlyDemolish(*On(plot)));
         Pass(2);
     }
     EXPECT_EQ(State().GlobalJobs(), 0);
@@ -498,6 +503,114 @@ TEST_F(Town, ABuildingWhoseRecordCannotBeReadCanBeCleared) {
     EXPECT_EQ(On(1), nullptr);
     EXPECT_NE(On(2), nullptr);
     EXPECT_EQ(On<Home>(0)->MaxPeople(), 12);
+}
+
+// A construction whose record is damaged keeps its crane, as the crane's own record has it, until the player clears it.
+TEST_F(Town, ClearingADamagedConstructionFreesItsCrane) {
+    log.Allow("could not be read: ");
+    StartBuilding("TestShop", 1);
+    const auto cranes = [] { return KVBBuilderManager::Instance()->BuildList().size(); };
+    ASSERT_EQ(cranes(), 1);
+    Save::Dictionary& city = TALMO::Storage::Storage::Get(TALMO::Storage::StorageLifecycle::Game)->Root();
+    city.At(On(1)->Serializing().StorageKey()).As<Save::DictionaryPtr>()->Set("hasRoad", "yes");
+    Reload();
+    ASSERT_TRUE(On(1)->IsRecordUnreadable());
+    EXPECT_EQ(cranes(), 1);
+    island->Destroyer().DestroyBuilding(*On(1));
+    Step(2);
+    EXPECT_EQ(On(1), nullptr);
+    EXPECT_EQ(cranes(), 0);
+    EXPECT_EQ(KVBBuilderManager::Instance()->CurrentBuildCount(), 0);
+}
+
+// A building whose record cannot be read offers no upgrade, which it could never save: no sign, no advisor's balloon,
+// and no call takes the player's money for one.
+TEST_F(Town, ABuildingWhoseRecordCannotBeReadOffersNoUpgrade) {
+    log.Allow("could not be read: ");
+    Build("TestHome", 0);
+    Save::Dictionary& city = TALMO::Storage::Storage::Get(TALMO::Storage::StorageLifecycle::Game)->Root();
+    city.At(On(0)->Serializing().StorageKey()).As<Save::DictionaryPtr>()->Set("level", "two");
+    Reload();
+    ASSERT_TRUE(On(0)->IsRecordUnreadable());
+    // Its state was read before the damage was found.
+    ASSERT_EQ(On(0)->State(), BuildingState::Normal);
+
+    UpgradeBalloonFactory balloons;
+    Away(3600);
+    Step(2);
+    EXPECT_FALSE(balloons.CanProduce());
+    EXPECT_FALSE(On(0)->IsReadyToUpgrade());
+    const Currencies before = State().Balance();
+    EXPECT_FALSE(On(0)->StartUpgrade());
+    EXPECT_FALSE(On(0)->UpgradeImmediately());
+    Step(2);
+    EXPECT_EQ(State().Balance(), before);
+    EXPECT_FALSE(On(0)->IsUpgrading());
+}
+
+// The city's profit per hour keeps counting a shop whose record is damaged, as it was saved. Clearing it takes that
+// out, as its demolition would have, and nothing from one whose demolition had taken it out already.
+TEST_F(Town, ClearingADamagedShopTakesItsProfitFromTheCity) {
+    log.Allow("could not be read: ");
+    const auto perHour = [] {
+        const Currencies sum = Stats().GlobalProfitPerHour();
+        return std::pair(sum.GetValue(Currencies::Cash), sum.GetValue(Currencies::XP));
+    };
+    Build("TestHome", 0);
+    const auto without = perHour();
+    Build("TestShop", 1);
+    const auto withOne = perHour();
+    ASSERT_NE(withOne, without);
+    Build("TestShop", 2);
+    Demolish(2);
+    ASSERT_EQ(On(2)->State(), BuildingState::Demolishing);
+    ASSERT_EQ(perHour(), withOne);
+    Save::Dictionary& city = TALMO::Storage::Storage::Get(TALMO::Storage::StorageLifecycle::Game)->Root();
+    for (const int plot : {1, 2})
+        city.At(On(plot)->Serializing().StorageKey()).As<Save::DictionaryPtr>()->Set("hasRoad", "yes");
+    Reload();
+    ASSERT_TRUE(On(1)->IsRecordUnreadable() && On(2)->IsRecordUnreadable());
+    EXPECT_EQ(perHour(), withOne);
+
+    island->Destroyer().DestroyBuilding(*On(1));
+    Step(2);
+    EXPECT_EQ(perHour(), without);
+    island->Destroyer().DestroyBuilding(*On(2));
+    Step(2);
+    EXPECT_EQ(On(2), nullptr);
+    EXPECT_EQ(perHour(), without);
+}
+
+// One that the island keeps on its site, and that the player may not demolish, is no use with its record damaged: it
+// can be cleared as well, and the island puts a new one on its site when it loads next, to be opened again.
+TEST_F(Town, ASiteBuildingWhoseRecordCannotBeReadCanBeClearedAndComesBack) {
+    log.Allow("could not be read: ");
+    const auto port = [&]() -> KVBBuilding* {
+        for (const Handle<TALMOEngine::Building>& building : island->BuildingsOnIsland())
+            if (building && building->CachedName() == "Port")
+                return dynamic_cast<KVBBuilding*>(building.Get());
+        return nullptr;
+    };
+    ASSERT_NE(port(), nullptr);
+    ASSERT_FALSE(port()->CanDemolish());
+    const TALMOEngine::GridIndex site = port()->Tile().Index();
+    const std::string record = port()->Serializing().StorageKey();
+    Save::Dictionary& city = TALMO::Storage::Storage::Get(TALMO::Storage::StorageLifecycle::Game)->Root();
+    city.At(record).As<Save::DictionaryPtr>()->Set("level", "two");
+    Reload();
+    ASSERT_NE(port(), nullptr);
+    ASSERT_TRUE(port()->IsRecordUnreadable());
+    EXPECT_TRUE(OffersOnlyDemolish(*port()));
+
+    island->Destroyer().DestroyBuilding(*port());
+    Step(2);
+    EXPECT_EQ(port(), nullptr);
+    EXPECT_FALSE(city.Contains(record));
+    Reload();
+    ASSERT_NE(port(), nullptr);
+    EXPECT_FALSE(port()->IsRecordUnreadable());
+    EXPECT_EQ(port()->Tile().Index(), site);
+    EXPECT_TRUE(port()->CanActivate());
 }
 
 TEST_F(Town, OnlyCellsThatWereCountedAreGivenBack) {

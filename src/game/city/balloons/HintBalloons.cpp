@@ -75,7 +75,7 @@ bool UpgradeBalloonFactory::CanProduce() {
         return false;
     std::vector<KVBResidentialBuilding*> homes = Engine::FindAll<KVBResidentialBuilding>();
     _residentialBuildingToUpgrade = OrvaneLinq::Find(OrvaneLinq::ShuffleNonAlloc(homes), [](const auto* home) {
-        return home->State() == TALMOEngine::BuildingState::Normal && home->CurrentLevel() == 0 && !home->IsUpgrading();
+        return home->IsFreeToUpgrade() && home->CurrentLevel() == 0;
     });
     return static_cast<bool>(_residentialBuildingToUpgrade);
 }

@@ -71,8 +71,9 @@ void BuildingMenu::Open() {
     for (OverlayButton* button : {&_overlayButtons->InfoButton(), &_overlayButtons->MoveButton(),
                                   &_overlayButtons->UpgradeButton(), &_overlayButtons->DemolishButton()})
         button->DisableButton();
-    // One whose record could not be read can only be cleared.
-    if (_building->IsRecordUnreadable() && _building->CanDemolish())
+    // One whose record could not be read can only be cleared, also one that its kind keeps from being demolished: the
+    // island puts those back on their sites, new, when it loads next.
+    if (_building->IsRecordUnreadable())
         _overlayButtons->DemolishButton().EnableButton(Bind(this, &BuildingMenu::AskToDemolish));
     else if (_building->State() == TALMOEngine::BuildingState::Normal)
         EnableButtons();

@@ -48,7 +48,8 @@ public:
     bool StartUpgrade() override;
     bool UpgradeImmediately() override;
     /// Whether it stands idle: neither building, upgrading nor being demolished, so that its level alone decides.
-    bool IsFreeToUpgrade() const { return State() == BuildingState::Normal && !IsUpgrading(); }
+    /// One whose record could not be read never is: its upgrade could not be saved.
+    bool IsFreeToUpgrade() const { return State() == BuildingState::Normal && !IsUpgrading() && !IsRecordUnreadable(); }
     /// Whether an upgrade could start this moment.
     bool IsReadyToUpgrade() const { return IsFreeToUpgrade() && CanUpgrade(); }
 

@@ -188,6 +188,12 @@ void UpgradableBuilding::OnSerialize(const Save::DictionaryPtr& record) {
         record->Remove(UpgradedTimeKey);
 }
 
+std::optional<int> UpgradableBuilding::LevelIn(const Save::Value& record) {
+    if (!record.Is<Save::DictionaryPtr>())
+        return std::nullopt;
+    return KVB::StorageDictionary(record).TryGet<int>(LevelKey);
+}
+
 void UpgradableBuilding::OnDeserialize(const Save::Value& value) {
     Building::OnDeserialize(value);
     const KVB::StorageDictionary record(value);

@@ -49,6 +49,9 @@ public:
     /// Cuts the wait short; the upgrade completes in the scheduler's next pass.
     void FinishUpgrade();
 
+    /// What a building's record says its level is, if it says so readably.
+    static std::optional<int> LevelIn(const Save::Value& record);
+
     void OnSerialize(const Save::DictionaryPtr& record) override;
     void OnDeserialize(const Save::Value& record) override;
     void OnDeserialized() override;

@@ -1,6 +1,7 @@
 #include "game/city/commerce/CommercialFestivalBuilding.h"
 
 #include "framework/localization/Localization.h"
+#include "framework/storage/Storage.h"
 #include "game/city/commerce/FestivalProfitBehaviour.h"
 #include "game/economy/KVBGameState.h"
 #include "game/economy/stats/KVBGameStats.h"
@@ -162,6 +163,30 @@ void CommercialFestivalBuilding::OnGridTileStatusChanged(TALMOEngine::GridTile::
     if (oldStatus == TALMOEngine::GridTile::Status::Preview &&
         Tile().GetStatus() == TALMOEngine::GridTile::Status::Created)
         JoinFestivalSystem();
+    else if (IsRecordUnreadable() && Tile().GetStatus() == TALMOEngine::GridTile::Status::Destroyed)
+        KVBGameStats::Instance()->AddGlobalProfitPerHour(-std::exchange(_unreadableProfitPerHour, {}));
+}
+
+// The city's profit per hour, which is kept as a sum, still counts the shop with what its record has, as far as that
+// can be read: from its production on, until its demolition begins. Clearing it takes that out, as its demolition
+// would.
+void CommercialFestivalBuilding::OnRecordUnreadable() {
+    KVBBuilding::OnRecordUnreadable();
+    const Save::Value* record =
+        TALMO::Storage::Storage::Get(Serializing().StorageLifecycle())->Root().Find(Serializing().StorageKey());
+    if (!record)
+        return;
+    const std::optional<BuildingState> state = StateIn(*record);
+    const std::optional<int> level = Activatable() ? LevelIn(*record) : 1;
+    if ((state != BuildingState::Normal && state != BuildingState::WaitingForDemolishing) || level.value_or(0) <= 0)
+        return;
+    try {
+        const EmployeesBehaviour none(*this, {});
+        _unreadableProfitPerHour =
+            CommercialProfitBehaviour({*this, none}, KVB::StorageDictionary(*record)).ProfitPerHour();
+    } catch (const std::exception&) {
+        // Its profit is part of the damage: nothing is taken out then.
+    }
 }
 
 void CommercialFestivalBuilding::OnSerialize(const Save::DictionaryPtr& record) {

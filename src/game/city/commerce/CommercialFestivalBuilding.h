@@ -40,6 +40,7 @@ public:
     bool IsUnlocked() const override;
     void SetInDemolishingState(int spot) override;
     void OnGridTileStatusChanged(TALMOEngine::GridTile::Status oldStatus) override;
+    void OnRecordUnreadable() override;
 
     /// These are 0, or empty, until it has its behaviours.
     int Employees() const { return _employeesBehaviour ? _employeesBehaviour->Employees() : 0; }
@@ -120,6 +121,8 @@ private:
     std::vector<Subscription> _directorSubscriptions;
     std::unique_ptr<EmployeesBehaviour> _employeesBehaviour;
     std::unique_ptr<ProfitBehaviourBase> _profitBehaviour;
+    /// What the city's profit per hour counts of the building while its record cannot be read.
+    Currencies _unreadableProfitPerHour;
 };
 
 } // namespace KVBFestivalSystem

@@ -11,6 +11,7 @@
 #include "game/world/Clickable.h"
 #include "game/world/IsometricIsland.h"
 #include "game/world/buildings/Destroyer.h"
+#include "game/world/buildings/KVBBuilderManager.h"
 #include "game/world/icons/GridTileIconManager.h"
 
 namespace TALMOEngine {
@@ -89,6 +90,13 @@ void Building::ListenForClicks() {
         clickable->OnClickEvent += action;
 }
 
+std::optional<BuildingState> Building::StateIn(const Save::Value& record) {
+    if (!record.Is<Save::DictionaryPtr>())
+        return std::nullopt;
+    const std::optional<int> state = KVB::StorageDictionary(record).TryGet<int>(StateKey);
+    return state ? std::optional(static_cast<BuildingState>(*state)) : std::nullopt;
+}
+
 void Building::OnRecordUnreadable() {
     _isRecordUnreadable = true;
     ListenForClicks();
@@ -99,6 +107,10 @@ void Building::OnGridTileStatusChanged(GridTile::Status oldStatus) {
     const GridTile::Status status = Tile().GetStatus();
     if (status == Preview || status == Moving)
         Icons().HideIcon();
+    // A construction or an upgrade whose record could not be read still holds its crane, which its clearing frees.
+    if (KVBBuilderManager* cranes = KVBBuilderManager::InstanceIfAvailable();
+        status == Destroyed && IsRecordUnreadable() && cranes)
+        cranes->FinishTracking(*this);
     if (status != Created)
         return;
 

@@ -92,7 +92,9 @@ public:
     /// can clear it; the record stays as it was until then.
     bool IsRecordUnreadable() const { return _isRecordUnreadable; }
     /// From the reader of the island's grid.
-    void OnRecordUnreadable();
+    virtual void OnRecordUnreadable();
+    /// What a building's record says its state is, if it says so readably.
+    static std::optional<BuildingState> StateIn(const Save::Value& record);
 
     BuildingState State() const { return _state; }
     /// Changes nothing else.
