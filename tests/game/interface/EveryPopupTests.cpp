@@ -40,6 +40,11 @@ Requests Samples(KVBBuilding& unfinished) {
     const Sprite icon = UISpriteAssetCollection::Instance()->GetAsset(KVBEnums::UISpriteType::CloudSaveIcon);
     add(GenericPopupRequest::GetOkCancelPopup(Key("option_start_new_game"), Key("conflict_gameversion_body"), icon, {},
                                               {}, true, false));
+    const LocalizedString deepFile =
+        Localization::Literal("/home/someone/.local/share/Orvane/Calvoria/Storage/Player/Game/Data12");
+    add(GenericPopupRequest::GetInfoPopup(Key("storage_warning_unreadable_title"),
+                                          Localization::Format(Key("storage_warning_failed"), deepFile), {}, true,
+                                          false));
     TALMOEngine::ObjectTemplateManager& templates = *TALMOEngine::ObjectTemplateManager::Instance();
     add(BuildConfirmPopupRequest(templates.GetTemplateWithName("Cottage"), false));
     add(BuildingPopupRequest(templates.GetTemplateWithName("Bakery").Get<KVBBuilding>(),
