@@ -33,8 +33,8 @@ protected:
 
 TEST_F(SaveTrouble, ThePlayerHearsOnceOfEachKindOfFailureAndWhatToDo) {
     log.Allow("Unable to save dictionary");
-    for (const auto& [problem, advice] : {std::pair(FileProblem::DiskFull, "Free some space on it"),
-                                          {FileProblem::AccessDenied, "Check the folder's rights"},
+    for (const auto& [problem, advice] : {std::pair(FileProblem::DiskFull, "Free some space"),
+                                          {FileProblem::AccessDenied, "Check the rights of this folder"},
                                           {FileProblem::Other, "Check the disk"}}) {
         files.FailAfter(0, problem, true);
         const std::vector<std::string> told = PlayThroughSaves(*this, 3);

@@ -41,15 +41,22 @@ bool HasComeUp(StorageWarning warning) {
     return std::ranges::find(Storage::Warnings(), warning) != Storage::Warnings().end();
 }
 
+/// A path reads from left to right in every language. The marks keep its slashes in their places within text that
+/// reads from right to left.
+LocalizedString PathText(const Platform::Path& path) {
+    constexpr std::string_view LeftToRightMark = "\u200E";
+    return Localization::Literal(fmt::format("{0}{1}{0}", LeftToRightMark, path.string()));
+}
+
 /// The folder, or the files, that the player is to look at.
 LocalizedString Where(StorageWarning warning) {
     if (warning != StorageWarning::None)
-        return Localization::Literal(Platform::Get<Platform::Files>().DataFolder().string());
+        return PathText(Platform::Get<Platform::Files>().DataFolder());
     std::vector<LocalizedString> files;
     for (const Platform::Path& file : Storage::UnreadableFiles()) {
         if (!files.empty())
             files.push_back(Localization::LiteralNewLineString);
-        files.push_back(Localization::Literal(file.string()));
+        files.push_back(PathText(file));
     }
     return Localization::Concat(std::move(files));
 }
