@@ -7,7 +7,10 @@
 #include "platform/Files.h"
 #include "platform/Services.h"
 
-#include <set>
+#include <array>
+#include <bitset>
+#include <fmt/format.h>
+#include <optional>
 
 namespace StorageWarningNotice {
 namespace {
@@ -16,29 +19,31 @@ using TALMO::Storage::Storage;
 using TALMO::Storage::StorageWarning;
 namespace Localization = KVB::Translation::Localization;
 
-/// What the player is told of; the newest file that could not be read is told of as a warning of its own.
+/// One kind of trouble, and what the player is told of it.
 struct Trouble {
-    StorageWarning warning;
+    /// None for a newest file that loading had to pass over.
+    std::optional<StorageWarning> warning;
+    const char* title;
     const char* body;
 };
 
-/// `None` stands for a file that loading passed over.
 constexpr std::array Troubles{
-    Trouble{StorageWarning::DiskFull, "storage_warning_disk_full"},
-    Trouble{StorageWarning::CreateDirectoryUnauthorizedException, "storage_warning_no_rights"},
-    Trouble{StorageWarning::SaveFailed, "storage_warning_failed"},
-    Trouble{StorageWarning::None, "storage_warning_unreadable"},
+    Trouble{StorageWarning::DiskFull, "storage_warning_title", "storage_warning_disk_full"},
+    Trouble{StorageWarning::CreateDirectoryUnauthorizedException, "storage_warning_title", "storage_warning_no_rights"},
+    Trouble{StorageWarning::SaveFailed, "storage_warning_title", "storage_warning_failed"},
+    Trouble{std::nullopt, "storage_warning_unreadable_title", "storage_warning_unreadable"},
 };
 
-std::set<StorageWarning>& Told() {
-    static std::set<StorageWarning> told;
+/// Those told of in this run.
+std::bitset<Troubles.size()>& Told() {
+    static std::bitset<Troubles.size()> told;
     return told;
 }
 
-bool HasComeUp(StorageWarning warning) {
-    if (warning == StorageWarning::None)
+bool HasComeUp(const Trouble& trouble) {
+    if (!trouble.warning)
         return !Storage::UnreadableFiles().empty();
-    return std::ranges::find(Storage::Warnings(), warning) != Storage::Warnings().end();
+    return std::ranges::find(Storage::Warnings(), *trouble.warning) != Storage::Warnings().end();
 }
 
 /// A path reads from left to right in every language. The marks keep its slashes in their places within text that
@@ -49,8 +54,8 @@ LocalizedString PathText(const Platform::Path& path) {
 }
 
 /// The folder, or the files, that the player is to look at.
-LocalizedString Where(StorageWarning warning) {
-    if (warning != StorageWarning::None)
+LocalizedString Where(const Trouble& trouble) {
+    if (trouble.warning)
         return PathText(Platform::Get<Platform::Files>().DataFolder());
     std::vector<LocalizedString> files;
     for (const Platform::Path& file : Storage::UnreadableFiles()) {
@@ -67,14 +72,13 @@ void TellOfNewTrouble() {
     PopupManager* popups = PopupManager::InstanceIfAvailable();
     if (!popups)
         return;
-    for (const Trouble& trouble : Troubles) {
-        if (Told().contains(trouble.warning) || !HasComeUp(trouble.warning))
+    for (std::size_t i = 0; i < Troubles.size(); ++i) {
+        const Trouble& trouble = Troubles[i];
+        if (Told()[i] || !HasComeUp(trouble))
             continue;
-        Told().insert(trouble.warning);
-        const char* title =
-            trouble.warning == StorageWarning::None ? "storage_warning_unreadable_title" : "storage_warning_title";
+        Told()[i] = true;
         popups->RequestPopup(GenericPopupRequest::GetInfoPopup(
-            Localization::Key(title), Localization::Format(Localization::Key(trouble.body), Where(trouble.warning)), {},
+            Localization::Key(trouble.title), Localization::Format(Localization::Key(trouble.body), Where(trouble)), {},
             true, true));
     }
 }
