@@ -1,4 +1,7 @@
+#include "game/interface/popups/PopupManager.h"
+#include "game/interface/settings/SettingsPopupRequests.h"
 #include "game/shell/lifecycle/KVBAutoSaver.h"
+#include "game/shell/loading/GameSceneRequest.h"
 #include "support/EngineTest.h"
 #include "support/Installation.h"
 #include "support/Playing.h"
@@ -44,6 +47,22 @@ TEST_F(SaveTrouble, ThePlayerHearsOnceOfEachKindOfFailureAndWhatToDo) {
         EXPECT_THAT(told[0], HasSubstr(files.DataFolder().string()));
     }
     EXPECT_THAT(PlayThroughSaves(*this, 1), testing::IsEmpty());
+}
+
+TEST_F(SaveTrouble, ANoticeThatWaitsBehindAnotherPopupIsNotLostWithItsScene) {
+    log.Allow("Unable to save dictionary");
+    PopupManager::Instance()->RequestPopup(SettingsPopupRequest());
+    files.FailAfter(0, FileProblem::DiskFull, true);
+    Wait(KVBAutoSaver::SaveInterval + 1);
+    ASSERT_TRUE(Sight::Find("\"Your city is not being saved\"").empty());
+    files.StopFailing();
+
+    // As a change of language does, from the settings.
+    KVB::Loader::LoadScene(std::make_shared<KVB::GameSceneRequest>());
+    Playing::AwaitScene(*this, "Game");
+    const std::vector<std::string> told = PlayThroughSaves(*this, 3);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_THAT(told[0], HasSubstr("Free some space"));
 }
 
 TEST(SaveTroubleOnLoading, ANewestCityThatCannotBeReadIsToldOfAndKeptAsItWas) {

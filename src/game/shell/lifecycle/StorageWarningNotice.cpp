@@ -8,7 +8,6 @@
 #include "platform/Services.h"
 
 #include <array>
-#include <bitset>
 #include <fmt/format.h>
 #include <optional>
 
@@ -34,10 +33,17 @@ constexpr std::array Troubles{
     Trouble{std::nullopt, "storage_warning_unreadable_title", "storage_warning_unreadable"},
 };
 
-/// Those told of in this run.
-std::bitset<Troubles.size()>& Told() {
-    static std::bitset<Troubles.size()> told;
-    return told;
+/// How far the player has heard of one kind.
+struct Telling {
+    /// The player has closed its popup.
+    bool told = false;
+    /// The popup manager that was asked for it. A request waiting in its queue goes with it when the scene does.
+    ObjectId askedOf;
+};
+
+std::array<Telling, Troubles.size()>& Tellings() {
+    static std::array<Telling, Troubles.size()> tellings;
+    return tellings;
 }
 
 bool HasComeUp(const Trouble& trouble) {
@@ -74,12 +80,14 @@ void TellOfNewTrouble() {
         return;
     for (std::size_t i = 0; i < Troubles.size(); ++i) {
         const Trouble& trouble = Troubles[i];
-        if (Told()[i] || !HasComeUp(trouble))
+        Telling& telling = Tellings()[i];
+        if (telling.told || telling.askedOf.IsAlive() || !HasComeUp(trouble))
             continue;
-        Told()[i] = true;
-        popups->RequestPopup(GenericPopupRequest::GetInfoPopup(
-            Localization::Key(trouble.title), Localization::Format(Localization::Key(trouble.body), Where(trouble)), {},
-            true, true));
+        telling.askedOf = popups->Id();
+        const Action told = [i] { Tellings()[i].told = true; };
+        popups->RequestPopup(GenericPopupRequest(Localization::Key(trouble.title),
+                                                 Localization::Format(Localization::Key(trouble.body), Where(trouble)),
+                                                 Localization::Key("ok"), {}, {}, told, {}, told, true, true));
     }
 }
 
