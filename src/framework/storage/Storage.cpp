@@ -69,11 +69,24 @@ void Warn(const std::exception& error) {
         shared.warnings.push_back(warning);
 }
 
+/// The highest file number that a tree may carry.
+constexpr std::int64_t HighestVersion = INT32_MAX;
+
 /// A tree whose bookkeeping is damaged could never be saved again, so it must not be loaded.
 void CheckBookkeeping(const Save::Dictionary& root) {
     ReadTime(root, Storage::CreationTimestampKey);
-    if (const std::int64_t version = ReadNumber(root, Storage::VersionKey); version < 0 || version > INT32_MAX)
+    if (const std::int64_t version = ReadNumber(root, Storage::VersionKey); version < 0 || version > HighestVersion)
         throw FormatError(fmt::format("{} is not a file number.", version));
+}
+
+/// The lowest number above those of the files, leaving out any that no save can go above: a tree that carried a
+/// higher one would never load again.
+std::int64_t NumberAbove(const std::vector<std::string>& names) {
+    std::int64_t highest = 0;
+    for (const std::string& name : names)
+        if (const std::int64_t version = SaveFolder::VersionOf(name); version < HighestVersion)
+            highest = std::max(highest, version);
+    return highest + 1;
 }
 
 } // namespace
@@ -242,7 +255,7 @@ void Storage::Load() {
         // It may hold the newest state of all: a save under its number would put the older tree loaded here over it.
         if (loaded.unreadable) {
             _unreadable.insert(name);
-            _besideVersion = SaveFolder::VersionOf(names.back()) + 1;
+            _besideVersion = NumberAbove(names);
             const Path file = Platform::Get<Platform::Files>().DataFolder() / _path / name;
             if (std::vector<Path>& files = TheShared().unreadableFiles; std::ranges::find(files, file) == files.end())
                 files.push_back(file);

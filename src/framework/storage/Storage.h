@@ -93,8 +93,8 @@ private:
     Save::DictionaryPtr _root = Save::NewDictionary();
     /// Files of the folder that could not be read, and so are never written over or pruned.
     std::set<std::string> _unreadable;
-    /// Above every number in the folder when a file newer than the tree could not be read; the next save begins that
-    /// file.
+    /// Above every number in the folder that a save may carry, when a file newer than the tree could not be read; the
+    /// next save begins that file.
     std::int64_t _besideVersion = 0;
 };
 

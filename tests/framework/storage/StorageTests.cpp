@@ -188,6 +188,22 @@ TEST_F(StorageTest, ANewestFileThatCannotBeReadIsNeverReplacedNorPruned) {
     }
 }
 
+TEST_F(StorageTest, TheSaveBesideAFileThatCannotBeReadTakesANumberThatLoads) {
+    log.Allow("Unable to load dictionary to");
+    // No save carries a number from the highest a tree may hold on, so none is above it.
+    for (const char* stray : {"Data2147483647", "Data99999999999"}) {
+        SCOPED_TRACE(stray);
+        std::filesystem::remove_all(folder);
+        Storage::ClearStorageCache();
+        PlayDays(3);
+        std::filesystem::create_directory(folder / stray);
+        ASSERT_EQ(Reload(), 3);
+        SaveLevel(10);
+        EXPECT_EQ(Reload(), 10);
+        EXPECT_TRUE(files.Exists(folder / "Data4"));
+    }
+}
+
 TEST_F(StorageTest, ATreeThatCannotBeEncodedCostsOnlyItsOwnSave) {
     struct Unregistered final : Save::StorableList<bool> {};
     Storage::Get(Forever)->Root().Set("bad", Unregistered());
