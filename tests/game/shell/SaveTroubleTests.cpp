@@ -86,4 +86,19 @@ TEST(SaveTroubleOnLoading, ANewestCityThatCannotBeReadIsToldOfAndKeptAsItWas) {
     EXPECT_EQ(Platform::PosixFiles(installation.options.dataFolder).Read(newest), before);
 }
 
+TEST(SaveTroubleOnLeaving, ASaveThatFailsWhileAwayIsToldOnComingBackAndOneOnQuittingEndsTheRunCleanly) {
+    Installation installation;
+    installation.Run([](HeadlessEngine& engine) {
+        engine.log.Allow("Unable to save dictionary");
+        Playing::StartToCity(engine);
+        engine.files.FailAfter(0, FileProblem::DiskFull, true);
+        engine.Away(5);
+        engine.files.StopFailing();
+        const std::vector<std::string> told = PlayThroughSaves(engine, 1);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_THAT(told[0], HasSubstr("Free some space"));
+        engine.files.FailAfter(0, FileProblem::AccessDenied, true);
+    });
+}
+
 } // namespace
