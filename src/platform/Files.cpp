@@ -13,4 +13,15 @@ FileProblem ProblemOf(const std::exception& error) {
     return FileProblem::Other;
 }
 
+bool IsFileError(const std::exception& error) {
+    if (dynamic_cast<const FileError*>(&error))
+        return true;
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& cause) {
+        return IsFileError(cause);
+    }
+    return false;
+}
+
 } // namespace Platform

@@ -23,6 +23,8 @@ private:
 
 /// What is wrong with the disk according to an error or those nested in it; `Other` when none of them says.
 FileProblem ProblemOf(const std::exception& error);
+/// Whether the error, or one nested in it, came from the file system rather than from what a file holds.
+bool IsFileError(const std::exception& error);
 
 /// The file system. Every operation either succeeds wholly or throws `FileError`.
 class Files {
@@ -37,6 +39,8 @@ public:
     virtual bool Exists(const Path& path) = 0;
     /// The names of the files in a folder, sorted; none when there is no such folder.
     virtual std::vector<std::string> List(const Path& folder) = 0;
+    /// The same with everything else that the folder holds, such as folders.
+    virtual std::vector<std::string> ListAll(const Path& folder) = 0;
     virtual std::string Read(const Path& file) = 0;
     /// At most `length` bytes of it from `from` on; fewer where it ends first.
     virtual std::string ReadPart(const Path& file, std::size_t from, std::size_t length) {

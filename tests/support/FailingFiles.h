@@ -19,19 +19,29 @@ public:
         _plan = {count, problem, forGood};
         _hasFailed = false;
     }
-    void StopFailing() { _plan.reset(); }
+    void StopFailing() {
+        _plan.reset();
+        _unreadable.clear();
+    }
     bool HasFailed() const { return _hasFailed; }
 
     /// Has a file of the baked content read as other bytes.
     void Substitute(const Path& name, std::string bytes) { _substitutes[ContentFolder() / name] = std::move(bytes); }
+    /// Has every read of one file fail, until `StopFailing`, as a file does that the player may not read or that lies
+    /// on a bad sector.
+    void MakeUnreadable(const Path& file, Platform::FileProblem problem) { _unreadable[file] = problem; }
 
     bool Exists(const Path& path) override { return Attempt(), PosixFiles::Exists(path); }
     std::vector<std::string> List(const Path& folder) override { return Attempt(), PosixFiles::List(folder); }
+    std::vector<std::string> ListAll(const Path& folder) override { return Attempt(), PosixFiles::ListAll(folder); }
     std::string Read(const Path& file) override {
-        return Attempt(), _substitutes.contains(file) ? _substitutes[file] : PosixFiles::Read(file);
+        Attempt();
+        RefuseUnreadable(file);
+        return _substitutes.contains(file) ? _substitutes[file] : PosixFiles::Read(file);
     }
     std::string ReadPart(const Path& file, std::size_t from, std::size_t length) override {
         Attempt();
+        RefuseUnreadable(file);
         if (const auto substitute = _substitutes.find(file); substitute != _substitutes.end())
             return substitute->second.substr(std::min(from, substitute->second.size()), length);
         return PosixFiles::ReadPart(file, from, length);
@@ -62,9 +72,15 @@ private:
         }
     }
 
+    void RefuseUnreadable(const Path& file) const {
+        if (const auto unreadable = _unreadable.find(file); unreadable != _unreadable.end())
+            throw Platform::FileError("The file was made unreadable.", unreadable->second);
+    }
+
     std::optional<Plan> _plan;
     bool _hasFailed = false;
     std::map<Path, std::string> _substitutes;
+    std::map<Path, Platform::FileProblem> _unreadable;
 };
 
 } // namespace Support

@@ -20,8 +20,9 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view Closing = U")],.!?:;%”’…，。、！？：；）》」』】";
     if (IsSpace(after) || Opening.find(before) != Opening.npos || Closing.find(after) != Closing.npos)
         return false;
-    const bool isAfterHyphen = before == U'-' && (after < U'0' || after > U'9');
-    return IsSpace(before) || isAfterHyphen || IsIdeographic(before) || IsIdeographic(after);
+    // After a hyphen or a slash, but not within a number such as "-500" or "5/5"; a long path so breaks at its folders.
+    const bool isAfterJoiner = (before == U'-' || before == U'/') && (after < U'0' || after > U'9');
+    return IsSpace(before) || isAfterJoiner || IsIdeographic(before) || IsIdeographic(after);
 }
 
 std::vector<FriBidiLevel> LevelsOf(std::u32string_view text, TextDirection direction) {

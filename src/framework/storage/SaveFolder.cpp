@@ -17,10 +17,18 @@ std::string SaveFolder::FileName(std::int64_t version) {
     return std::string(DataFilename) + (version == 0 ? "" : std::to_string(version));
 }
 
+std::int64_t SaveFolder::VersionOf(std::string_view name) {
+    try {
+        return name.size() > DataFilename.size() ? ParsingUtils::ParseLong(name.substr(DataFilename.size())) : 0;
+    } catch (const Error&) {
+        return 0;
+    }
+}
+
 std::vector<std::string> SaveFolder::ListSaveFiles() const {
     std::vector<std::string> names;
     try {
-        names = _files.List(_folder);
+        names = _files.ListAll(_folder);
     } catch (const std::exception& error) {
         Log::Warning("Unable to get files from {}: {}", _folder.string(), Describe(error));
     }
@@ -47,18 +55,26 @@ std::vector<std::string> SaveFolder::ListSaveFiles() const {
     return {sorted.begin(), sorted.end()};
 }
 
-Save::DictionaryPtr SaveFolder::LoadDictionary(const std::string& name, void (*check)(const Save::Dictionary&)) const {
+SaveFolder::Loaded SaveFolder::LoadDictionary(const std::string& name, void (*check)(const Save::Dictionary&)) const {
     const Platform::Path file = _folder / name;
+    std::string bytes;
     try {
-        const Save::Value root = Save::DeserializeObject(_files.Read(file));
-        if (root.IsNull())
-            return nullptr;
-        check(*root.As<Save::DictionaryPtr>());
-        return root.As<Save::DictionaryPtr>();
+        bytes = _files.Read(file);
     } catch (const std::exception& error) {
-        if (Platform::ProblemOf(error) != Platform::FileProblem::NotFound)
-            Log::Error("Unable to load dictionary to {}: {}", file.string(), Describe(error));
-        return nullptr;
+        if (Platform::ProblemOf(error) == Platform::FileProblem::NotFound)
+            return {};
+        Log::Error("Unable to load dictionary to {}: {}", file.string(), Describe(error));
+        return {.unreadable = true};
+    }
+    try {
+        const Save::Value root = Save::DeserializeObject(bytes);
+        if (root.IsNull())
+            return {};
+        check(*root.As<Save::DictionaryPtr>());
+        return {.root = root.As<Save::DictionaryPtr>()};
+    } catch (const std::exception& error) {
+        Log::Error("Unable to load dictionary to {}: {}", file.string(), Describe(error));
+        return {};
     }
 }
 
@@ -74,16 +90,44 @@ void SaveFolder::SaveDictionary(const Save::DictionaryPtr& dictionary, const std
     _files.Replace(_folder / name, _folder / ("tmp_" + name), bytes);
 }
 
-void SaveFolder::DeleteOldVersions(std::size_t count, std::string_view spared) const {
+std::vector<std::string> SaveFolder::DeleteOldVersions(std::size_t count, const std::set<std::string>& spared) const {
+    std::vector<std::string> unreadable;
     const std::vector<std::string> names = ListSaveFiles();
     for (std::size_t i = 0; i + count < names.size(); ++i) {
-        const Platform::Path file = _folder / names[i];
-        try {
-            if (names[i] != spared)
-                _files.Delete(file);
-        } catch (const std::exception& error) {
-            Log::Warning("Unable to delete dictionary at {}: {}", file.string(), error.what());
-        }
+        if (spared.contains(names[i]))
+            continue;
+        if (IsUnreadable(names[i]))
+            unreadable.push_back(names[i]);
+        else
+            Delete(names[i]);
+    }
+    return unreadable;
+}
+
+void SaveFolder::DeleteAll() const {
+    for (const std::string& name : ListSaveFiles())
+        Delete(name);
+}
+
+void SaveFolder::Delete(const std::string& name) const {
+    const Platform::Path file = _folder / name;
+    try {
+        _files.Delete(file);
+    } catch (const std::exception& error) {
+        Log::Warning("Unable to delete dictionary at {}: {}", file.string(), error.what());
+    }
+}
+
+bool SaveFolder::IsUnreadable(const std::string& name) const {
+    const Platform::Path file = _folder / name;
+    try {
+        _files.Read(file);
+        return false;
+    } catch (const std::exception& error) {
+        if (Platform::ProblemOf(error) == Platform::FileProblem::NotFound)
+            return false;
+        Log::Warning("Keeping {}, which cannot be read: {}", file.string(), Describe(error));
+        return true;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "base/save/SaveValue.h"
 #include "platform/Files.h"
 
+#include <set>
+
 namespace TALMO::Storage {
 
 /// The numbered save files of one lifetime: "Data", "Data1", "Data2" and so on.
@@ -10,24 +12,41 @@ class SaveFolder {
 public:
     static constexpr std::string_view DataFilename = "Data";
 
+    /// What reading one file gave.
+    struct Loaded {
+        /// Null for a file that is missing, holds null or cannot be read, and for a tree at which the check throws.
+        Save::DictionaryPtr root;
+        /// Whether it could not be read for a reason other than what it holds: the player may not read it, the disk
+        /// failed, or it is no file at all. Such a file may still hold a whole city.
+        bool unreadable = false;
+    };
+
     /// `path` lies under the data folder.
     explicit SaveFolder(const Platform::Path& path);
 
     static std::string FileName(std::int64_t version);
+    /// The number in a file's name; 0 where there is none.
+    static std::int64_t VersionOf(std::string_view name);
 
-    /// Names, oldest first. A folder that cannot be listed is logged and counts as empty.
+    /// Names, oldest first, with whatever else bears such a name, a folder say. A folder that cannot be listed is
+    /// logged and counts as empty.
     std::vector<std::string> ListSaveFiles() const;
-    /// Null for a file that is missing, holds null or cannot be read, and for a tree at which `check` throws.
-    Save::DictionaryPtr LoadDictionary(const std::string& name, void (*check)(const Save::Dictionary&)) const;
+    Loaded LoadDictionary(const std::string& name, void (*check)(const Save::Dictionary&)) const;
 
     /// These two throw. Whatever fails, a file that was there is either whole or wholly replaced.
     void Create() const;
     void SaveDictionary(const Save::DictionaryPtr& dictionary, const std::string& name) const;
 
-    /// Deletes all but the newest `count` files and the one named `spared`. Those that stay behind are logged.
-    void DeleteOldVersions(std::size_t count, std::string_view spared = {}) const;
+    /// Deletes all but the newest `count` files, save those in `spared` and those that cannot be read, which may hold
+    /// what no other file does. Gives the names of the latter; those that stay behind for other reasons are logged.
+    std::vector<std::string> DeleteOldVersions(std::size_t count, const std::set<std::string>& spared) const;
+    /// Deletes them all.
+    void DeleteAll() const;
 
 private:
+    void Delete(const std::string& name) const;
+    bool IsUnreadable(const std::string& name) const;
+
     Platform::Files& _files;
     Platform::Path _folder;
 };

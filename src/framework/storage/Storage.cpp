@@ -22,6 +22,8 @@ struct Shared {
     std::map<StorageLifecycle, std::shared_ptr<Storage>> cache;
     std::string player = "Player";
     StorageWarning warning = StorageWarning::None;
+    std::vector<StorageWarning> warnings;
+    std::vector<Path> unreadableFiles;
     Event<> newGame;
 };
 
@@ -54,11 +56,37 @@ DateTime ReadTime(const Save::Dictionary& root, std::string_view key) {
     return DateTime(ReadNumber(root, key), DateTimeKind::Utc);
 }
 
+/// Remembers a failure to save that the player should hear of.
+void Warn(const std::exception& error) {
+    StorageWarning warning = Storage::GetStorageWarning(error);
+    if (warning == StorageWarning::None && Platform::IsFileError(error))
+        warning = StorageWarning::SaveFailed;
+    if (warning == StorageWarning::None)
+        return;
+    Shared& shared = TheShared();
+    shared.warning = warning;
+    if (std::ranges::find(shared.warnings, warning) == shared.warnings.end())
+        shared.warnings.push_back(warning);
+}
+
+/// The highest file number that a tree may carry.
+constexpr std::int64_t HighestVersion = INT32_MAX;
+
 /// A tree whose bookkeeping is damaged could never be saved again, so it must not be loaded.
 void CheckBookkeeping(const Save::Dictionary& root) {
     ReadTime(root, Storage::CreationTimestampKey);
-    if (const std::int64_t version = ReadNumber(root, Storage::VersionKey); version < 0 || version > INT32_MAX)
+    if (const std::int64_t version = ReadNumber(root, Storage::VersionKey); version < 0 || version > HighestVersion)
         throw FormatError(fmt::format("{} is not a file number.", version));
+}
+
+/// The lowest number above those of the files, leaving out any that no save can go above: a tree that carried a
+/// higher one would never load again.
+std::int64_t NumberAbove(const std::vector<std::string>& names) {
+    std::int64_t highest = 0;
+    for (const std::string& name : names)
+        if (const std::int64_t version = SaveFolder::VersionOf(name); version < HighestVersion)
+            highest = std::max(highest, version);
+    return highest + 1;
 }
 
 } // namespace
@@ -92,8 +120,7 @@ void Storage::Save(std::span<const std::shared_ptr<Storage>> storages) {
             const Save::Value* version = storage._root->Find(VersionKey);
             const std::string name = SaveFolder::FileName(version ? version->Try<std::int64_t>().value_or(0) : 0);
             Log::Error("Unable to save dictionary to {}: {}", (storage._path / name).string(), Describe(error));
-            if (ExceptionMeansFullDisk(error))
-                TheShared().warning = StorageWarning::DiskFull;
+            Warn(error);
             return false;
         }
     };
@@ -111,6 +138,14 @@ void Storage::SaveLifecycle(StorageLifecycle lifecycle) {
 
 StorageWarning Storage::Warning() {
     return TheShared().warning;
+}
+
+const std::vector<StorageWarning>& Storage::Warnings() {
+    return TheShared().warnings;
+}
+
+const std::vector<Path>& Storage::UnreadableFiles() {
+    return TheShared().unreadableFiles;
 }
 
 StorageWarning Storage::GetStorageWarning(const std::exception& error) {
@@ -205,16 +240,25 @@ std::int64_t Storage::Version() const {
 
 void Storage::Delete() {
     if (!_path.empty())
-        SaveFolder(_path).DeleteOldVersions(0);
+        SaveFolder(_path).DeleteAll();
 }
 
 void Storage::Load() {
     const SaveFolder folder(_path);
     const std::vector<std::string> names = folder.ListSaveFiles();
     for (const std::string& name : names | std::views::reverse) {
-        if (Save::DictionaryPtr root = folder.LoadDictionary(name, CheckBookkeeping)) {
-            _root = std::move(root);
+        SaveFolder::Loaded loaded = folder.LoadDictionary(name, CheckBookkeeping);
+        if (loaded.root) {
+            _root = std::move(loaded.root);
             return;
+        }
+        // It may hold the newest state of all: a save under its number would put the older tree loaded here over it.
+        if (loaded.unreadable) {
+            _unreadable.insert(name);
+            _besideVersion = NumberAbove(names);
+            const Path file = Platform::Get<Platform::Files>().DataFolder() / _path / name;
+            if (std::vector<Path>& files = TheShared().unreadableFiles; std::ranges::find(files, file) == files.end())
+                files.push_back(file);
         }
         Log::Warning("Failed to load file! Will try to load a backup!");
     }
@@ -224,26 +268,23 @@ void Storage::PrepareToSave() {
     const std::string previousFile = SaveFolder::FileName(Version());
     const DateTime now = Platform::Get<Platform::Clocks>().UtcNow();
     const TimeSpan age = now - CreationTimestamp();
-    const bool startsNewFile = std::max(age, -age) >= TimestampGranularity;
+    const bool startsNewFile = std::max(age, -age) >= TimestampGranularity || Version() < _besideVersion;
     if (startsNewFile) {
-        _root->Set(VersionKey, Version() + 1);
+        _root->Set(VersionKey, std::max(Version() + 1, _besideVersion));
         _root->Set(CreationTimestampKey, now.Ticks());
     }
     _root->Set(UpdateTimestampKey, now.Ticks());
     OnSync();
     // Behind many damaged files with higher numbers, the only good one can be among the oldest.
-    SaveFolder(_path).DeleteOldVersions(OldVersionCount - (startsNewFile ? 1 : 0), previousFile);
+    std::set<std::string> spared = _unreadable;
+    spared.insert(previousFile);
+    for (std::string& name : SaveFolder(_path).DeleteOldVersions(OldVersionCount - (startsNewFile ? 1 : 0), spared))
+        _unreadable.insert(std::move(name));
 }
 
 void Storage::Write() {
     const SaveFolder folder(_path);
-    try {
-        folder.Create();
-    } catch (const std::exception& error) {
-        if (const StorageWarning warning = GetStorageWarning(error); warning != StorageWarning::None)
-            TheShared().warning = warning;
-        throw;
-    }
+    folder.Create();
     folder.SaveDictionary(_root, SaveFolder::FileName(Version()));
 }
 

@@ -6,12 +6,14 @@
 #include "framework/storage/StorageLifecycle.h"
 
 #include <filesystem>
+#include <set>
 #include <span>
 
 namespace TALMO::Storage {
 
-/// The last failure to save that is worth telling the player about.
-enum class StorageWarning { None, DiskFull, CreateDirectoryUnauthorizedException };
+/// The last failure to save that is worth telling the player about. `CreateDirectoryUnauthorizedException` stands for
+/// every refusal of the disk to let the game write, and `SaveFailed` for the disk's other failures.
+enum class StorageWarning { None, DiskFull, CreateDirectoryUnauthorizedException, SaveFailed };
 
 /// The save tree of one lifetime. It is loaded on first use, changed in place, and written only when asked.
 ///
@@ -39,6 +41,11 @@ public:
     static void SaveLifecycle(StorageLifecycle lifecycle);
     /// Never goes back to `None`.
     static StorageWarning Warning();
+    /// Every kind of warning that this run has met, in the order in which each first came.
+    static const std::vector<StorageWarning>& Warnings();
+    /// Files that loading passed over because they could not be read, though they may hold a whole tree, under the
+    /// data folder. In this run none of them is overwritten or deleted, and their lifetimes save beside them.
+    static const std::vector<std::filesystem::path>& UnreadableFiles();
     static StorageWarning GetStorageWarning(const std::exception& error);
     static bool ExceptionMeansFullDisk(const std::exception& error);
 
@@ -84,6 +91,11 @@ private:
     /// Under the data folder; empty for a lifetime that is not kept on disk.
     std::filesystem::path _path;
     Save::DictionaryPtr _root = Save::NewDictionary();
+    /// Files of the folder that could not be read, and so are never written over or pruned.
+    std::set<std::string> _unreadable;
+    /// Above every number in the folder that a save may carry, when a file newer than the tree could not be read; the
+    /// next save begins that file.
+    std::int64_t _besideVersion = 0;
 };
 
 } // namespace TALMO::Storage

@@ -44,6 +44,18 @@ ssize_t Persist(Call call) {
     return result;
 }
 
+std::vector<std::string> Listing(const Path& folder, bool filesOnly) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error))
+        if (std::error_code ignored; !filesOnly || entry->is_regular_file(ignored))
+            names.push_back(entry->path().filename());
+    Check(!error || error.value() == ENOENT, "list", folder, error.value());
+    std::ranges::sort(names);
+    return names;
+}
+
 } // namespace
 
 PosixFiles::PosixFiles(Path dataFolder)
@@ -68,15 +80,11 @@ bool PosixFiles::Exists(const Path& path) {
 }
 
 std::vector<std::string> PosixFiles::List(const Path& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
-         entry.increment(error))
-        if (std::error_code ignored; entry->is_regular_file(ignored))
-            names.push_back(entry->path().filename());
-    Check(!error || error.value() == ENOENT, "list", folder, error.value());
-    std::ranges::sort(names);
-    return names;
+    return Listing(folder, true);
+}
+
+std::vector<std::string> PosixFiles::ListAll(const Path& folder) {
+    return Listing(folder, false);
 }
 
 std::string PosixFiles::Read(const Path& file) {

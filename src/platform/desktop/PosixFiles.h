@@ -18,6 +18,7 @@ public:
 
     bool Exists(const Path& path) override;
     std::vector<std::string> List(const Path& folder) override;
+    std::vector<std::string> ListAll(const Path& folder) override;
     std::string Read(const Path& file) override;
     std::string ReadPart(const Path& file, std::size_t from, std::size_t length) override;
     void CreateFolder(const Path& folder) override;

@@ -10,8 +10,8 @@ using TextTest = Support::EngineTest;
 
 constexpr float Wide = 1000;
 
-ShapedText Shape(std::string_view text) {
-    return {StyledText::Plain(text), TextDirection::Automatic};
+ShapedText Shape(std::string_view text, TextDirection direction = TextDirection::Automatic) {
+    return {StyledText::Plain(text), direction};
 }
 
 float WidthOf(std::string_view text) {
@@ -19,9 +19,10 @@ float WidthOf(std::string_view text) {
 }
 
 /// The code points of each line from left to right.
-std::vector<std::string> LinesOf(std::string_view text, float width) {
+std::vector<std::string> LinesOf(std::string_view text, float width,
+                                 TextDirection direction = TextDirection::Automatic) {
     const std::u32string codePoints = Utf8::Decode(text);
-    const ShapedText shaped = Shape(text);
+    const ShapedText shaped = Shape(text, direction);
     std::vector<std::string> lines;
     for (const ShapedText::Line& line : shaped.Wrap(width)) {
         std::u32string shown;
@@ -56,6 +57,8 @@ TEST_F(TextTest, LinesBreakWhereAReaderExpects) {
     EXPECT_THAT(LinesOf("sunny little town", WidthOf("sunny little")), ElementsAre("sunny little", "town"));
     EXPECT_THAT(LinesOf("Stadt-Zentrum", WidthOf("Zentrum")), ElementsAre("Stadt-", "Zentrum"));
     EXPECT_THAT(LinesOf("cost -500", WidthOf("cost -5")), ElementsAre("cost", "-500"));
+    EXPECT_THAT(LinesOf("/home/you/Game/Data2", WidthOf("/home/you/Ga")), ElementsAre("/home/you/", "Game/Data2"));
+    EXPECT_THAT(LinesOf("cranes 5/5", WidthOf("cranes 5/")), ElementsAre("cranes", "5/5"));
     // Chinese breaks between any two characters, but no line begins with a comma.
     EXPECT_THAT(LinesOf("建造城市，欢迎", 4), ElementsAre("建造城", "市，欢迎"));
 }
@@ -71,6 +74,12 @@ TEST_F(TextTest, AWordThatFitsNoLineIsSplitAndSaysSo) {
 TEST_F(TextTest, ArabicRunsRightToLeftAroundItsNumbersAndWrapsInReadingOrder) {
     EXPECT_THAT(LinesOf("مدينة 120 ذهب", Wide), ElementsAre(Backwards("ذهب") + " 120 " + Backwards("مدينة")));
     EXPECT_THAT(LinesOf("مدينة ذهب", WidthOf("مدينة")), ElementsAre(Backwards("مدينة"), Backwards("ذهب")));
+    // Marks keep a path from left to right, its slashes in place, on however many lines it takes.
+    constexpr std::string_view Mark = "\u200E";
+    const std::string path = fmt::format("ملف:\n{0}/home/you/Game/Data2{0}", Mark);
+    EXPECT_THAT(
+        LinesOf(path, WidthOf("/home/you/Ga"), TextDirection::RightToLeft),
+        ElementsAre(":" + Backwards("ملف"), fmt::format("{}/home/you/", Mark), fmt::format("Game/Data2{}", Mark)));
 }
 
 TEST_F(TextTest, ArabicLettersJoinEvenAcrossAChangeOfColour) {

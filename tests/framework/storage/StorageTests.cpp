@@ -10,9 +10,11 @@ using Platform::FileProblem;
 using Platform::Path;
 using TALMO::Storage::Storage;
 using TALMO::Storage::StorageWarning;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using enum TALMO::Storage::StorageLifecycle;
 
 class StorageTest : public Support::EngineTest {
@@ -120,19 +122,85 @@ TEST_F(StorageTest, WhicheverOperationOfASaveFailsTheOldOrTheNewStateLoads) {
     }
 }
 
-TEST_F(StorageTest, WarnsOfAFullDiskAndOfAFolderThatMayNotBeMade) {
+TEST_F(StorageTest, WarnsOfEachKindOfFailureToSave) {
     constexpr int BeforeTheFolder = 1;
     constexpr int BeforeTheWrite = 2;
     log.Allow("Unable to save dictionary to Storage/Player/Game/Data1");
     SaveLevel(1);
     for (const auto& [operations, problem, warning] :
-         {std::tuple(BeforeTheWrite, FileProblem::AccessDenied, StorageWarning::None),
-          {BeforeTheFolder, FileProblem::AccessDenied, StorageWarning::CreateDirectoryUnauthorizedException},
+         {std::tuple(BeforeTheWrite, FileProblem::AccessDenied, StorageWarning::CreateDirectoryUnauthorizedException),
           {BeforeTheWrite, FileProblem::DiskFull, StorageWarning::DiskFull},
-          {BeforeTheFolder, FileProblem::Other, StorageWarning::DiskFull}}) {
+          {BeforeTheFolder, FileProblem::AccessDenied, StorageWarning::CreateDirectoryUnauthorizedException},
+          {BeforeTheFolder, FileProblem::Other, StorageWarning::SaveFailed},
+          {BeforeTheFolder, FileProblem::DiskFull, StorageWarning::DiskFull}}) {
         files.FailAfter(operations, problem, false);
         SaveLevel(2);
+        EXPECT_TRUE(files.HasFailed());
         EXPECT_EQ(Storage::Warning(), warning);
+    }
+    EXPECT_THAT(Storage::Warnings(), ElementsAre(StorageWarning::CreateDirectoryUnauthorizedException,
+                                                 StorageWarning::DiskFull, StorageWarning::SaveFailed));
+}
+
+TEST_F(StorageTest, ANewestFileThatCannotBeReadIsNeverReplacedNorPruned) {
+    enum class Spoiled { AccessDenied, BadSector, Folder, Damaged };
+    log.Allow("Unable to load dictionary to");
+    const Path newest = folder / "Data3";
+    const auto levelIn = [&](const char* name) {
+        if (!std::filesystem::is_regular_file(folder / name))
+            return -1;
+        return Save::DeserializeObject(files.Read(folder / name)).As<Save::DictionaryPtr>()->At("level").ToInt32();
+    };
+    // The damaged file first, since a run remembers every file that it could not read.
+    for (const Spoiled spoiled : {Spoiled::Damaged, Spoiled::AccessDenied, Spoiled::BadSector, Spoiled::Folder}) {
+        SCOPED_TRACE(static_cast<int>(spoiled));
+        std::filesystem::remove_all(folder);
+        Storage::ClearStorageCache();
+        PlayDays(3);
+        const std::string before = files.Read(newest);
+        switch (spoiled) {
+        case Spoiled::AccessDenied: files.MakeUnreadable(newest, FileProblem::AccessDenied); break;
+        case Spoiled::BadSector: files.MakeUnreadable(newest, FileProblem::Other); break;
+        case Spoiled::Folder:
+            std::filesystem::remove(newest);
+            std::filesystem::create_directory(newest);
+            break;
+        case Spoiled::Damaged: files.Write(newest, "garbage"); break;
+        }
+        ASSERT_EQ(Reload(), 2);
+
+        // A day after Data2 was begun, its tree begins the next number.
+        SaveLevel(10);
+        if (spoiled == Spoiled::Damaged) {
+            EXPECT_EQ(levelIn("Data3"), 10);
+            EXPECT_THAT(Storage::UnreadableFiles(), Not(Contains(newest)));
+            continue;
+        }
+        EXPECT_EQ(levelIn("Data4"), 10);
+        PlayDays(Storage::OldVersionCount + 2);
+        files.StopFailing();
+        if (spoiled == Spoiled::Folder)
+            EXPECT_TRUE(std::filesystem::is_directory(newest));
+        else
+            EXPECT_TRUE(files.Exists(newest) && files.Read(newest) == before);
+        EXPECT_EQ(Reload(), static_cast<int>(Storage::OldVersionCount) + 2);
+        EXPECT_THAT(Storage::UnreadableFiles(), Contains(newest));
+    }
+}
+
+TEST_F(StorageTest, TheSaveBesideAFileThatCannotBeReadTakesANumberThatLoads) {
+    log.Allow("Unable to load dictionary to");
+    // No save carries a number from the highest a tree may hold on, so none is above it.
+    for (const char* stray : {"Data2147483647", "Data99999999999"}) {
+        SCOPED_TRACE(stray);
+        std::filesystem::remove_all(folder);
+        Storage::ClearStorageCache();
+        PlayDays(3);
+        std::filesystem::create_directory(folder / stray);
+        ASSERT_EQ(Reload(), 3);
+        SaveLevel(10);
+        EXPECT_EQ(Reload(), 10);
+        EXPECT_TRUE(files.Exists(folder / "Data4"));
     }
 }
 
@@ -142,6 +210,7 @@ TEST_F(StorageTest, ATreeThatCannotBeEncodedCostsOnlyItsOwnSave) {
     Storage::Get(Game)->Root().Set("level", 5);
     Storage::SaveAll();
     EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("Unable to save dictionary to Storage/Data1")));
+    EXPECT_EQ(Storage::Warning(), StorageWarning::None);
     EXPECT_EQ(Reload(), 5);
 }
 

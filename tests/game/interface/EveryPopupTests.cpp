@@ -31,6 +31,9 @@ namespace {
 
 using Requests = std::vector<std::unique_ptr<const PopupRequest>>;
 
+/// A path that no line holds whole.
+constexpr std::string_view DeepFile = "/home/someone/.local/share/Orvane/Calvoria/Storage/Player/Game/Data12";
+
 /// What the popups are filled with. One that has no request here is opened all the same, as it was built.
 Requests Samples(KVBBuilding& unfinished) {
     Requests samples;
@@ -40,6 +43,14 @@ Requests Samples(KVBBuilding& unfinished) {
     const Sprite icon = UISpriteAssetCollection::Instance()->GetAsset(KVBEnums::UISpriteType::CloudSaveIcon);
     add(GenericPopupRequest::GetOkCancelPopup(Key("option_start_new_game"), Key("conflict_gameversion_body"), icon, {},
                                               {}, true, false));
+    // Held from left to right by marks, as the notices of saving give it.
+    const LocalizedString deepFile = Localization::Literal(fmt::format("\u200E{}\u200E", DeepFile));
+    add(GenericPopupRequest::GetInfoPopup(Key("storage_warning_unreadable_title"),
+                                          Localization::Format(Key("storage_warning_failed"), deepFile), {}, true,
+                                          false));
+    add(GenericPopupRequest::GetInfoPopup(Key("storage_warning_unreadable_title"),
+                                          Localization::Format(Key("storage_warning_unreadable"), deepFile), {}, true,
+                                          false));
     TALMOEngine::ObjectTemplateManager& templates = *TALMOEngine::ObjectTemplateManager::Instance();
     add(BuildConfirmPopupRequest(templates.GetTemplateWithName("Cottage"), false));
     add(BuildingPopupRequest(templates.GetTemplateWithName("Bakery").Get<KVBBuilding>(),
@@ -109,8 +120,13 @@ protected:
             SCOPED_TRACE(fmt::format("at {} x {}", size.width, size.height));
             window.size = size;
             Step(3);
-            for (const UI::Label* label : view.GetAllInChildren<UI::Label>())
+            for (const UI::Label* label : view.GetAllInChildren<UI::Label>()) {
                 EXPECT_FALSE(label->Overflows()) << label->Owner().Path() << ": " << label->Text();
+                // It breaks at its slashes rather than shrinking the words around it.
+                if (label->Text().find(DeepFile) != std::string::npos) {
+                    EXPECT_EQ(label->FittedFontSize(), label->Style().fontSize) << label->Text();
+                }
+            }
             for (const UI::Control* control : view.GetAllInChildren<UI::Control>())
                 EXPECT_TRUE(IsWithinReach(*control)) << control->Owner().Path();
             // A dialog that is too large scales itself down, which would otherwise pass for fitting.

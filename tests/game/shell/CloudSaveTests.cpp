@@ -165,6 +165,23 @@ TEST_F(CloudSave, ChosenOverAnOlderCityItIsStillThereAfterARestart) {
     ExpectMayorAtNextStart("cloud");
 }
 
+TEST_F(CloudSave, ChosenWhileTheNewestLocalCityCannotBeReadItIsSavedBesideThatFile) {
+    BuildLocalCity();
+    PutInCloud(cloudCity);
+    Connect();
+    const Platform::Path newest = machine.options.dataFolder / "Storage/Player/Game/Data3";
+    const std::string before = Platform::PosixFiles(machine.options.dataFolder).Read(newest);
+    machine.Run([&](HeadlessEngine& engine) {
+        engine.log.Allow("Unable to load dictionary to " + newest.string());
+        engine.files.MakeUnreadable(newest, Platform::FileProblem::AccessDenied);
+        Playing::StartToCity(engine);
+        Playing::Tap(engine, "conflict_load_cloud");
+        engine.Wait(1);
+    });
+    EXPECT_EQ(Platform::PosixFiles(machine.options.dataFolder).Read(newest), before);
+    ExpectMayorAtNextStart("cloud");
+}
+
 TEST_F(CloudSave, KeepingTheLocalCityPushesItAtOnce) {
     BuildLocalCity();
     PutInCloud(cloudCity);

@@ -57,7 +57,9 @@ TEST_F(FilesTest, ListsFilesAloneAndInOrder) {
     files.Delete(folder / "never there");
 
     EXPECT_THAT(files.List(folder), ElementsAre("B", "b", "c"));
+    EXPECT_THAT(files.ListAll(folder), ElementsAre("B", "a", "b", "c"));
     EXPECT_THAT(files.List(folder / "missing"), ElementsAre());
+    EXPECT_THAT(files.ListAll(folder / "missing"), ElementsAre());
 }
 
 TEST_F(FilesTest, TellsWhatIsWrongWithTheDisk) {

@@ -4,6 +4,7 @@
 #include "framework/storage/Storage.h"
 #include "game/shell/cloud/StorageController.h"
 #include "game/shell/lifecycle/KVBSessionRestarter.h"
+#include "game/shell/lifecycle/StorageWarningNotice.h"
 
 void KVBAutoSaver::PrepareLeavingGame() const {
     FireLeaveGame();
@@ -27,9 +28,13 @@ void KVBAutoSaver::OnQuit() {
 }
 
 Routine KVBAutoSaver::SavePeriodically() {
+    // Once the screens have begun, for what loading the city has met.
+    co_yield NextFrame;
+    Log::Guard(StorageWarningNotice::TellOfNewTrouble);
     while (true) {
         co_yield RealSeconds(SaveInterval);
         Log::Guard(StorageController::SaveAll);
+        Log::Guard(StorageWarningNotice::TellOfNewTrouble);
     }
 }
 
