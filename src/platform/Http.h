@@ -44,7 +44,7 @@ struct HttpResponse {
 
     /// 0 when no whole reply came.
     int status = 0;
-    /// Why it failed, which includes a status of 400 or more.
+    /// Why it failed, which includes a status of 300 or more: a redirect that is followed never ends a request.
     std::string error;
     HttpFields headers;
     std::string body;

@@ -141,6 +141,31 @@ TEST_F(FerrowAnalyticsTest, BacksOffUntilASuccessAndLosesNothing) {
     EXPECT_EQ(BatchSizes().back(), 2);
 }
 
+TEST_F(FerrowAnalyticsTest, KeepsTheEventsOfARefusedUploadAndSendsThemAgain) {
+    const auto pendingProbes = [this] {
+        Post(Platform::Events::Minimized{true});
+        Post(Platform::Events::Minimized{false});
+        Step();
+        return std::ranges::count(SavedEvents(), "probe", &StoredEvent::EventName);
+    };
+    Initialize();
+
+    // A redirect that names no place delivered no more than a page that is not there.
+    for (const int status : {404, 302}) {
+        SCOPED_TRACE(status);
+        server.On("/events", Reply::Status(status));
+        LogProbes(2);
+        SecondsUntilRequest("/events");
+        EXPECT_EQ(log.Count(fmt::format("[FerrowAnalytics] POST request failed with status code {}.", status)), 1);
+        EXPECT_EQ(pendingProbes(), 2);
+
+        server.On("/events", Reply::Ok(""));
+        SecondsUntilRequest("/events");
+        EXPECT_EQ(BatchSizes().back(), 2);
+        EXPECT_EQ(pendingProbes(), 0);
+    }
+}
+
 TEST_F(FerrowAnalyticsTest, QueuedEventsTheTuningAndWhatWasSentOnceSurviveARestart) {
     server.On("/get_properties", Reply::Ok(R"({"chunkSize": 1, "maxQueueLength": 50, "sendIntervalSeconds": 5})"));
     const auto sendSpecials = [] {

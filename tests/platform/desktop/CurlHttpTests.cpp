@@ -78,14 +78,32 @@ TEST_F(CurlHttpTest, AHeaderValueCannotStartAnotherHeader) {
     EXPECT_EQ(server.Requests().at(0).Header("X-Admin"), std::nullopt);
 }
 
-TEST_F(CurlHttpTest, AnErrorStatusFailsButKeepsItsBody) {
-    server.On("/", Reply::Status(503, "try later"));
+TEST_F(CurlHttpTest, AnErrorStatusOrARedirectThatNamesNoPlaceFailsButKeepsItsStatusAndBody) {
+    const struct {
+        int status;
+        std::string body;
+        std::string error;
+    } cases[] = {
+        {503, "try later", "HTTP 503"},
+        {404, "", "HTTP 404"},
+        // Nothing was delivered where no redirect could be followed.
+        {302, "moved", "HTTP 302, a redirect that names no place"},
+        {301, "", "HTTP 301, a redirect that names no place"},
+        {300, "pick one", "HTTP 300, a redirect that names no place"},
+        {304, "", "HTTP 304, a redirect that names no place"},
+    };
+    for (const auto& [status, body, error] : cases) {
+        SCOPED_TRACE(status);
+        server.On("/", Reply::Status(status, body, {{"Date", "Mon, 04 Jan 2027 12:00:00 GMT"}}));
 
-    const HttpResponse reply = Exchange(HttpRequest::Get(server.Url()));
+        const HttpResponse reply = Exchange(HttpRequest::Get(server.Url()));
 
-    EXPECT_THAT(reply.error, HasSubstr("503"));
-    EXPECT_EQ(reply.status, 503);
-    EXPECT_EQ(reply.body, "try later");
+        EXPECT_FALSE(reply.IsSuccess());
+        EXPECT_EQ(reply.error, error);
+        EXPECT_EQ(reply.status, status);
+        EXPECT_EQ(reply.body, body);
+        EXPECT_EQ(reply.Header("Date"), "Mon, 04 Jan 2027 12:00:00 GMT");
+    }
 }
 
 TEST_F(CurlHttpTest, NothingOfABrokenExchangeIsHandedOn) {
