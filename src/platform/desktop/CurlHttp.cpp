@@ -13,8 +13,8 @@ namespace {
 
 class CurlTransfer final : public HttpTransfer {
 public:
-    CurlTransfer(std::shared_ptr<void> multi, HttpRequest request)
-        : _multi(std::move(multi)), _request(std::move(request)) {
+    CurlTransfer(std::shared_ptr<void> multi, std::function<double()> seconds, HttpRequest request)
+        : _multi(std::move(multi)), _seconds(std::move(seconds)), _request(std::move(request)) {
         Set(CURLOPT_PRIVATE, this);
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         // Left to guess, curl would take a bare path such as "api.php" for a host and look it up.
@@ -94,12 +94,8 @@ private:
         curl_multi_add_handle(_multi.get(), _easy.get());
     }
 
-    static double Now() {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    }
-
     /// Of the time-out, which runs from sending on and not only while curl works on a hop: frames pass between hops.
-    double SecondsLeft() const { return _deadline - Now(); }
+    double SecondsLeft() const { return _deadline - _seconds(); }
 
     void Follow(std::string target) {
         long status = 0;
@@ -131,10 +127,11 @@ private:
     }
 
     std::shared_ptr<void> _multi;
+    std::function<double()> _seconds;
     HttpRequest _request;
     /// Where it was last sent.
     std::string _url;
-    double _deadline = Now() + _request.timeoutSeconds;
+    double _deadline = _seconds() + _request.timeoutSeconds;
     int _redirects = 0;
     std::string _body;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
@@ -172,6 +169,10 @@ std::optional<Origin> OriginOf(std::string_view url) {
 
 } // namespace
 
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 bool MayFollowRedirect(const HttpRequest& request, std::string_view from, std::string_view to) {
     const std::optional<Origin> here = OriginOf(from);
     const std::optional<Origin> there = OriginOf(to);
@@ -187,7 +188,7 @@ std::unique_ptr<HttpTransfer> CurlHttp::Send(HttpRequest request) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         _multi = std::shared_ptr<void>(curl_multi_init(), curl_multi_cleanup);
     }
-    return std::make_unique<CurlTransfer>(_multi, std::move(request));
+    return std::make_unique<CurlTransfer>(_multi, _seconds, std::move(request));
 }
 
 void CurlHttp::Poll() {

@@ -247,16 +247,21 @@ TEST_F(CurlHttpTest, TheTimeOutCoversEveryRedirectAndTheFramesBetween) {
     for (int hop = 0; hop < 8; ++hop)
         server.On(fmt::format("/{}", hop), Reply::Status(307, "", {{"Location", fmt::format("/{}", hop + 1)}}));
     server.On("/8", Reply::Ok("too late"));
+    double now = 0;
+    CurlHttp slowFrames([&] { return now; });
     HttpRequest request = HttpRequest::Get(server.Url("/0"));
     request.timeoutSeconds = 1;
-    const auto transfer = http.Send(request);
+    const auto transfer = slowFrames.Send(request);
 
-    while (!transfer->response) {
-        http.Poll();
-        std::this_thread::sleep_for(100ms);
+    for (const auto deadline = std::chrono::steady_clock::now() + 20s; !transfer->response; now += 0.2) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        slowFrames.Poll();
+        std::this_thread::sleep_for(1ms);
     }
 
     EXPECT_THAT(transfer->response->error, HasSubstr("Timeout"));
+    for (const auto& sent : server.Requests())
+        EXPECT_NE(sent.path, "/8");
 }
 
 TEST_F(CurlHttpTest, AStalledRequestHoldsUpNoOtherAndEndsWhenReleased) {
