@@ -549,37 +549,71 @@ TEST_F(Town, ABuildingWhoseRecordCannotBeReadOffersNoUpgrade) {
 }
 
 // The city's profit per hour keeps counting a shop whose record is damaged, as it was saved. Clearing it takes that
-// out, as its demolition would have, and nothing from one whose demolition had taken it out already.
-TEST_F(Town, ClearingADamagedShopTakesItsProfitFromTheCity) {
+// out, as its demolition would have, and nothing from one whose demolition had taken it out already, whichever entry is
+// damaged: where that is the state, or the level of the port, the rest of the record tells.
+class DamagedShop : public Town, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(DamagedShop, TakesItsProfitFromTheCityWhenCleared) {
     log.Allow("could not be read: ");
-    const auto perHour = [] {
-        const Currencies sum = Stats().GlobalProfitPerHour();
-        return std::pair(sum.GetValue(Currencies::Cash), sum.GetValue(Currencies::XP));
+    const auto perHour = [] { return Stats().GlobalProfitPerHour(); };
+    // In a form that a failure can show; the sums are whole numbers.
+    const auto cashAndXp = [](const Currencies& sum) {
+        return std::pair(sum.GetValue(Currencies::Cash).ToDouble(), sum.GetValue(Currencies::XP).ToDouble());
     };
-    Build("TestHome", 0);
-    const auto without = perHour();
-    Build("TestShop", 1);
-    const auto withOne = perHour();
-    ASSERT_NE(withOne, without);
+    const auto port = [&]() -> KVBBuilding* {
+        for (const Handle<TALMOEngine::Building>& building : island->BuildingsOnIsland())
+            if (building && building->CachedName() == "Port")
+                return dynamic_cast<KVBBuilding*>(building.Get());
+        return nullptr;
+    };
+    const Currencies none = perHour();
+    Build("TestShop", 0);
+    const Currencies shop = perHour() - none;
+    ASSERT_FALSE(shop.IsEmpty());
+    // One whose demolition was cancelled once, and which now waits behind another's.
     Build("TestShop", 2);
     Demolish(2);
     ASSERT_EQ(On(2)->State(), BuildingState::Demolishing);
-    ASSERT_EQ(perHour(), withOne);
-    Save::Dictionary& city = TALMO::Storage::Storage::Get(TALMO::Storage::StorageLifecycle::Game)->Root();
-    for (const int plot : {1, 2})
-        city.At(On(plot)->Serializing().StorageKey()).As<Save::DictionaryPtr>()->Set("hasRoad", "yes");
-    Reload();
-    ASSERT_TRUE(On(1)->IsRecordUnreadable() && On(2)->IsRecordUnreadable());
-    EXPECT_EQ(perHour(), withOne);
+    CancelDemolition(2);
+    Build("TestShop", 1);
+    Demolish(1);
+    Demolish(2);
+    ASSERT_EQ(On(1)->State(), BuildingState::Demolishing);
+    ASSERT_EQ(On(2)->State(), BuildingState::WaitingForDemolishing);
+    ASSERT_EQ(cashAndXp(perHour()), cashAndXp(none + shop + shop));
+    State().GiveCurrencies(Currencies(Currencies::Gold, 100));
+    ASSERT_TRUE(port()->UpgradeImmediately());
+    Step(3);
+    const Currencies harbour = perHour() - none - shop - shop;
+    ASSERT_FALSE(harbour.IsEmpty());
 
-    island->Destroyer().DestroyBuilding(*On(1));
-    Step(2);
-    EXPECT_EQ(perHour(), without);
-    island->Destroyer().DestroyBuilding(*On(2));
-    Step(2);
-    EXPECT_EQ(On(2), nullptr);
-    EXPECT_EQ(perHour(), without);
+    Save::Dictionary& city = TALMO::Storage::Storage::Get(TALMO::Storage::StorageLifecycle::Game)->Root();
+    for (KVBBuilding* building : {On(0), On(1), On(2), port()})
+        city.At(building->Serializing().StorageKey()).As<Save::DictionaryPtr>()->Set(GetParam(), "damaged");
+    Reload();
+    for (const KVBBuilding* building : {On(0), On(1), On(2), port()})
+        ASSERT_TRUE(building->IsRecordUnreadable()) << building->CachedName();
+    EXPECT_EQ(cashAndXp(perHour()), cashAndXp(none + shop + shop + harbour));
+
+    const auto clear = [&](KVBBuilding& building) {
+        island->Destroyer().DestroyBuilding(building);
+        Step(2);
+    };
+    clear(*port());
+    EXPECT_EQ(port(), nullptr);
+    EXPECT_EQ(cashAndXp(perHour()), cashAndXp(none + shop + shop));
+    clear(*On(1));
+    EXPECT_EQ(cashAndXp(perHour()), cashAndXp(none + shop + shop));
+    clear(*On(2));
+    EXPECT_EQ(cashAndXp(perHour()), cashAndXp(none + shop));
+    clear(*On(0));
+    EXPECT_EQ(On(0), nullptr);
+    EXPECT_EQ(cashAndXp(perHour()), cashAndXp(none));
 }
+
+INSTANTIATE_TEST_SUITE_P(Town, DamagedShop,
+                         testing::Values("hasRoad", "state", "level", "maxEmployeesWhenDemolishStarted"),
+                         [](const testing::TestParamInfo<std::string_view>& info) { return std::string(info.param); });
 
 // One that the island keeps on its site, and that the player may not demolish, is no use with its record damaged: it
 // can be cleared as well, and the island puts a new one on its site when it loads next, to be opened again.

@@ -115,6 +115,43 @@ TEST_F(CommunityOnline, ThePlayerSignsUpForTheNewsletter) {
     EXPECT_FALSE(Shows("Sign up for the newsletter"));
 }
 
+// The popup checks what the player typed before it sends anything: a name first, whatever the address, and then an
+// address with an at sign.
+TEST_F(CommunityOnline, TheNewsletterWantsANameAndAnAddressBeforeItSends) {
+    Playing::StartToCity(*this);
+    Playing::Tap(*this, "Social");
+    Playing::Tap(*this, "Newsletter");
+    const auto refuses = [&](std::string_view message) {
+        Playing::Tap(*this, "Submit");
+        const bool isShown = AwaitText(message, 5);
+        if (isShown)
+            Playing::Tap(*this, "\"OK\"");
+        Wait(1);
+        return isShown;
+    };
+    EXPECT_TRUE(refuses("Please enter your name."));
+    Playing::Tap(*this, "Email");
+    Type("ada@example.org");
+    EXPECT_TRUE(refuses("Please enter your name."));
+
+    // Opening it again empties both fields.
+    Press(Platform::Key::Back);
+    Wait(1);
+    Playing::Tap(*this, "Newsletter");
+    Playing::Tap(*this, "Name");
+    Type("Ada");
+    // What is typed goes on the end of what the field holds.
+    for (const std::string_view typed : {"", "ada", ".example.org", " at example.org"}) {
+        SCOPED_TRACE(typed);
+        Playing::Tap(*this, "Email");
+        Type(std::string(typed));
+        EXPECT_TRUE(refuses("Please enter a valid e-mail address."));
+    }
+    EXPECT_TRUE(Shows("Sign up for the newsletter"));
+    const auto isSignUp = [](const Request& request) { return request.Field("action") == "register"; };
+    EXPECT_EQ(std::ranges::count_if(Requests(Api), isSignUp), 0);
+}
+
 TEST_F(CommunityOnline, AFriendCodeIsShownWithoutItsControlsAndSentBackAsItCame) {
     const std::string code = "\u202EK7\aQ2\x1b\u2066<color=#FF0000>{0}</color>";
     const std::string shown = "Your friend code: K7Q2<color=#FF0000>{0}</color>";

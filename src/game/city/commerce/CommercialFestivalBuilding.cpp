@@ -174,11 +174,7 @@ void CommercialFestivalBuilding::OnRecordUnreadable() {
     KVBBuilding::OnRecordUnreadable();
     const Save::Value* record =
         TALMO::Storage::Storage::Get(Serializing().StorageLifecycle())->Root().Find(Serializing().StorageKey());
-    if (!record)
-        return;
-    const std::optional<BuildingState> state = StateIn(*record);
-    const std::optional<int> level = Activatable() ? LevelIn(*record) : 1;
-    if ((state != BuildingState::Normal && state != BuildingState::WaitingForDemolishing) || level.value_or(0) <= 0)
+    if (!record || !record->Is<Save::DictionaryPtr>() || !IsCountedInCityProfit(*record))
         return;
     try {
         const EmployeesBehaviour none(*this, {});
@@ -187,6 +183,21 @@ void CommercialFestivalBuilding::OnRecordUnreadable() {
     } catch (const std::exception&) {
         // Its profit is part of the damage: nothing is taken out then.
     }
+}
+
+// Where the state or the level is the damage, the rest of the record still tells: a shop has its profit from the
+// moment it has its behaviours, which is when it is counted, and a demolition that has begun shows in its staff.
+bool CommercialFestivalBuilding::IsCountedInCityProfit(const Save::Value& record) const {
+    const KVB::StorageDictionary storage(record);
+    const bool showsProduction = CommercialProfitBehaviour::ShowsProduction(storage);
+    const std::optional<BuildingState> state = StateIn(record);
+    const bool isCountedByState =
+        state ? *state == BuildingState::Normal || *state == BuildingState::WaitingForDemolishing
+              : showsProduction && !EmployeesBehaviour::ShowsDemolitionBegun(storage);
+    if (!Activatable())
+        return isCountedByState;
+    const std::optional<int> level = LevelIn(record);
+    return isCountedByState && (level ? *level > 0 : showsProduction);
 }
 
 void CommercialFestivalBuilding::OnSerialize(const Save::DictionaryPtr& record) {

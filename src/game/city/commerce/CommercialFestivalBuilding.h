@@ -93,6 +93,8 @@ protected:
 
 private:
     bool AwaitsItsLand() const { return CanActivate() && IsLandLocked(Tile().Index()); }
+    /// Whether the city's profit per hour counts the building that `record`, a dictionary, describes.
+    bool IsCountedInCityProfit(const Save::Value& record) const;
     void CreateNewBehaviours();
     /// Without the profit behaviour when the building is converted: the festival system decides which it gets.
     void SetUpBehaviours(std::unique_ptr<EmployeesBehaviour> employees, const KVB::StorageDictionary& storage);

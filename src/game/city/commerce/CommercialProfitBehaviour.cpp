@@ -45,6 +45,10 @@ void CommercialProfitBehaviour::Serialize(KVB::StorageDictionary storage) const 
     storage.Set(ProfitKey, _currentProfit);
 }
 
+bool CommercialProfitBehaviour::ShowsProduction(const KVB::StorageDictionary& record) {
+    return record.TryGet<Currencies>(ProfitKey).has_value();
+}
+
 void CommercialProfitBehaviour::EnableMultipleCollect(int count) {
     extraCollectTimes = count;
 }

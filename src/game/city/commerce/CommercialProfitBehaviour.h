@@ -14,6 +14,10 @@ public:
     /// per hour.
     CommercialProfitBehaviour(Dependencies dependencies, const KVB::StorageDictionary& storage);
 
+    /// Whether a building's record holds a profit of this kind that can be read, as it does from the moment the
+    /// building has its behaviours. A converted building keeps the one it had before.
+    static bool ShowsProduction(const KVB::StorageDictionary& record);
+
     /// Has every shop's round pay `count` more times, without experience.
     static void EnableMultipleCollect(int count);
     static void DisableMultipleCollect() { EnableMultipleCollect(0); }

@@ -32,6 +32,10 @@ KVB::StorageDictionary EmployeesBehaviour::Serialize() {
     return storage;
 }
 
+bool EmployeesBehaviour::ShowsDemolitionBegun(const KVB::StorageDictionary& record) {
+    return record.TryGet<int>(MaxEmployeesWhenDemolishStartedKey).value_or(0) > 0;
+}
+
 int EmployeesBehaviour::CalcUpgradeJobs(int targetLevel) const {
     const int baseJobs = _building.Definition().maxEmployeesBaseValue;
     if (_building.CanActivate() && targetLevel == 1)

@@ -31,6 +31,9 @@ public:
     void StopDemolishing();
 
     KVB::StorageDictionary Serialize() override;
+    /// Whether a building's record shows a demolition that has begun: that keeps the jobs it took, to give them back on
+    /// a cancel. The time of a demolition, by contrast, stays in a record after a cancel.
+    static bool ShowsDemolitionBegun(const KVB::StorageDictionary& record);
 
     /// With the difference.
     Event<int> EmployeesChangedEvent;
