@@ -47,9 +47,9 @@ ssize_t Persist(Call call) {
 /// Opening a pipe that nothing writes to waits for a writer, unless the open is told not to wait.
 constexpr int ReadFlags = O_RDONLY | O_NONBLOCK;
 
-/// What a file opened with `ReadFlags` is, which must be a regular file or a link to one. Anything else in a file's
-/// place is refused before it is read: a pipe blocks until something writes to it, and a device such as /dev/zero never
-/// ends. A regular file ends, so what is read of it is bounded by what the disk holds.
+/// The status of a file opened with `ReadFlags`, which must be a regular file or a link to one. Anything else in a
+/// file's place is refused before it is read: a pipe blocks until something writes to it, and a device such as
+/// /dev/zero never ends. A regular file ends, so what is read of it is bounded by what the disk holds.
 struct stat RegularStatus(const Descriptor& descriptor, const Path& file) {
     Check(descriptor.IsOpen(), "open", file);
     struct stat status {};
