@@ -41,6 +41,7 @@ public:
     virtual std::vector<std::string> List(const Path& folder) = 0;
     /// The same with everything else that the folder holds, such as folders.
     virtual std::vector<std::string> ListAll(const Path& folder) = 0;
+    /// A regular file, or a link to one, whole. Anything else in its place, such as a pipe or a device, is refused.
     virtual std::string Read(const Path& file) = 0;
     /// At most `length` bytes of it from `from` on; fewer where it ends first.
     virtual std::string ReadPart(const Path& file, std::size_t from, std::size_t length) {

@@ -1,11 +1,13 @@
 #include "platform/Preferences.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
+#include "support/Bounded.h"
 #include "support/FailingFiles.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -16,6 +18,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::StartsWith;
 
 class PreferencesTest : public testing::Test {
 protected:
@@ -157,13 +160,29 @@ TEST_F(SettingsTest, AWrongOverrideKeepsTheShippedValue) {
     }
 }
 
+// Neither a pipe that nothing writes to nor a device that never ends may hold up the start.
 TEST_F(SettingsTest, AnOverrideThatCannotBeReadIsReportedAndLeftOut) {
+    namespace fs = std::filesystem;
+    const Path file = files.DataFolder() / "settings.toml";
     files.Write(files.ContentFolder() / "settings.toml", "[server]\ntoken = 'shipped'\n");
-    std::filesystem::create_directory(files.DataFolder() / "settings.toml");
-    const Settings settings;
-
-    EXPECT_EQ(settings["server.token"], "shipped");
-    EXPECT_THAT(log.Unexpected(), ElementsAre(HasSubstr("settings.toml")));
+    const std::pair<std::string_view, std::function<void()>> entries[]{
+        {"folder", [&] { fs::create_directory(file); }},
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", file); }},
+    };
+    for (const auto& [name, make] : entries) {
+        fs::remove_all(file);
+        make();
+        // The shipped value, then a line for each error logged.
+        const std::string outcome = Support::Bounded([&] {
+            std::string lines = Settings()["server.token"];
+            for (const std::string& logged : log.Unexpected())
+                lines += '\n' + logged;
+            return lines;
+        });
+        EXPECT_THAT(outcome, AllOf(StartsWith("shipped\n"), HasSubstr("'" + file.string() + "'"))) << name;
+        EXPECT_EQ(std::ranges::count(outcome, '\n'), 1) << name << ": " << outcome;
+    }
 }
 
 } // namespace

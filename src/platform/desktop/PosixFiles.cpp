@@ -44,6 +44,25 @@ ssize_t Persist(Call call) {
     return result;
 }
 
+/// Opening a pipe that nothing writes to waits for a writer, unless the open is told not to wait.
+constexpr int ReadFlags = O_RDONLY | O_NONBLOCK;
+
+/// The status of a file opened with `ReadFlags`, which must be a regular file or a link to one. Anything else in a
+/// file's place is refused before it is read: a pipe blocks until something writes to it, and a device such as
+/// /dev/zero never ends. A regular file ends, so what is read of it is bounded by what the disk holds.
+struct stat RegularStatus(const Descriptor& descriptor, const Path& file) {
+    Check(descriptor.IsOpen(), "open", file);
+    struct stat status {};
+    Check(::fstat(descriptor.Number(), &status) == 0, "read", file);
+    if (!S_ISREG(status.st_mode))
+        throw FileError(fmt::format("Could not read '{}': it is not a regular file", file.string()),
+                        FileProblem::Other);
+    // A regular file ignores the flag today, but need not do so on every file system.
+    const int flags = ::fcntl(descriptor.Number(), F_GETFL);
+    Check(flags >= 0 && ::fcntl(descriptor.Number(), F_SETFL, flags & ~O_NONBLOCK) == 0, "read", file);
+    return status;
+}
+
 std::vector<std::string> Listing(const Path& folder, bool filesOnly) {
     std::vector<std::string> names;
     std::error_code error;
@@ -88,8 +107,8 @@ std::vector<std::string> PosixFiles::ListAll(const Path& folder) {
 }
 
 std::string PosixFiles::Read(const Path& file) {
-    const Descriptor descriptor(file, O_RDONLY);
-    Check(descriptor.IsOpen(), "open", file);
+    const Descriptor descriptor(file, ReadFlags);
+    RegularStatus(descriptor, file);
     std::string bytes;
     std::array<char, 1 << 16> buffer;
     while (const ssize_t count = Persist([&] { return ::read(descriptor.Number(), buffer.data(), buffer.size()); })) {
@@ -100,11 +119,8 @@ std::string PosixFiles::Read(const Path& file) {
 }
 
 std::string PosixFiles::ReadPart(const Path& file, std::size_t from, std::size_t length) {
-    const Descriptor descriptor(file, O_RDONLY);
-    Check(descriptor.IsOpen(), "open", file);
-    struct stat status {};
-    Check(::fstat(descriptor.Number(), &status) == 0, "read", file);
-    const auto size = static_cast<std::size_t>(status.st_size);
+    const Descriptor descriptor(file, ReadFlags);
+    const auto size = static_cast<std::size_t>(RegularStatus(descriptor, file).st_size);
     std::string bytes(from < size ? std::min(length, size - from) : 0, '\0');
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t count = Persist([&] {

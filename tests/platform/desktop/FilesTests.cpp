@@ -1,14 +1,19 @@
 #include "platform/desktop/InstanceLock.h"
+#include "support/Bounded.h"
 #include "support/FailingFiles.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace {
 
 using namespace Platform;
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 
 class FilesTest : public testing::Test {
 protected:
@@ -85,6 +90,39 @@ TEST_F(FilesTest, TheProblemIsFoundBehindAnErrorThatWrapsIt) {
     } catch (const Error& error) {
         EXPECT_EQ(ProblemOf(error), FileProblem::DiskFull);
     }
+}
+
+// A pipe in a file's place would hold the read until something writes to it, and a device may have no end.
+TEST_F(FilesTest, ReadsRegularFilesAloneAndLinksToThem) {
+    namespace fs = std::filesystem;
+    files.Write(folder / "file", "bytes");
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    files.CreateFolder(folder / "folder");
+    for (const auto& [link, target] : {std::pair{"file link", folder / "file"},
+                                       {"pipe link", folder / "pipe"},
+                                       {"zeros", "/dev/zero"},
+                                       {"random", "/dev/urandom"},
+                                       {"folder link", folder / "folder"}})
+        fs::create_symlink(target, folder / link);
+    const auto reading = [&](const Path& file, bool whole) {
+        return Support::Bounded([&] {
+            try {
+                return "read " + (whole ? files.Read(file) : files.ReadPart(file, 0, 10));
+            } catch (const FileError& error) {
+                constexpr std::array names{"Other", "NotFound", "DiskFull", "AccessDenied"};
+                return fmt::format("{} ({})", error.what(), names.at(static_cast<std::size_t>(error.Problem())));
+            }
+        });
+    };
+
+    for (const bool whole : {true, false}) {
+        EXPECT_EQ(reading(folder / "file link", whole), "read bytes") << whole;
+        for (const char* name : {"pipe", "pipe link", "zeros", "random", "folder", "folder link"})
+            EXPECT_THAT(reading(folder / name, whole), AllOf(HasSubstr((folder / name).string()),
+                                                             HasSubstr("not a regular file"), EndsWith("(Other)")))
+                << name << " " << whole;
+    }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder / "pipe")));
 }
 
 TEST_F(FilesTest, OnlyOneInstanceHoldsAFolderAtATime) {
