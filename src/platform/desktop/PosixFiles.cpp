@@ -44,8 +44,9 @@ ssize_t Persist(Call call) {
     return result;
 }
 
-/// Opening a pipe that nothing writes to waits for a writer, unless the open is told not to wait.
+/// Opening a pipe waits for its other end, unless the open is told not to wait.
 constexpr int ReadFlags = O_RDONLY | O_NONBLOCK;
+constexpr int WriteFlags = O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK;
 
 /// The status of a file opened with `ReadFlags`, which must be a regular file or a link to one. Anything else in a
 /// file's place is refused before it is read: a pipe blocks until something writes to it, and a device such as
@@ -145,7 +146,8 @@ void PosixFiles::CreateFolder(const Path& folder) {
 }
 
 void PosixFiles::Write(const Path& file, std::string_view bytes) {
-    Descriptor descriptor(file, O_WRONLY | O_CREAT | O_TRUNC);
+    // A pipe that nothing reads fails the open at once rather than holding the save for ever.
+    Descriptor descriptor(file, WriteFlags);
     Check(descriptor.IsOpen(), "open", file);
     while (!bytes.empty()) {
         const ssize_t count = Persist([&] { return ::write(descriptor.Number(), bytes.data(), bytes.size()); });

@@ -92,6 +92,12 @@ TEST_F(FilesTest, TheProblemIsFoundBehindAnErrorThatWrapsIt) {
     }
 }
 
+/// What failed, and what kind of problem it was.
+std::string Described(const FileError& error) {
+    constexpr std::array names{"Other", "NotFound", "DiskFull", "AccessDenied"};
+    return fmt::format("{} ({})", error.what(), names.at(static_cast<std::size_t>(error.Problem())));
+}
+
 // A pipe in a file's place would hold the read until something writes to it, and a device may have no end.
 TEST_F(FilesTest, ReadsRegularFilesAloneAndLinksToThem) {
     namespace fs = std::filesystem;
@@ -109,8 +115,7 @@ TEST_F(FilesTest, ReadsRegularFilesAloneAndLinksToThem) {
             try {
                 return "read " + (whole ? files.Read(file) : files.ReadPart(file, 0, 10));
             } catch (const FileError& error) {
-                constexpr std::array names{"Other", "NotFound", "DiskFull", "AccessDenied"};
-                return fmt::format("{} ({})", error.what(), names.at(static_cast<std::size_t>(error.Problem())));
+                return Described(error);
             }
         });
     };
@@ -122,6 +127,31 @@ TEST_F(FilesTest, ReadsRegularFilesAloneAndLinksToThem) {
                                                              HasSubstr("not a regular file"), EndsWith("(Other)")))
                 << name << " " << whole;
     }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder / "pipe")));
+}
+
+// A pipe that nothing reads would hold the save for ever.
+TEST_F(FilesTest, WritingToAPipeFailsAtOnce) {
+    namespace fs = std::filesystem;
+    files.Write(folder / "file", "old");
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_symlink(folder / "file", folder / "file link");
+    fs::create_symlink(folder / "pipe", folder / "pipe link");
+    const auto writing = [&](const Path& file) {
+        return Support::Bounded([&] {
+            try {
+                files.Write(file, "new");
+                return "written"s;
+            } catch (const FileError& error) {
+                return Described(error);
+            }
+        });
+    };
+
+    EXPECT_EQ(writing(folder / "file link"), "written");
+    EXPECT_EQ(files.Read(folder / "file"), "new");
+    for (const char* name : {"pipe", "pipe link"})
+        EXPECT_THAT(writing(folder / name), AllOf(HasSubstr((folder / name).string()), EndsWith("(Other)"))) << name;
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder / "pipe")));
 }
 
