@@ -124,11 +124,12 @@ TEST_F(SaveTrouble, ANoticeThatTheGameTakesAwayUnansweredComesBackAndStaysUntilT
         Playing::Tap(*this, what);
         Wait(0.7);
     };
+    // Each closes the notice in another of the player's ways, after which it counts as told.
     const struct {
         const char* path;
         FileProblem problem;
         const char* advice;
-        std::function<void()> beforeSave, afterSave, backToCity;
+        std::function<void()> beforeSave, afterSave, backToCity, answer;
     } paths[] = {
         {"buying a building from the shop", FileProblem::DiskFull, "Free some space",
          [&] {
@@ -136,14 +137,14 @@ TEST_F(SaveTrouble, ANoticeThatTheGameTakesAwayUnansweredComesBackAndStaysUntilT
              tap("CommercialTab");
              tap("BakeryCard");
          },
-         [&] { tap("CashButton"); }, [&] { tap("Cancel"); }},
+         [&] { tap("CashButton"); }, [&] { tap("Cancel"); }, [&] { tap("\"OK\""); }},
         {"going to the bank for missing cash", FileProblem::AccessDenied, "Check the rights of this folder",
          [&] {
              KVBGameState::Instance()->SetBalance({});
              KVBGameState::Instance()->SpendCurrencies({TALMOEngine::Currencies::Cash, 1000});
              Wait(0.7);
          },
-         [&] { tap("Bank"); }, [&] { tap("Close"); }},
+         [&] { tap("Bank"); }, [&] { tap("Close"); }, [&] { tap("Close"); }},
         {"another message put in its place", FileProblem::Other, "Check the disk", [] {},
          [&] {
              // Over the notice, and then in its place, as answers from elsewhere may come.
@@ -153,7 +154,11 @@ TEST_F(SaveTrouble, ANoticeThatTheGameTakesAwayUnansweredComesBackAndStaysUntilT
                  KVB::Translation::Localization::Literal("Meanwhile"), {}, {}, true, false));
              Wait(0.7);
          },
-         [&] { tap("Close"); }},
+         [&] { tap("Close"); },
+         [&] {
+             Press(Platform::Key::Back);
+             Wait(0.7);
+         }},
     };
     for (const auto& path : paths) {
         SCOPED_TRACE(path.path);
@@ -169,7 +174,7 @@ TEST_F(SaveTrouble, ANoticeThatTheGameTakesAwayUnansweredComesBackAndStaysUntilT
         Wait(5);
         EXPECT_THAT(AwaitSaveNotice(*this), HasSubstr(path.advice));
         if (!Sight::Find(SaveNotice).empty())
-            tap("\"OK\"");
+            path.answer();
         EXPECT_THAT(PlayThroughSaves(*this, 2), testing::IsEmpty());
         files.StopFailing();
     }
