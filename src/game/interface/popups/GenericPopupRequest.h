@@ -54,7 +54,7 @@ public:
         return *this;
     }
 
-    /// Runs when the popup goes before the player has chosen: when the game closes it, with every popup or by name, or
+    /// Runs when the popup goes before the player has chosen: when the game closes it, alone or with every popup, or
     /// puts another message in its place. Not when it goes with its scene.
     const Action& UnansweredAction() const { return _unansweredAction; }
     GenericPopupRequest& SetUnansweredAction(Action action) {

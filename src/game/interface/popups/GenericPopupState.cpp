@@ -8,7 +8,7 @@ void GenericPopupState::OpenPopup(const PopupRequest& request) {
     _greenButtonAction = message.GreenAction();
     _redButtonAction = message.RedAction();
     _closeAction = message.CloseAction();
-    // Over a message that is still open, from a popup that was stacked on it.
+    // A popup stacked on a message that is still open may ask for another, which takes its place.
     const Action replaced = std::exchange(_unansweredAction, message.UnansweredAction());
     ViewAs<GenericPopupView>().UpdateInfo(message.Title(), message.Bodytext(), message.Greentext(), message.Redtext(),
                                           message.Icon(), message.Dismissable(), message.GreenPaysGold());
