@@ -1,3 +1,6 @@
+#include "framework/localization/Localization.h"
+#include "game/economy/KVBGameState.h"
+#include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
 #include "game/interface/settings/SettingsPopupRequests.h"
 #include "game/shell/lifecycle/KVBAutoSaver.h"
@@ -5,6 +8,8 @@
 #include "support/EngineTest.h"
 #include "support/Installation.h"
 #include "support/Playing.h"
+
+#include <functional>
 
 namespace {
 
@@ -99,6 +104,80 @@ TEST(SaveTroubleOnLeaving, ASaveThatFailsWhileAwayIsToldOnComingBackAndOneOnQuit
         EXPECT_THAT(told[0], HasSubstr("Free some space"));
         engine.files.FailAfter(0, FileProblem::AccessDenied, true);
     });
+}
+
+constexpr std::string_view SaveNotice = "\"Your city is not being saved\"";
+
+/// Waits for the notice that saving fails, and gives its texts.
+std::string AwaitSaveNotice(HeadlessEngine& engine) {
+    if (!Sight::AwaitWithinReach(engine, SaveNotice))
+        return {};
+    std::string texts;
+    for (const Sight::Seen& seen : Sight::All())
+        texts += seen.text + '\n';
+    return texts;
+}
+
+TEST_F(SaveTrouble, ANoticeThatTheGameTakesAwayUnansweredComesBackAndStaysUntilThePlayerClosesIt) {
+    log.Allow("Unable to save dictionary");
+    const auto tap = [this](std::string_view what) {
+        Playing::Tap(*this, what);
+        Wait(0.7);
+    };
+    // Each closes the notice in another of the player's ways, after which it counts as told.
+    const struct {
+        const char* path;
+        FileProblem problem;
+        const char* advice;
+        std::function<void()> beforeSave, afterSave, backToCity, answer;
+    } paths[] = {
+        {"buying a building from the shop", FileProblem::DiskFull, "Free some space",
+         [&] {
+             tap("Shop");
+             tap("CommercialTab");
+             tap("BakeryCard");
+         },
+         [&] { tap("CashButton"); }, [&] { tap("Cancel"); }, [&] { tap("\"OK\""); }},
+        {"going to the bank for missing cash", FileProblem::AccessDenied, "Check the rights of this folder",
+         [&] {
+             KVBGameState::Instance()->SetBalance({});
+             KVBGameState::Instance()->SpendCurrencies({TALMOEngine::Currencies::Cash, 1000});
+             Wait(0.7);
+         },
+         [&] { tap("Bank"); }, [&] { tap("Close"); }, [&] { tap("Close"); }},
+        {"another message put in its place", FileProblem::Other, "Check the disk", [] {},
+         [&] {
+             // Over the notice, and then in its place, as answers from elsewhere may come.
+             KVBGameState::Instance()->SpendCurrencies({TALMOEngine::Currencies::Cash, 1000});
+             Wait(0.7);
+             PopupManager::Instance()->RequestPopup(GenericPopupRequest::GetInfoPopup(
+                 KVB::Translation::Localization::Literal("Meanwhile"), {}, {}, true, false));
+             Wait(0.7);
+         },
+         [&] { tap("Close"); },
+         [&] {
+             Press(Platform::Key::Back);
+             Wait(0.7);
+         }},
+    };
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.path);
+        path.beforeSave();
+        files.FailAfter(0, path.problem, true);
+        Wait(KVBAutoSaver::SaveInterval + 1);
+        path.afterSave();
+        // It waits for the city, rather than getting in the way of what the player went on to.
+        EXPECT_TRUE(Sight::Find(SaveNotice).empty());
+        path.backToCity();
+
+        EXPECT_THAT(AwaitSaveNotice(*this), HasSubstr(path.advice));
+        Wait(5);
+        EXPECT_THAT(AwaitSaveNotice(*this), HasSubstr(path.advice));
+        if (!Sight::Find(SaveNotice).empty())
+            path.answer();
+        EXPECT_THAT(PlayThroughSaves(*this, 2), testing::IsEmpty());
+        files.StopFailing();
+    }
 }
 
 } // namespace

@@ -54,6 +54,14 @@ public:
         return *this;
     }
 
+    /// Runs when the popup goes before the player has chosen: when the game closes it, alone or with every popup, or
+    /// puts another message in its place. Not when it goes with its scene.
+    const Action& UnansweredAction() const { return _unansweredAction; }
+    GenericPopupRequest& SetUnansweredAction(Action action) {
+        _unansweredAction = std::move(action);
+        return *this;
+    }
+
 private:
     LocalizedString _title;
     LocalizedString _bodytext;
@@ -63,6 +71,7 @@ private:
     Action _greenAction;
     Action _redAction;
     Action _closeAction;
+    Action _unansweredAction;
     bool _dismissable;
     bool _greenPaysGold = false;
     bool _destructive = false;

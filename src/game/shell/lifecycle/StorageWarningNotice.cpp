@@ -4,6 +4,7 @@
 #include "framework/storage/Storage.h"
 #include "game/interface/popups/GenericPopupRequest.h"
 #include "game/interface/popups/PopupManager.h"
+#include "game/shell/loading/Loader.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
 
@@ -40,6 +41,14 @@ struct Telling {
     /// The popup manager that was asked for it. A request waiting in its queue goes with it when the scene does.
     ObjectId askedOf;
 };
+
+/// Asks again for what went unseen. Not at once, since the game may be closing every popup: one that the queue opens
+/// meanwhile is closed as well. Nor while scenes change, since the next one asks as it starts.
+Routine AskAgain() {
+    co_yield NextFrame;
+    if (!KVB::Loader::IsLoading())
+        TellOfNewTrouble();
+}
 
 std::array<Telling, Troubles.size()>& Tellings() {
     static std::array<Telling, Troubles.size()> tellings;
@@ -85,9 +94,15 @@ void TellOfNewTrouble() {
             continue;
         telling.askedOf = popups->Id();
         const Action told = [i] { Tellings()[i].told = true; };
+        const Action unseen = [i] {
+            Tellings()[i].askedOf = {};
+            if (PopupManager* manager = PopupManager::InstanceIfAvailable())
+                manager->StartRoutine(AskAgain());
+        };
         popups->RequestPopup(GenericPopupRequest(Localization::Key(trouble.title),
                                                  Localization::Format(Localization::Key(trouble.body), Where(trouble)),
-                                                 Localization::Key("ok"), {}, {}, told, {}, told, true, true));
+                                                 Localization::Key("ok"), {}, {}, told, {}, told, true, true)
+                                 .SetUnansweredAction(unseen));
     }
 }
 

@@ -5,7 +5,8 @@
 namespace StorageWarningNotice {
 
 /// Asks for a popup for each kind that has come up and that the player has not yet closed in this run, unless one still
-/// waits to be shown. A kind counts as told once its popup is closed, so one lost with its scene is asked for again.
+/// waits to be shown. A kind counts as told once the player closes its popup, so one lost with its scene, or closed by
+/// the game before the player could read it, is asked for again.
 void TellOfNewTrouble();
 
 } // namespace StorageWarningNotice
