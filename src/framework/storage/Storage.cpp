@@ -268,9 +268,15 @@ void Storage::PrepareToSave() {
     const std::string previousFile = SaveFolder::FileName(Version());
     const DateTime now = Platform::Get<Platform::Clocks>().UtcNow();
     const TimeSpan age = now - CreationTimestamp();
-    const bool startsNewFile = std::max(age, -age) >= TimestampGranularity || Version() < _besideVersion;
+    const std::int64_t next = std::max(Version() + 1, _besideVersion);
+    // A tree above the highest number would never load again, and a file that cannot be read may hold a newer city, so
+    // at either the current file goes on taking the saves.
+    const bool startsNewFile = (std::max(age, -age) >= TimestampGranularity || Version() < _besideVersion) &&
+                               next <= HighestVersion && !_unreadable.contains(SaveFolder::FileName(next));
+    if (!startsNewFile && _unreadable.contains(previousFile))
+        throw Error(fmt::format("{} cannot be read, and may hold a newer city.", previousFile));
     if (startsNewFile) {
-        _root->Set(VersionKey, std::max(Version() + 1, _besideVersion));
+        _root->Set(VersionKey, next);
         _root->Set(CreationTimestampKey, now.Ticks());
     }
     _root->Set(UpdateTimestampKey, now.Ticks());
