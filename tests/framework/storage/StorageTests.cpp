@@ -4,6 +4,8 @@
 #include "base/save/StorableContainers.h"
 #include "support/EngineTest.h"
 
+#include <map>
+
 namespace {
 
 using Platform::FileProblem;
@@ -238,6 +240,51 @@ TEST_F(StorageTest, TheSaveBesideAFileThatCannotBeReadTakesANumberThatLoads) {
     files.StopFailing();
     EXPECT_EQ(files.Read(folder / "Data"), "a city");
 }
+
+/// How the city's folder is there but cannot be listed; none for a file in its place.
+class UnlistableFolder : public StorageTest, public testing::WithParamInterface<std::optional<FileProblem>> {
+protected:
+    /// Every file of the folder, by name.
+    std::map<std::string, std::string> Contents() {
+        std::map<std::string, std::string> contents;
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
+            contents[entry.path().filename()] = files.Read(entry.path());
+        return contents;
+    }
+
+    const Path aside = files.DataFolder() / "aside";
+};
+
+TEST_P(UnlistableFolder, ThatLoadingMeetsKeepsEveryFileAsItWasForTheRestOfTheRun) {
+    const std::optional<FileProblem> problem = GetParam();
+    PlayDays(3);
+    const std::map<std::string, std::string> before = Contents();
+    if (problem) {
+        files.MakeUnlistable(folder, *problem);
+    } else {
+        std::filesystem::rename(folder, aside);
+        files.Write(folder, "not a folder");
+    }
+    EXPECT_EQ(Reload(), 0);
+    PlayDays(Storage::OldVersionCount + 2);
+    EXPECT_THAT(Storage::UnlistedFolders(), ElementsAre(folder));
+    // Forgotten and made again, it is still left alone.
+    Storage::NewGame();
+    PlayDays(2);
+
+    files.StopFailing();
+    if (!problem) {
+        EXPECT_EQ(files.Read(folder), "not a folder");
+        std::filesystem::remove(folder);
+        std::filesystem::rename(aside, folder);
+    }
+    EXPECT_EQ(Contents(), before);
+    // Loading is never held back, so the next start, which can list the folder, finds the city.
+    EXPECT_EQ(Reload(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Storage, UnlistableFolder,
+                         testing::Values(FileProblem::AccessDenied, FileProblem::Other, std::nullopt));
 
 TEST_F(StorageTest, ATreeThatCannotBeEncodedCostsOnlyItsOwnSave) {
     struct Unregistered final : Save::StorableList<bool> {};
