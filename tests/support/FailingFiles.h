@@ -22,6 +22,7 @@ public:
     void StopFailing() {
         _plan.reset();
         _unreadable.clear();
+        _unlistable.clear();
     }
     bool HasFailed() const { return _hasFailed; }
 
@@ -30,18 +31,25 @@ public:
     /// Has every read of one file fail, until `StopFailing`, as a file does that the player may not read or that lies
     /// on a bad sector.
     void MakeUnreadable(const Path& file, Platform::FileProblem problem) { _unreadable[file] = problem; }
+    /// Has every listing of one folder fail, until `StopFailing`, as a folder does that the player may write to but not
+    /// read, that lies on a bad sector, or that is a file.
+    void MakeUnlistable(const Path& folder, Platform::FileProblem problem) { _unlistable[folder] = problem; }
 
     bool Exists(const Path& path) override { return Attempt(), PosixFiles::Exists(path); }
-    std::vector<std::string> List(const Path& folder) override { return Attempt(), PosixFiles::List(folder); }
-    std::vector<std::string> ListAll(const Path& folder) override { return Attempt(), PosixFiles::ListAll(folder); }
+    std::vector<std::string> List(const Path& folder) override {
+        return Attempt(), Refuse(_unlistable, folder), PosixFiles::List(folder);
+    }
+    std::vector<std::string> ListAll(const Path& folder) override {
+        return Attempt(), Refuse(_unlistable, folder), PosixFiles::ListAll(folder);
+    }
     std::string Read(const Path& file) override {
         Attempt();
-        RefuseUnreadable(file);
+        Refuse(_unreadable, file);
         return _substitutes.contains(file) ? _substitutes[file] : PosixFiles::Read(file);
     }
     std::string ReadPart(const Path& file, std::size_t from, std::size_t length) override {
         Attempt();
-        RefuseUnreadable(file);
+        Refuse(_unreadable, file);
         if (const auto substitute = _substitutes.find(file); substitute != _substitutes.end())
             return substitute->second.substr(std::min(from, substitute->second.size()), length);
         return PosixFiles::ReadPart(file, from, length);
@@ -72,15 +80,16 @@ private:
         }
     }
 
-    void RefuseUnreadable(const Path& file) const {
-        if (const auto unreadable = _unreadable.find(file); unreadable != _unreadable.end())
-            throw Platform::FileError("The file was made unreadable.", unreadable->second);
+    static void Refuse(const std::map<Path, Platform::FileProblem>& refused, const Path& path) {
+        if (const auto found = refused.find(path); found != refused.end())
+            throw Platform::FileError("The disk was told to refuse it.", found->second);
     }
 
     std::optional<Plan> _plan;
     bool _hasFailed = false;
     std::map<Path, std::string> _substitutes;
     std::map<Path, Platform::FileProblem> _unreadable;
+    std::map<Path, Platform::FileProblem> _unlistable;
 };
 
 } // namespace Support

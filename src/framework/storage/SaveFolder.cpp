@@ -25,12 +25,13 @@ std::int64_t SaveFolder::VersionOf(std::string_view name) {
     }
 }
 
-std::vector<std::string> SaveFolder::ListSaveFiles() const {
+std::optional<std::vector<std::string>> SaveFolder::ListSaveFiles() const {
     std::vector<std::string> names;
     try {
         names = _files.ListAll(_folder);
     } catch (const std::exception& error) {
         Log::Warning("Unable to get files from {}: {}", _folder.string(), Describe(error));
+        return std::nullopt;
     }
 
     std::multimap<std::int64_t, std::string> byVersion;
@@ -52,7 +53,7 @@ std::vector<std::string> SaveFolder::ListSaveFiles() const {
         Log::Error("Unable to parse fileVersion of {}", unparsable);
 
     const auto sorted = byVersion | std::views::values;
-    return {sorted.begin(), sorted.end()};
+    return std::vector(sorted.begin(), sorted.end());
 }
 
 SaveFolder::Loaded SaveFolder::LoadDictionary(const std::string& name, void (*check)(const Save::Dictionary&)) const {
@@ -90,9 +91,9 @@ void SaveFolder::SaveDictionary(const Save::DictionaryPtr& dictionary, const std
     _files.Replace(_folder / name, _folder / ("tmp_" + name), bytes);
 }
 
-std::vector<std::string> SaveFolder::DeleteOldVersions(std::size_t count, const std::set<std::string>& spared) const {
+std::vector<std::string> SaveFolder::DeleteOldVersions(const std::vector<std::string>& names, std::size_t count,
+                                                       const std::set<std::string>& spared) const {
     std::vector<std::string> unreadable;
-    const std::vector<std::string> names = ListSaveFiles();
     for (std::size_t i = 0; i + count < names.size(); ++i) {
         if (spared.contains(names[i]))
             continue;
@@ -102,11 +103,6 @@ std::vector<std::string> SaveFolder::DeleteOldVersions(std::size_t count, const 
             Delete(names[i]);
     }
     return unreadable;
-}
-
-void SaveFolder::DeleteAll() const {
-    for (const std::string& name : ListSaveFiles())
-        Delete(name);
 }
 
 void SaveFolder::Delete(const std::string& name) const {

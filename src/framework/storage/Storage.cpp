@@ -24,6 +24,7 @@ struct Shared {
     StorageWarning warning = StorageWarning::None;
     std::vector<StorageWarning> warnings;
     std::vector<Path> unreadableFiles;
+    std::vector<Path> unlistedFolders;
     Event<> newGame;
 };
 
@@ -54,6 +55,19 @@ std::int64_t ReadNumber(const Save::Dictionary& root, std::string_view key) {
 
 DateTime ReadTime(const Save::Dictionary& root, std::string_view key) {
     return DateTime(ReadNumber(root, key), DateTimeKind::Utc);
+}
+
+void Remember(std::vector<Path>& paths, Path path) {
+    if (std::ranges::find(paths, path) == paths.end())
+        paths.push_back(std::move(path));
+}
+
+Path FullPath(const Path& path) {
+    return Platform::Get<Platform::Files>().DataFolder() / path;
+}
+
+bool IsUnlisted(const Path& folder) {
+    return std::ranges::find(TheShared().unlistedFolders, FullPath(folder)) != TheShared().unlistedFolders.end();
 }
 
 /// Remembers a failure to save that the player should hear of.
@@ -125,8 +139,10 @@ void Storage::Save(std::span<const std::shared_ptr<Storage>> storages) {
         }
     };
     // Every tree is brought up to date before any is written, since one's handlers may write to another.
+    // A folder that could not be listed was told of when it was found, and is passed over quietly from then on.
     for (const std::shared_ptr<Storage>& storage : storages)
-        if (storage && !storage->_path.empty() && attempt(*storage, &Storage::PrepareToSave))
+        if (storage && !storage->_path.empty() && !IsUnlisted(storage->_path) &&
+            attempt(*storage, &Storage::PrepareToSave))
             prepared.push_back(storage.get());
     for (Storage* storage : prepared)
         attempt(*storage, &Storage::Write);
@@ -146,6 +162,10 @@ const std::vector<StorageWarning>& Storage::Warnings() {
 
 const std::vector<Path>& Storage::UnreadableFiles() {
     return TheShared().unreadableFiles;
+}
+
+const std::vector<Path>& Storage::UnlistedFolders() {
+    return TheShared().unlistedFolders;
 }
 
 StorageWarning Storage::GetStorageWarning(const std::exception& error) {
@@ -193,7 +213,8 @@ void Storage::ChangePlayer(std::string player, bool deleteOld) {
 }
 
 bool Storage::HasStorageForPlayer(std::string_view player) {
-    return !SaveFolder(PlayerPath(player)).ListSaveFiles().empty();
+    const std::optional<std::vector<std::string>> names = SaveFolder(PlayerPath(player)).ListSaveFiles();
+    return names && !names->empty();
 }
 
 bool Storage::EngineVersionIsAtLeast(std::string_view version, int major, int minor, int revision, int patch) {
@@ -239,14 +260,23 @@ std::int64_t Storage::Version() const {
 }
 
 void Storage::Delete() {
-    if (!_path.empty())
-        SaveFolder(_path).DeleteAll();
+    if (_path.empty() || IsUnlisted(_path))
+        return;
+    const SaveFolder folder(_path);
+    if (const std::optional<std::vector<std::string>> names = folder.ListSaveFiles())
+        for (const std::string& name : *names)
+            folder.Delete(name);
 }
 
 void Storage::Load() {
     const SaveFolder folder(_path);
-    const std::vector<std::string> names = folder.ListSaveFiles();
-    for (const std::string& name : names | std::views::reverse) {
+    const std::optional<std::vector<std::string>> names = folder.ListSaveFiles();
+    // The tree starts empty, and saving it over files that went unseen would lose the city that they hold.
+    if (!names) {
+        Remember(TheShared().unlistedFolders, FullPath(_path));
+        return;
+    }
+    for (const std::string& name : *names | std::views::reverse) {
         SaveFolder::Loaded loaded = folder.LoadDictionary(name, CheckBookkeeping);
         if (loaded.root) {
             _root = std::move(loaded.root);
@@ -255,10 +285,8 @@ void Storage::Load() {
         // It may hold the newest state of all: a save under its number would put the older tree loaded here over it.
         if (loaded.unreadable) {
             _unreadable.insert(name);
-            _besideVersion = NumberAbove(names);
-            const Path file = Platform::Get<Platform::Files>().DataFolder() / _path / name;
-            if (std::vector<Path>& files = TheShared().unreadableFiles; std::ranges::find(files, file) == files.end())
-                files.push_back(file);
+            _besideVersion = NumberAbove(*names);
+            Remember(TheShared().unreadableFiles, FullPath(_path / name));
         }
         Log::Warning("Failed to load file! Will try to load a backup!");
     }
@@ -268,9 +296,15 @@ void Storage::PrepareToSave() {
     const std::string previousFile = SaveFolder::FileName(Version());
     const DateTime now = Platform::Get<Platform::Clocks>().UtcNow();
     const TimeSpan age = now - CreationTimestamp();
-    const bool startsNewFile = std::max(age, -age) >= TimestampGranularity || Version() < _besideVersion;
+    const std::int64_t next = std::max(Version() + 1, _besideVersion);
+    // A tree above the highest number would never load again, and a file that cannot be read may hold a newer city, so
+    // at either the current file goes on taking the saves.
+    const bool startsNewFile = (std::max(age, -age) >= TimestampGranularity || Version() < _besideVersion) &&
+                               next <= HighestVersion && !_unreadable.contains(SaveFolder::FileName(next));
+    if (!startsNewFile && _unreadable.contains(previousFile))
+        throw Error(fmt::format("{} cannot be read, and may hold a newer city.", previousFile));
     if (startsNewFile) {
-        _root->Set(VersionKey, std::max(Version() + 1, _besideVersion));
+        _root->Set(VersionKey, next);
         _root->Set(CreationTimestampKey, now.Ticks());
     }
     _root->Set(UpdateTimestampKey, now.Ticks());
@@ -278,7 +312,11 @@ void Storage::PrepareToSave() {
     // Behind many damaged files with higher numbers, the only good one can be among the oldest.
     std::set<std::string> spared = _unreadable;
     spared.insert(previousFile);
-    for (std::string& name : SaveFolder(_path).DeleteOldVersions(OldVersionCount - (startsNewFile ? 1 : 0), spared))
+    // The tree came from the folder, so a listing that fails now costs only the pruning.
+    const SaveFolder folder(_path);
+    const std::size_t count = OldVersionCount - (startsNewFile ? 1 : 0);
+    for (std::string& name :
+         folder.DeleteOldVersions(folder.ListSaveFiles().value_or(std::vector<std::string>()), count, spared))
         _unreadable.insert(std::move(name));
 }
 

@@ -46,6 +46,10 @@ public:
     /// Files that loading passed over because they could not be read, though they may hold a whole tree, under the
     /// data folder. In this run none of them is overwritten or deleted, and their lifetimes save beside them.
     static const std::vector<std::filesystem::path>& UnreadableFiles();
+    /// Folders under the data folder that loading found there, or found something else in their place, but could not
+    /// list, and so may hold a city that this run never saw. In this run nothing in them is written or deleted: their
+    /// lifetimes play on from an empty tree that is not saved.
+    static const std::vector<std::filesystem::path>& UnlistedFolders();
     static StorageWarning GetStorageWarning(const std::exception& error);
     static bool ExceptionMeansFullDisk(const std::exception& error);
 

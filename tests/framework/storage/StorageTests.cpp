@@ -4,6 +4,8 @@
 #include "base/save/StorableContainers.h"
 #include "support/EngineTest.h"
 
+#include <map>
+
 namespace {
 
 using Platform::FileProblem;
@@ -190,19 +192,99 @@ TEST_F(StorageTest, ANewestFileThatCannotBeReadIsNeverReplacedNorPruned) {
 
 TEST_F(StorageTest, TheSaveBesideAFileThatCannotBeReadTakesANumberThatLoads) {
     log.Allow("Unable to load dictionary to");
-    // No save carries a number from the highest a tree may hold on, so none is above it.
-    for (const char* stray : {"Data2147483647", "Data99999999999"}) {
-        SCOPED_TRACE(stray);
+    // No save carries a number from the highest a tree may hold on, so none is above it, and none goes onto a file
+    // that may hold a newer city.
+    struct Case {
+        /// Folders, which stand for files that cannot be read.
+        std::vector<std::string> unreadable;
+        /// A whole city in the file just below the highest.
+        bool wholeBelowTheHighest = false;
+    };
+    for (const auto& [unreadable, wholeBelowTheHighest] :
+         {Case{{"Data2147483647"}}, Case{{"Data99999999999"}}, Case{{"Data2147483646", "Data99999999999"}},
+          Case{{"Data2147483646", "Data2147483647"}}, Case{{"Data2147483647"}, true}}) {
+        SCOPED_TRACE(fmt::format("{} {}", fmt::join(unreadable, ", "), wholeBelowTheHighest));
         std::filesystem::remove_all(folder);
         Storage::ClearStorageCache();
         PlayDays(3);
-        std::filesystem::create_directory(folder / stray);
+        for (const std::string& name : unreadable)
+            std::filesystem::create_directory(folder / name);
+        if (wholeBelowTheHighest)
+            files.Write(
+                folder / "Data2147483646",
+                Save::SerializeObject(Save::NewDictionary(
+                    {{"level", 3}, {"~Version~", std::int64_t{2147483646}}, {"~Creation~", clocks.utcNow.Ticks()}})));
         ASSERT_EQ(Reload(), 3);
-        SaveLevel(10);
-        EXPECT_EQ(Reload(), 10);
-        EXPECT_TRUE(files.Exists(folder / "Data4"));
+        for (const int level : {10, 11, 12}) {
+            SaveLevel(level);
+            EXPECT_EQ(Reload(), level);
+            clocks.utcNow = clocks.utcNow.AddDays(1);
+        }
+        if (unreadable.size() == 1 && !wholeBelowTheHighest) {
+            EXPECT_TRUE(files.Exists(folder / "Data4"));
+        }
     }
+
+    // With every number that a save may take held by such a file, nothing is written.
+    log.Allow("Unable to save dictionary to");
+    std::filesystem::remove_all(folder);
+    files.CreateFolder(folder);
+    files.Write(folder / "Data", "a city");
+    files.MakeUnreadable(folder / "Data", FileProblem::AccessDenied);
+    for (const char* name : {"Data2147483646", "Data2147483647"})
+        std::filesystem::create_directory(folder / name);
+    ASSERT_EQ(Reload(), 0);
+    log.Take();
+    SaveLevel(1);
+    EXPECT_EQ(log.Count("Unable to save dictionary to Storage/Player/Game/Data: "), 1);
+    files.StopFailing();
+    EXPECT_EQ(files.Read(folder / "Data"), "a city");
 }
+
+/// How the city's folder is there but cannot be listed; none for a file in its place.
+class UnlistableFolder : public StorageTest, public testing::WithParamInterface<std::optional<FileProblem>> {
+protected:
+    /// Every file of the folder, by name.
+    std::map<std::string, std::string> Contents() {
+        std::map<std::string, std::string> contents;
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
+            contents[entry.path().filename()] = files.Read(entry.path());
+        return contents;
+    }
+
+    const Path aside = files.DataFolder() / "aside";
+};
+
+TEST_P(UnlistableFolder, ThatLoadingMeetsKeepsEveryFileAsItWasForTheRestOfTheRun) {
+    const std::optional<FileProblem> problem = GetParam();
+    PlayDays(3);
+    const std::map<std::string, std::string> before = Contents();
+    if (problem) {
+        files.MakeUnlistable(folder, *problem);
+    } else {
+        std::filesystem::rename(folder, aside);
+        files.Write(folder, "not a folder");
+    }
+    EXPECT_EQ(Reload(), 0);
+    PlayDays(Storage::OldVersionCount + 2);
+    EXPECT_THAT(Storage::UnlistedFolders(), ElementsAre(folder));
+    // Forgotten and made again, it is still left alone.
+    Storage::NewGame();
+    PlayDays(2);
+
+    files.StopFailing();
+    if (!problem) {
+        EXPECT_EQ(files.Read(folder), "not a folder");
+        std::filesystem::remove(folder);
+        std::filesystem::rename(aside, folder);
+    }
+    EXPECT_EQ(Contents(), before);
+    // Loading is never held back, so the next start, which can list the folder, finds the city.
+    EXPECT_EQ(Reload(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Storage, UnlistableFolder,
+                         testing::Values(FileProblem::AccessDenied, FileProblem::Other, std::nullopt));
 
 TEST_F(StorageTest, ATreeThatCannotBeEncodedCostsOnlyItsOwnSave) {
     struct Unregistered final : Save::StorableList<bool> {};

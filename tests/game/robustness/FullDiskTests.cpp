@@ -22,7 +22,8 @@ protected:
     /// What the newest file of the city holds, as the next start would read it; -1 for a file that cannot be read.
     int MarkOnDisk() {
         const Platform::Path folder = "Storage/Player/Game";
-        const std::vector<std::string> names = TALMO::Storage::SaveFolder(folder).ListSaveFiles();
+        const std::vector<std::string> names =
+            TALMO::Storage::SaveFolder(folder).ListSaveFiles().value_or(std::vector<std::string>());
         if (names.empty())
             return -1;
         try {

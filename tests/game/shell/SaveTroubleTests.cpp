@@ -10,6 +10,7 @@
 #include "support/Playing.h"
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -85,10 +86,34 @@ TEST(SaveTroubleOnLoading, ANewestCityThatCannotBeReadIsToldOfAndKeptAsItWas) {
         Playing::StartToCity(engine);
         const std::vector<std::string> told = PlayThroughSaves(engine, 2);
         ASSERT_EQ(told.size(), 1u);
-        EXPECT_THAT(told[0], HasSubstr("Check the rights of this file"));
+        EXPECT_THAT(told[0], HasSubstr("saves beside it and not over it"));
         EXPECT_THAT(told[0], HasSubstr(newest.string()));
     });
     EXPECT_EQ(Platform::PosixFiles(installation.options.dataFolder).Read(newest), before);
+}
+
+TEST(SaveTroubleOnLoading, ACityWhoseFolderCannotBeListedIsToldOfAndKeptAsItWas) {
+    Installation installation;
+    installation.Run([](HeadlessEngine& engine) { Playing::StartToCity(engine); });
+    const Platform::Path city = installation.options.dataFolder / "Storage/Player/Game";
+    const auto contents = [&] {
+        std::map<std::string, std::string> contents;
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(city))
+            contents[entry.path().filename()] = Platform::PosixFiles(installation.options.dataFolder).Read(entry);
+        return contents;
+    };
+    const std::map<std::string, std::string> before = contents();
+    ASSERT_TRUE(before.contains("Data1"));
+
+    installation.Run([&](HeadlessEngine& engine) {
+        engine.files.MakeUnlistable(city, FileProblem::AccessDenied);
+        Playing::StartToCity(engine);
+        const std::vector<std::string> told = PlayThroughSaves(engine, 2);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_THAT(told[0], HasSubstr("Check the rights of this folder and start the game again"));
+        EXPECT_THAT(told[0], HasSubstr(city.string()));
+    });
+    EXPECT_EQ(contents(), before);
 }
 
 TEST(SaveTroubleOnLeaving, ASaveThatFailsWhileAwayIsToldOnComingBackAndOneOnQuittingEndsTheRunCleanly) {

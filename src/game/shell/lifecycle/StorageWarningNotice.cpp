@@ -21,17 +21,20 @@ namespace Localization = KVB::Translation::Localization;
 
 /// One kind of trouble, and what the player is told of it.
 struct Trouble {
-    /// None for a newest file that loading had to pass over.
+    /// None for what loading met and had to leave alone.
     std::optional<StorageWarning> warning;
     const char* title;
     const char* body;
+    /// What loading left alone, under the data folder; null for a failure to save.
+    const std::vector<Platform::Path>& (*leftAlone)() = nullptr;
 };
 
 constexpr std::array Troubles{
     Trouble{StorageWarning::DiskFull, "storage_warning_title", "storage_warning_disk_full"},
     Trouble{StorageWarning::CreateDirectoryUnauthorizedException, "storage_warning_title", "storage_warning_no_rights"},
     Trouble{StorageWarning::SaveFailed, "storage_warning_title", "storage_warning_failed"},
-    Trouble{std::nullopt, "storage_warning_unreadable_title", "storage_warning_unreadable"},
+    Trouble{std::nullopt, "storage_warning_unreadable_title", "storage_warning_unreadable", &Storage::UnreadableFiles},
+    Trouble{std::nullopt, "storage_warning_title", "storage_warning_unlisted", &Storage::UnlistedFolders},
 };
 
 /// How far the player has heard of one kind.
@@ -57,7 +60,7 @@ std::array<Telling, Troubles.size()>& Tellings() {
 
 bool HasComeUp(const Trouble& trouble) {
     if (!trouble.warning)
-        return !Storage::UnreadableFiles().empty();
+        return !trouble.leftAlone().empty();
     return std::ranges::find(Storage::Warnings(), *trouble.warning) != Storage::Warnings().end();
 }
 
@@ -68,17 +71,17 @@ LocalizedString PathText(const Platform::Path& path) {
     return Localization::Literal(fmt::format("{0}{1}{0}", LeftToRightMark, path.string()));
 }
 
-/// The folder, or the files, that the player is to look at.
+/// The folders, or the files, that the player is to look at.
 LocalizedString Where(const Trouble& trouble) {
     if (trouble.warning)
         return PathText(Platform::Get<Platform::Files>().DataFolder());
-    std::vector<LocalizedString> files;
-    for (const Platform::Path& file : Storage::UnreadableFiles()) {
-        if (!files.empty())
-            files.push_back(Localization::LiteralNewLineString);
-        files.push_back(PathText(file));
+    std::vector<LocalizedString> paths;
+    for (const Platform::Path& path : trouble.leftAlone()) {
+        if (!paths.empty())
+            paths.push_back(Localization::LiteralNewLineString);
+        paths.push_back(PathText(path));
     }
-    return Localization::Concat(std::move(files));
+    return Localization::Concat(std::move(paths));
 }
 
 } // namespace
