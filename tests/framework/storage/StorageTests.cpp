@@ -2,9 +2,11 @@
 
 #include "base/save/SaveCodec.h"
 #include "base/save/StorableContainers.h"
+#include "support/Bounded.h"
 #include "support/EngineTest.h"
 
 #include <map>
+#include <sys/stat.h>
 
 namespace {
 
@@ -187,6 +189,37 @@ TEST_F(StorageTest, ANewestFileThatCannotBeReadIsNeverReplacedNorPruned) {
             EXPECT_TRUE(files.Exists(newest) && files.Read(newest) == before);
         EXPECT_EQ(Reload(), static_cast<int>(Storage::OldVersionCount) + 2);
         EXPECT_THAT(Storage::UnreadableFiles(), Contains(newest));
+    }
+}
+
+// A pipe or a device where the newest city file should be is one more file that cannot be read: the city before it
+// loads, and the entry is kept, saved beside and told of, however long the city is played.
+TEST_F(StorageTest, ThePipeOrDeviceOfTheNewestCityIsKeptAndTheCityBeforeItLoads) {
+    const Path newest = folder / "Data3";
+    for (const bool isPipe : {true, false}) {
+        SCOPED_TRACE(isPipe ? "pipe" : "link to /dev/zero");
+        std::filesystem::remove_all(folder);
+        Storage::ClearStorageCache();
+        PlayDays(3);
+        std::filesystem::remove(newest);
+        if (isPipe)
+            ASSERT_EQ(::mkfifo(newest.c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink("/dev/zero", newest);
+
+        EXPECT_EQ(Support::Bounded([&] {
+                      const int loaded = Reload();
+                      SaveLevel(10);
+                      const int saved = Reload();
+                      PlayDays(Storage::OldVersionCount + 2);
+                      const bool isTold = std::ranges::count(Storage::UnreadableFiles(), newest) == 1;
+                      return fmt::format("loaded {}, then {}, then {}, told: {}", loaded, saved, Reload(), isTold);
+                  }),
+                  fmt::format("loaded 2, then 10, then {}, told: true", Storage::OldVersionCount + 2));
+        if (isPipe)
+            EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(newest)));
+        else
+            EXPECT_TRUE(std::filesystem::is_symlink(newest) && std::filesystem::read_symlink(newest) == "/dev/zero");
     }
 }
 
