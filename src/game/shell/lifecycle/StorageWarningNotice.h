@@ -1,7 +1,8 @@
 #pragma once
 
-/// Tells the player when their city is not being saved, or when its newest save could not be read, and what to do
-/// about it: once in a run for each kind of trouble, since the game tries again at every save.
+/// Tells the player when their city is not being saved, when its newest save could not be read, or when a folder of
+/// saves could not be looked into, and what to do about it: once in a run for each kind of trouble, since a failure to
+/// save is tried again at every save, and what loading met stays so until the next start.
 namespace StorageWarningNotice {
 
 /// Asks for a popup for each kind that has come up and that the player has not yet closed in this run, unless one still
