@@ -77,8 +77,8 @@ public:
         if (status >= 400)
             reply.error = fmt::format("HTTP {}", status);
         else if (status >= 300)
-            // One that could be followed never ends here, so this one led nowhere and delivered nothing.
-            reply.error = fmt::format("HTTP {}, a redirect that names no place", status);
+            // One that could be followed never ends here, so this one delivered nothing.
+            reply.error = fmt::format("HTTP {}, with no redirect to follow", status);
         for (curl_header* header = nullptr; (header = curl_easy_nextheader(_easy.get(), CURLH_HEADER, -1, header));)
             reply.headers.emplace_back(header->name, Text::Trim(header->value));
     }

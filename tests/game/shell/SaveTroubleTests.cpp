@@ -86,7 +86,7 @@ TEST(SaveTroubleOnLoading, ANewestCityThatCannotBeReadIsToldOfAndKeptAsItWas) {
         Playing::StartToCity(engine);
         const std::vector<std::string> told = PlayThroughSaves(engine, 2);
         ASSERT_EQ(told.size(), 1u);
-        EXPECT_THAT(told[0], HasSubstr("saves beside it and not over it"));
+        EXPECT_THAT(told[0], HasSubstr("It saves beside this one and not over it"));
         EXPECT_THAT(told[0], HasSubstr(newest.string()));
     });
     EXPECT_EQ(Platform::PosixFiles(installation.options.dataFolder).Read(newest), before);

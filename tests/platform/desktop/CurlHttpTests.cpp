@@ -87,10 +87,10 @@ TEST_F(CurlHttpTest, AnErrorStatusOrARedirectThatNamesNoPlaceFailsButKeepsItsSta
         {503, "try later", "HTTP 503"},
         {404, "", "HTTP 404"},
         // Nothing was delivered where no redirect could be followed.
-        {302, "moved", "HTTP 302, a redirect that names no place"},
-        {301, "", "HTTP 301, a redirect that names no place"},
-        {300, "pick one", "HTTP 300, a redirect that names no place"},
-        {304, "", "HTTP 304, a redirect that names no place"},
+        {302, "moved", "HTTP 302, with no redirect to follow"},
+        {301, "", "HTTP 301, with no redirect to follow"},
+        {300, "pick one", "HTTP 300, with no redirect to follow"},
+        {304, "", "HTTP 304, with no redirect to follow"},
     };
     for (const auto& [status, body, error] : cases) {
         SCOPED_TRACE(status);
